@@ -1,0 +1,249 @@
+#include "foundation/misc/TextHelpers.h"
+
+#include <sstream>
+
+#include "foundation/misc/StringBuilder.h"
+
+namespace Project {
+namespace Misc {
+
+bool isPathSeparator(char c) { return c == '/' || c == '\\'; }
+
+static int lastSeparator(const std::string& path) {
+    for (int i = static_cast<int>(path.size()) - 1; i >= 0; --i) {
+        if (isPathSeparator(path[i])) return i;
+    }
+    return -1;
+}
+
+std::string fileNameOfPath(const std::string& path) {
+    int sep = lastSeparator(path);
+    std::string name;
+    if (sep < 0 || sep == static_cast<int>(path.size()) - 1) {
+        name = path;
+    } else {
+        name = path.substr(sep + 1);
+    }
+    std::string::size_type dot = name.rfind('.');
+    if (dot == std::string::npos || dot == name.size() - 1) return name;
+    return name.substr(0, dot);
+}
+
+std::string directoryOfPath(const std::string& path) {
+    int sep = lastSeparator(path);
+    if (sep < 0) return std::string();
+    return path.substr(0, sep);
+}
+
+bool pathEquals(const std::string& a, const std::string& b) {
+    const std::string& longer = a.size() > b.size() ? a : b;
+    const std::string& shorter = a.size() > b.size() ? b : a;
+    for (std::string::size_type i = 0; i < longer.size(); ++i) {
+        char l = longer[i];
+        if (i < shorter.size()) {
+            char s = shorter[i];
+            if (isPathSeparator(l)) {
+                if (!isPathSeparator(s)) return false;
+            } else if (toLowerChar(l) != toLowerChar(s)) {
+                return false;
+            }
+        } else if (!isPathSeparator(l)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string relativePath(const std::string& base, const std::string& path) {
+    if (base.size() < path.size() && pathEquals(base, path.substr(0, base.size()))) {
+        return path.substr(base.size());
+    }
+    return path;
+}
+
+std::string joinPath(const std::string& base, const std::string& relative) {
+    if (base.empty() || isPathSeparator(base.back()) || relative.empty() ||
+        isPathSeparator(relative.front())) {
+        return base + relative;
+    }
+    return base + '/' + relative;
+}
+
+bool containsChar(const std::string& text, char c) {
+    return text.find(c) != std::string::npos;
+}
+
+int findSubstring(const std::string& text, const std::string& pattern) {
+    if (pattern.empty() || text.size() < pattern.size()) return -1;
+    std::string::size_type pos = text.find(pattern);
+    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+}
+
+bool containsSubstring(const std::string& text, const std::string& pattern) {
+    return findSubstring(text, pattern) != -1;
+}
+
+void removeChar(std::string& text, char c) { removeChars(text, std::string(1, c)); }
+
+void removeChars(std::string& text, const std::string& set) {
+    StringBuilder kept;
+    bool removed = false;
+    for (char c : text) {
+        if (containsChar(set, c)) {
+            removed = true;
+        } else {
+            kept.appendChar(c);
+        }
+    }
+    if (removed) text = kept.str();
+}
+
+bool equalsIgnoreCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::string::size_type i = 0; i < a.size(); ++i) {
+        if (toLowerChar(a[i]) != toLowerChar(b[i])) return false;
+    }
+    return true;
+}
+
+std::string toLowerCase(const std::string& text) {
+    std::string result(text);
+    for (char& c : result) c = toLowerChar(c);
+    return result;
+}
+
+std::string toUpperCase(const std::string& text) {
+    std::string result(text);
+    for (char& c : result) c = toUpperChar(c);
+    return result;
+}
+
+char toLowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+char toUpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool parseDouble(const std::string& text, double& value) {
+    std::istringstream in(text);
+    in >> value;
+    return !in.fail();
+}
+
+bool needsBraceEscape(char c) {
+    return c == '\\' || c == '{' || c == '}' || c == '\t' || c == '\n';
+}
+
+std::ostream& writeEscapedChar(std::ostream& out, char c) {
+    out << '\\';
+    if (c == '\t') {
+        out << 't';
+    } else if (c == '\n') {
+        out << 'n';
+    } else {
+        out << c;
+    }
+    return out;
+}
+
+char unescapeChar(char c) {
+    if (c == 'n') return '\n';
+    if (c == 't') return '\t';
+    return c;
+}
+
+std::ostream& writeBracedString(std::ostream& out, const std::string& text) {
+    out << '{';
+    for (char c : text) {
+        if (needsBraceEscape(c)) {
+            writeEscapedChar(out, c);
+        } else {
+            out << c;
+        }
+    }
+    out << '}';
+    return out;
+}
+
+std::istream& readBracedString(std::istream& in, std::string& text) {
+    char first = 0;
+    if (!(in >> first)) return in;
+    if (first != '{') {
+        in.unget();
+        in >> text;
+        return in;
+    }
+    std::string buffer;
+    int depth = 1;
+    bool escape = false;
+    char c = 0;
+    while (in.get(c)) {
+        if (escape) {
+            buffer += (c == '\\') ? '\\' : unescapeChar(c);
+            escape = false;
+        } else if (c == '\t' || c == '\n') {
+            // Raw tabs and line feeds are layout, not content.
+        } else if (c == '\\') {
+            escape = true;
+        } else if (c == '{') {
+            ++depth;
+            buffer += c;
+        } else if (c == '}') {
+            if (--depth == 0) {
+                text = buffer;
+                return in;
+            }
+            buffer += c;
+        } else {
+            buffer += c;
+        }
+    }
+    // The stream ended inside the braces: text keeps its value, the stream is failed.
+    return in;
+}
+
+std::istream& skipToChar(std::istream& in, char c, bool consume) {
+    if (in.fail()) return in;
+    typedef std::char_traits<char> Traits;
+    for (;;) {
+        Traits::int_type next = in.peek();
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            in.setstate(std::ios::failbit | std::ios::eofbit);
+            return in;
+        }
+        if (Traits::to_char_type(next) == c) {
+            if (consume) in.get();
+            return in;
+        }
+        in.get();
+    }
+}
+
+std::istream& skipLine(std::istream& in) { return skipToChar(in, '\n', true); }
+
+static char hexDigitChar(int nibble) {
+    return static_cast<char>(nibble < 10 ? '0' + nibble : 'a' + nibble - 10);
+}
+
+std::ostream& writeHexByte(std::ostream& out, int value) {
+    if (value < 0) value = 0;
+    if (value > 255) value = 255;
+    out << hexDigitChar(value / 16) << hexDigitChar(value % 16);
+    return out;
+}
+
+std::istream& readHexByte(std::istream& in, int& value) {
+    char high = 0, low = 0;
+    if (in >> high >> low) {
+        value = 16 * hexDigitValue(high) + hexDigitValue(low);
+    }
+    return in;
+}
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace Misc
+}  // namespace Project

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "foundation/misc/StringBuilder.h"
+#include "foundation/misc/TextHelpers.h"
+
+using namespace Project::Misc;
+
+namespace {
+
+struct BracedCase {
+    const char* input;
+    bool ok;
+    const char* value;  // expected text (or the untouched previous value on failure)
+    const char* rest;   // what is left unread
+};
+
+void PrintTo(const BracedCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
+
+class BracedReadTest : public ::testing::TestWithParam<BracedCase> {};
+
+TEST_P(BracedReadTest, ReadsAsDocumented) {
+    const BracedCase& c = GetParam();
+    std::istringstream in(c.input);
+    std::string text = "previous";
+    readBracedString(in, text);
+    EXPECT_EQ(!in.fail(), c.ok);
+    EXPECT_EQ(text, c.value);
+    if (c.ok) {
+        std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(rest, c.rest);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BracedReadTest,
+    ::testing::Values(BracedCase{"{}", true, "", ""},
+                      BracedCase{"  hello world", true, "hello", " world"},
+                      BracedCase{"{line one\nline two}", true, "line oneline two", ""},
+                      BracedCase{"{a\tb\r}", true, "ab\r", ""},
+                      BracedCase{"{a\\qb}", true, "aqb", ""},
+                      BracedCase{"{a\\}b} x", true, "a}b", " x"},
+                      BracedCase{"{a{b}c}", true, "a{b}c", ""},
+                      BracedCase{"{a\\nb\\tc\\\\}", true, "a\nb\tc\\", ""},
+                      BracedCase{"{a\\\nb}", true, "a\nb", ""},
+                      BracedCase{"{a{b}", false, "previous", ""},
+                      BracedCase{"   ", false, "previous", ""},
+                      BracedCase{"plain{word} next", true, "plain{word}", " next"}));
+
+TEST(BracedString, RoundTripsEveryEscapedCharacter) {
+    const std::string original = "back\\slash {open} close} tab\there\nnext line\r end {";
+    std::ostringstream out;
+    writeBracedString(out, original);
+    EXPECT_EQ(out.str().find('\n'), std::string::npos);
+    EXPECT_EQ(out.str().find('\t'), std::string::npos);
+    std::istringstream in(out.str() + " after");
+    std::string read;
+    readBracedString(in, read);
+    ASSERT_FALSE(in.fail());
+    EXPECT_EQ(read, original);
+    std::string after;
+    in >> after;
+    EXPECT_EQ(after, "after");
+}
+
+TEST(BracedString, EmptyValueIsTwoBraces) {
+    std::ostringstream out;
+    writeBracedString(out, "");
+    EXPECT_EQ(out.str(), "{}");
+}
+
+TEST(SkipToChar, StopsBeforeOrAfterTheCharacter) {
+    std::istringstream in("abc#def\nnext");
+    skipToChar(in, '#', false);
+    EXPECT_EQ(in.peek(), '#');
+    skipLine(in);
+    std::string word;
+    in >> word;
+    EXPECT_EQ(word, "next");
+
+    std::istringstream missing("no line end here");
+    skipLine(missing);
+    EXPECT_TRUE(missing.fail());
+    EXPECT_TRUE(missing.eof());
+}
+
+TEST(HexBytes, WriteClampsAndReadSkipsBlanks) {
+    struct { int value; const char* text; } cases[] = {
+        {171, "ab"}, {10, "0a"}, {255, "ff"}, {300, "ff"}, {-5, "00"}, {0, "00"}};
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        writeHexByte(out, c.value);
+        EXPECT_EQ(out.str(), c.text) << c.value;
+    }
+    std::istringstream in("A b");
+    int value = 0;
+    readHexByte(in, value);
+    EXPECT_EQ(value, 171);
+
+    std::istringstream shortInput("a");
+    value = 42;
+    readHexByte(shortInput, value);
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(shortInput.fail());
+
+    EXPECT_EQ(hexDigitValue('g'), -1);
+    EXPECT_EQ(hexDigitValue('F'), 15);
+}
+
+TEST(Paths, JoinCompareSplit) {
+    EXPECT_EQ(joinPath("", "x"), "x");
+    EXPECT_EQ(joinPath("a", ""), "a");
+    EXPECT_EQ(joinPath("a", "b"), "a/b");
+    EXPECT_EQ(joinPath("a\\", "b"), "a\\b");
+    EXPECT_EQ(joinPath("a/", "/b"), "a//b");
+
+    EXPECT_TRUE(pathEquals("A/B", "a\\b"));
+    EXPECT_TRUE(pathEquals("a/b/", "a/b"));
+    EXPECT_TRUE(pathEquals("a/b", "a/b//"));
+    EXPECT_FALSE(pathEquals("a/bc", "a/b"));
+    EXPECT_FALSE(pathEquals("a/b", "a_b"));
+
+    EXPECT_EQ(directoryOfPath("keys.ini"), "");
+    EXPECT_EQ(directoryOfPath("a/b\\c.txt"), "a/b");
+
+    EXPECT_EQ(fileNameOfPath("data/input/keys.ini"), "keys");
+    EXPECT_EQ(fileNameOfPath("keys"), "keys");
+    EXPECT_EQ(fileNameOfPath("dir/sub/"), "dir/sub/");
+    EXPECT_EQ(fileNameOfPath(".ini"), "");
+    EXPECT_EQ(fileNameOfPath("a/b.c.d"), "b.c");
+    EXPECT_EQ(fileNameOfPath("a/b."), "b.");
+
+    EXPECT_EQ(relativePath("data", "data/levels/x.fhm"), "/levels/x.fhm");
+    EXPECT_EQ(relativePath("DATA\\", "data/levels"), "levels");
+    EXPECT_EQ(relativePath("data", "database/x"), "base/x");
+    EXPECT_EQ(relativePath("data", "data"), "data");
+    EXPECT_EQ(relativePath("other", "data/x"), "data/x");
+}
+
+TEST(Strings, SearchCaseAndRemoval) {
+    EXPECT_EQ(findSubstring("abcabc", "ca"), 2);
+    EXPECT_EQ(findSubstring("ab", "abc"), -1);
+    EXPECT_EQ(findSubstring("abc", ""), -1);
+    EXPECT_TRUE(containsSubstring("hello", "ll"));
+    EXPECT_TRUE(containsChar("hello", 'o'));
+
+    EXPECT_EQ(toUpperCase("ab1!\xe9z"), "AB1!\xe9Z");
+    EXPECT_EQ(toLowerCase("AB1!\xc9Z"), "ab1!\xc9z");
+    EXPECT_TRUE(equalsIgnoreCase("XbOx", "xBoX"));
+    EXPECT_FALSE(equalsIgnoreCase("xbox", "xbox "));
+
+    std::string text = "a?b!c<d>";
+    removeChars(text, "?!<>");
+    EXPECT_EQ(text, "abcd");
+    removeChar(text, 'b');
+    EXPECT_EQ(text, "acd");
+
+    double value = 0;
+    EXPECT_TRUE(parseDouble("  2.5abc", value));
+    EXPECT_EQ(value, 2.5);
+    EXPECT_FALSE(parseDouble("abc", value));
+}
+
+TEST(StringBuilder, AppendsWithDefaultFormattingAndResets) {
+    StringBuilder b;
+    b.appendText("x=").appendInt(-3).appendChar(' ').appendUnsigned(4000000000u).appendChar(' ')
+        .appendDouble(0.1).appendChar(' ').appendDouble(1234567.0).appendChar(' ').appendDouble(2.0);
+    EXPECT_EQ(b.str(), "x=-3 4000000000 0.1 1.23457e+06 2");
+    EXPECT_EQ(b.str(), "x=-3 4000000000 0.1 1.23457e+06 2");
+    b.reset();
+    EXPECT_EQ(b.str(), "");
+    b.stream() << 5;
+    EXPECT_EQ(b.str(), "5");
+}
+
+}  // namespace
