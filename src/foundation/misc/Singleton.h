@@ -25,9 +25,11 @@ public:
     static bool hasInstance() { return !instanceRef().expired(); }
 
 private:
+    // Never destroyed, so that destructors of other static objects running
+    // after the entry point returns still find an (expired) reference.
     static std::weak_ptr<T>& instanceRef() {
-        static std::weak_ptr<T> instance;
-        return instance;
+        static std::weak_ptr<T>* instance = new std::weak_ptr<T>();
+        return *instance;
     }
 };
 
@@ -44,9 +46,11 @@ public:
     static bool hasInstance() { return !instanceRef().expired(); }
 
 private:
+    // Never destroyed, so that destructors of other static objects running
+    // after the entry point returns still find an (expired) reference.
     static std::weak_ptr<T>& instanceRef() {
-        static std::weak_ptr<T> instance;
-        return instance;
+        static std::weak_ptr<T>* instance = new std::weak_ptr<T>();
+        return *instance;
     }
 };
 

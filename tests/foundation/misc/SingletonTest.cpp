@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "foundation/misc/Singleton.h"
@@ -54,6 +55,31 @@ TEST(ConstSingleton, HandsOutReadOnlyPointers) {
     EXPECT_EQ(service->value, 7);
     owner.reset();
     EXPECT_FALSE(ReadOnlyService::hasInstance());
+}
+
+}  // namespace
+
+namespace {
+
+struct LateService : Singleton<LateService> {};
+
+// A static object whose destructor asks for a service runs after the entry
+// point returns; the registration must still be there (expired) to answer.
+struct AsksAtExit {
+    ~AsksAtExit() { lookedUp = LateService::getInstance(); }
+    LateService* lookedUp = reinterpret_cast<LateService*>(1);
+};
+
+void createStaticThenExit() {
+    static AsksAtExit asker;
+    auto owner = std::make_shared<LateService>();
+    LateService::setInstance(owner);
+    owner.reset();
+    std::exit(LateService::hasInstance() ? 1 : 0);
+}
+
+TEST(SingletonDeathTest, LookupFromAStaticDestructorAtExitIsSafe) {
+    EXPECT_EXIT(createStaticThenExit(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
