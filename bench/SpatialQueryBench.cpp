@@ -1,0 +1,156 @@
+// Box queries over 10,000 boxes: the game's 2-D tree against Box2D's
+// b2DynamicTree holding the same boxes, and against a flat set that tests
+// every shape, all measured in one run. Prints the time ratios at the end.
+
+#include <benchmark/benchmark.h>
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/math/RandomGenerator.h"
+#include "foundation/math/RandomHelpers.h"
+#include "foundation/misc/WeakOperator.h"
+#include "geometry/spatial/AlignedBox2D.h"
+#include "geometry/spatial/BSPTree2D.h"
+#include "geometry/spatial/SpatialRelation.h"
+#include "geometry/spatial/SpatialSet.h"
+
+using Project::Math::RandomGenerator;
+using Project::Math::Vector2;
+using Project::Math::randomDouble;
+using namespace Project::Spatial;
+
+namespace {
+
+const int shapeCount = 10000;
+const double worldSize = 1000.0;  // world units; shapes of 1 to 10 units
+const int queryCount = 1024;
+const double querySize = 24.0;
+
+struct Scene {
+    std::vector<std::shared_ptr<AlignedBox2D>> shapes;
+    std::vector<AlignedBox2D> queries;
+    std::unique_ptr<BSPTree2D> tree;  // as the game's collision space builds it
+    std::unique_ptr<SpatialSet> flat;
+    b2DynamicTree box2dTree;
+
+    Scene() {
+        RandomGenerator random(7);
+        for (int i = 0; i < shapeCount; ++i) {
+            Vector2 min(randomDouble(random, 0, worldSize), randomDouble(random, 0, worldSize));
+            Vector2 size(randomDouble(random, 1, 10), randomDouble(random, 1, 10));
+            shapes.push_back(std::make_shared<AlignedBox2D>(min, min + size));
+        }
+        for (int i = 0; i < queryCount; ++i) {
+            Vector2 min(randomDouble(random, 0, worldSize - querySize), randomDouble(random, 0, worldSize - querySize));
+            queries.emplace_back(min, min + Vector2(querySize, querySize));
+        }
+        tree.reset(new BSPTree2D(AlignedBox2D(Vector2(0, 0), Vector2(worldSize, worldSize)), 8, 0.01, 8));
+        flat.reset(new SpatialSet());
+        for (const auto& shape : shapes) {
+            tree->add(shape);
+            flat->add(shape);
+            b2AABB aabb;
+            aabb.lowerBound.Set(static_cast<float>(shape->getMinX()), static_cast<float>(shape->getMinY()));
+            aabb.upperBound.Set(static_cast<float>(shape->getMaxX()), static_cast<float>(shape->getMaxY()));
+            box2dTree.CreateProxy(aabb, nullptr);
+        }
+    }
+};
+
+Scene& scene() {
+    static Scene instance;
+    return instance;
+}
+
+class CountMatches : public Project::Misc::WeakOperator<SpatialObject2D> {
+public:
+    void applyWeak(std::weak_ptr<SpatialObject2D>) override { ++count; }
+    long count = 0;
+};
+
+struct Box2DCount {
+    bool QueryCallback(int) {
+        ++count;
+        return true;
+    }
+    long count = 0;
+};
+
+void queryContainer(benchmark::State& state, const SpatialContainer2D& container) {
+    const std::vector<AlignedBox2D>& queries = scene().queries;
+    std::size_t next = 0;
+    long found = 0;
+    for (auto _ : state) {
+        CountMatches count;
+        container.query(queries[next], BoundsOverlap, count);
+        found += count.count;
+        next = (next + 1) % queries.size();
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["matches"] = benchmark::Counter(static_cast<double>(found) / state.iterations());
+}
+
+void BM_BSPTree2D(benchmark::State& state) { queryContainer(state, *scene().tree); }
+
+void BM_FlatSet(benchmark::State& state) { queryContainer(state, *scene().flat); }
+
+void BM_b2DynamicTree(benchmark::State& state) {
+    Scene& s = scene();
+    std::size_t next = 0;
+    long found = 0;
+    for (auto _ : state) {
+        const AlignedBox2D& q = s.queries[next];
+        b2AABB aabb;
+        aabb.lowerBound.Set(static_cast<float>(q.getMinX()), static_cast<float>(q.getMinY()));
+        aabb.upperBound.Set(static_cast<float>(q.getMaxX()), static_cast<float>(q.getMaxY()));
+        Box2DCount count;
+        s.box2dTree.Query(&count, aabb);
+        found += count.count;
+        next = (next + 1) % s.queries.size();
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["matches"] = benchmark::Counter(static_cast<double>(found) / state.iterations());
+}
+
+BENCHMARK(BM_BSPTree2D);
+BENCHMARK(BM_b2DynamicTree);
+BENCHMARK(BM_FlatSet);
+
+// Shows the usual table and keeps each benchmark's time per query.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    scene();  // built before any timing
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto time = [&](const char* name) {
+        auto it = reporter.times.find(name);
+        return it == reporter.times.end() ? 0.0 : it->second;
+    };
+    double tree = time("BM_BSPTree2D");
+    double box2d = time("BM_b2DynamicTree");
+    double flat = time("BM_FlatSet");
+    if (tree > 0 && box2d > 0 && flat > 0) {
+        std::printf("\nBSPTree2D / b2DynamicTree: %.2fx the time (target: at most 2x)\n", tree / box2d);
+        std::printf("flat set / BSPTree2D: %.1fx faster in the tree (target: at least 20x)\n", flat / tree);
+    }
+    return 0;
+}

@@ -1,0 +1,61 @@
+#include "foundation/input/FileInputMapping.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/input/GameAction.h"
+#include "foundation/input/InputActionText.h"
+#include "foundation/input/InputMapper.h"
+#include "foundation/input/WeakJoystickUser.h"
+#include "foundation/misc/TextHelpers.h"
+
+namespace Project {
+namespace Input {
+
+FileInputMapping::FileInputMapping(const std::string& path) : path(path) {}
+
+std::string FileInputMapping::getName() const { return Misc::fileNameOfPath(path); }
+
+bool FileInputMapping::applyTo(InputMapper& mapper, const std::shared_ptr<Joystick>& joystick) const {
+    // A folder opens like a file here but cannot be read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream in(path);
+    if (!in.is_open()) return false;
+    applyStream(in, mapper, joystick);
+    return true;
+}
+
+void FileInputMapping::applyStream(std::istream& in, InputMapper& mapper,
+                                   const std::shared_ptr<Joystick>& joystick) {
+    std::string id;
+    // Every pass reads at least the id word, so the loop ends with the text.
+    while (in >> id) {
+        if (id[0] == '#') {
+            Misc::skipLine(in);
+            continue;
+        }
+        std::shared_ptr<InputAction> binding = parseInputAction(in);
+        if (in.fail() && !in.eof()) {
+            // One mistyped value costs its own binding, not the rest of the file.
+            in.clear();
+            Misc::skipToChar(in, '>', true);
+            continue;
+        }
+        if (!binding) continue;
+        if (joystick) {
+            WeakJoystickUser* user = dynamic_cast<WeakJoystickUser*>(binding.get());
+            if (user) user->setJoystick(joystick);
+        }
+        const int action = gameActionFromId(id);
+        if (isGameAction(action)) {
+            mapper.bindAction(action, *binding);
+            continue;
+        }
+        const int axis = gameAxisFromId(id);
+        if (isGameAxis(axis)) mapper.bindAxis(axis, *binding);
+    }
+}
+
+}  // namespace Input
+}  // namespace Project

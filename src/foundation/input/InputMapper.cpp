@@ -1,0 +1,126 @@
+#include "foundation/input/InputMapper.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/input/InputActionText.h"
+#include "foundation/input/InputKeyAction.h"
+#include "foundation/misc/AtomicFileWriter.h"
+
+namespace Project {
+namespace Input {
+
+InputMapper::InputMapper() {}
+
+void InputMapper::append(ActionList& list, const InputAction& binding) {
+    ActionRef copy = binding.clone();
+    if (copy) list.pushBack(copy);
+}
+
+void InputMapper::bindAction(int action, const InputAction& binding) {
+    if (isGameAction(action)) append(actions[action], binding);
+}
+
+void InputMapper::bindAxis(int axis, const InputAction& binding) {
+    if (isGameAxis(axis)) append(axes[axis], binding);
+}
+
+void InputMapper::bindKey(int action, int key, bool invert) {
+    if (!isGameAction(action)) return;
+    actions[action].pushBack(std::make_shared<InputKeyAction>(key, invert, 0.0, 1.0));
+}
+
+void InputMapper::clearAction(int action) {
+    if (isGameAction(action)) actions[action].clear();
+}
+
+void InputMapper::clearAxis(int axis) {
+    if (isGameAxis(axis)) axes[axis].clear();
+}
+
+void InputMapper::clear() {
+    for (ActionList& list : actions) list.clear();
+    for (ActionList& list : axes) list.clear();
+}
+
+Iterator::Iterator<InputMapper::ActionRef> InputMapper::getActions(int action) const {
+    if (!isGameAction(action)) return Iterator::Iterator<ActionRef>();
+    return actions[action].getIterator();
+}
+
+Iterator::Iterator<InputMapper::ActionRef> InputMapper::getAxisActions(int axis) const {
+    if (!isGameAxis(axis)) return Iterator::Iterator<ActionRef>();
+    return axes[axis].getIterator();
+}
+
+// Once one binding is found down the rest are not asked, but each is still
+// updated (a wheel binding must remember the counter it saw).
+bool InputMapper::evaluateAction(ActionList& list) {
+    bool down = false;
+    ActionList::Position it = list.begin();
+    while (it != list.end()) {
+        ActionList::Position next = it;
+        ++next;
+        InputAction& binding = **it;
+        if (!binding.isValid()) {
+            list.eraseAt(it);
+        } else {
+            if (!down) down = binding.isDown();
+            binding.update();
+        }
+        it = next;
+    }
+    return down;
+}
+
+double InputMapper::evaluateAxis(ActionList& list) {
+    double sum = 0.0;
+    ActionList::Position it = list.begin();
+    while (it != list.end()) {
+        ActionList::Position next = it;
+        ++next;
+        InputAction& binding = **it;
+        if (!binding.isValid()) {
+            list.eraseAt(it);
+        } else {
+            sum += binding.getValue();
+            binding.update();
+        }
+        it = next;
+    }
+    return sum;
+}
+
+void InputMapper::update() {
+    for (int action = 0; action < gameActionCount; ++action) {
+        state.setDown(action, evaluateAction(actions[action]));
+    }
+    for (int axis = 0; axis < gameAxisCount; ++axis) {
+        state.setAxis(axis, evaluateAxis(axes[axis]));
+    }
+}
+
+void InputMapper::writeList(std::ostream& out, const std::string& id, const ActionList& list) {
+    for (ActionList::ConstPosition it = list.begin(); it != list.end(); ++it) {
+        out << id << ' ';
+        writeInputAction(out, **it);
+        out << '\n';
+    }
+}
+
+std::ostream& InputMapper::write(std::ostream& out) const {
+    for (int action = 0; action < gameActionCount; ++action) {
+        writeList(out, gameActionId(action), actions[action]);
+    }
+    for (int axis = 0; axis < gameAxisCount; ++axis) {
+        writeList(out, gameAxisId(axis), axes[axis]);
+    }
+    return out;
+}
+
+bool InputMapper::writeFile(const std::string& path) const {
+    return Misc::writeFileAtomically(path, [this](std::ostream& out) { write(out); });
+}
+
+}  // namespace Input
+}  // namespace Project

@@ -1,0 +1,43 @@
+#include "foundation/input/InputStateHistory.h"
+
+namespace Project {
+namespace Input {
+
+InputStateHistory::InputStateHistory() {}
+
+void InputStateHistory::pushEvent(const SDL_Event& event) { queue.pushBack(event); }
+
+void InputStateHistory::update() {
+    previous = current;
+    while (!queue.isEmpty()) {
+        current.applyEvent(*queue.begin());
+        queue.popFront();
+    }
+}
+
+void InputStateHistory::setScreenPositionMapper(const std::weak_ptr<ScreenPositionMapper>& mapper) {
+    positionMapper = mapper;
+}
+
+bool InputStateHistory::isDown(int button) const { return current.isButtonDown(button); }
+
+bool InputStateHistory::wasPressed(int button) const {
+    return current.isButtonDown(button) && !previous.isButtonDown(button);
+}
+
+bool InputStateHistory::wasReleased(int button) const {
+    return !current.isButtonDown(button) && previous.isButtonDown(button);
+}
+
+bool InputStateHistory::wheelMovedUp() const {
+    return previous.getWheelCounter() < current.getWheelCounter();
+}
+
+Math::Vector2 InputStateHistory::getMousePosition() const {
+    const std::shared_ptr<ScreenPositionMapper> mapper = positionMapper.lock();
+    if (!mapper) return current.getNormalizedPosition();
+    return mapper->mapScreenPosition(current.getNormalizedPosition());
+}
+
+}  // namespace Input
+}  // namespace Project

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/setting/SettingHandle.h"
+#include "foundation/setting/SettingValue.h"
+
+namespace Project {
+namespace Setting {
+
+// A store of settings, key to value, with the reader and the writer of the
+// settings text format ("key = value" entries, '#' comments, include lines).
+//
+// Invariants: every stored value is shared with the handles that get hands
+// out and is changed only in place, so those handles see later changes;
+// entries are never removed. Keys are ordered byte by byte.
+class SettingFile {
+public:
+    // Includes nest no deeper than this; real configurations use one or two.
+    static constexpr int MaxIncludeDepth = 32;
+    // A settings file larger than this (bytes) is refused as unreadable.
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+
+    SettingFile();
+    // Copies would share stored values, so that a set on one changed the other.
+    SettingFile(const SettingFile&) = delete;
+    SettingFile& operator=(const SettingFile&) = delete;
+
+    // Reads the file with its include lines into the store. False when the
+    // file cannot be read; the store is then unchanged.
+    bool load(const std::string& path);
+    // Overwrites the stored value in place, or stores a new shared copy.
+    void set(const std::string& key, const SettingValue& value);
+    // A handle on the stored value, or on a fresh unset value of no store.
+    SettingHandle get(const std::string& key) const;
+    bool has(const std::string& key) const;
+    // One "key = value" line per entry in key order.
+    std::ostream& write(std::ostream& out) const;
+    // Writes the store to a temporary file beside path and renames it into
+    // place, so a failed or interrupted write never leaves a partial file.
+    // False when the file could not be written; path is then untouched.
+    bool writeFile(const std::string& path) const;
+
+private:
+    typedef std::vector<std::filesystem::path> IncludeChain;
+
+    bool loadIncluded(const std::string& path, IncludeChain& chain);
+    void readEntries(std::istream& in, const std::string& directory, IncludeChain& chain);
+
+    std::map<std::string, std::shared_ptr<SettingValue>> entries;
+};
+
+}  // namespace Setting
+}  // namespace Project

@@ -1,0 +1,21 @@
+#include "foundation/setting/SettingManager.h"
+
+namespace Project {
+namespace Setting {
+
+SettingManager::SettingManager(const std::string& fileName) { store.load(fileName); }
+
+SettingManager::~SettingManager() {}
+
+bool SettingManager::loadFile(const std::string& fileName) { return store.load(fileName); }
+
+bool SettingManager::has(const std::string& key) const { return store.has(key); }
+
+SettingHandle SettingManager::get(const std::string& key) const { return store.get(key); }
+
+void SettingManager::set(const std::string& key, const SettingValue& value) {
+    store.set(key, value);
+}
+
+}  // namespace Setting
+}  // namespace Project

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/misc/Singleton.h"
+#include "foundation/setting/SettingFile.h"
+#include "foundation/setting/SettingHandle.h"
+#include "foundation/setting/SettingValue.h"
+
+namespace Project {
+namespace Setting {
+
+// The game's one source of configuration. The entry point builds it from
+// "config.ini", registers it and releases it last; preference files and
+// reloads are read into the same store, which only grows and changes in place.
+class SettingManager : public Misc::Singleton<SettingManager> {
+public:
+    // Loads the file as loadFile does; a missing file leaves the store empty
+    // and the game runs on the defaults given at each call site.
+    explicit SettingManager(const std::string& fileName);
+    ~SettingManager() override;
+
+    SettingManager(const SettingManager&) = delete;
+    SettingManager& operator=(const SettingManager&) = delete;
+
+    // False when the file cannot be read (the store is then unchanged). Keys
+    // in the file take their new values in place; all others keep theirs.
+    bool loadFile(const std::string& fileName);
+    bool has(const std::string& key) const;
+    // Shares the stored value, so the handle sees later changes of the key; an
+    // absent key gives a handle on an unset value that later sets never reach.
+    SettingHandle get(const std::string& key) const;
+    // Every handle on the key sees the new value.
+    void set(const std::string& key, const SettingValue& value);
+
+private:
+    SettingFile store;
+};
+
+}  // namespace Setting
+}  // namespace Project

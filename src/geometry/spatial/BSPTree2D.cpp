@@ -1,0 +1,415 @@
+#include "geometry/spatial/BSPTree2D.h"
+
+#include <cmath>
+
+#include "geometry/spatial/SpatialObject2D.h"
+
+namespace Project {
+namespace Spatial {
+
+using Math::Vector2;
+
+typedef std::weak_ptr<SpatialObject2D> ObjectReference;
+
+namespace {
+
+// See BSPTree1D: keeps a tree built with a minimum extent of 0 from
+// splitting without end.
+const int deepestSplit = 64;
+
+// The relations for which every shape of a node wholly inside the query shape
+// is a match without testing it. Containment (0, 1) and centre tests (4) are
+// decided by the shapes' own rules, which a box cannot stand for.
+bool nodeInsideAnswersAll(int relation) {
+    return relation == Intersects || relation == BoundsOverlap || relation == Any;
+}
+
+}  // namespace
+
+BSPTree2D::BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit)
+    : BSPTree2D(box, maxObjects, minExtent, straddleLimit, 0) {
+    root = true;
+}
+
+BSPTree2D::BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit,
+                     int depth)
+    : axis(1),
+      bounds(box),
+      box(FiledBounds::of(box)),
+      childCount(0),
+      maxObjects(maxObjects),
+      straddleLimit(straddleLimit),
+      minExtent(minExtent),
+      leaf(true),
+      canSplit(false),
+      root(false),
+      ownIsTree(false),
+      depth(depth) {
+    chooseAxis();
+}
+
+BSPTree2D::~BSPTree2D() { clear(); }
+
+void BSPTree2D::chooseAxis() {
+    // The longer side is the one halved; a square node splits along y.
+    double width = box.maxX - box.minX;
+    double height = box.maxY - box.minY;
+    axis = height < width ? 0 : 1;
+    double extent = axis == 0 ? width : height;
+    double mid = (box.min(axis) + box.max(axis)) / 2;
+    // The halves must be smaller than the node, or splitting gains nothing.
+    canSplit = extent >= minExtent && depth < deepestSplit && box.min(axis) < mid && mid < box.max(axis);
+}
+
+void BSPTree2D::setBounds(const AlignedBox2D& newBounds) {
+    std::vector<Entry> shapes;
+    if (!leaf || ownIsTree) {
+        appendEntries(shapes);
+        forgetAll();
+    }
+    bounds.setToBoundsOf(newBounds);
+    box = FiledBounds::of(bounds);
+    chooseAxis();
+    for (const Entry& entry : shapes) insertInto(entry);
+}
+
+const AlignedBox2D& BSPTree2D::getBounds() const { return bounds; }
+
+int BSPTree2D::getAxis() const { return axis; }
+
+bool BSPTree2D::canSplitNode() const { return canSplit; }
+
+bool BSPTree2D::isLeaf() const { return leaf; }
+
+int BSPTree2D::getDepth() const { return depth; }
+
+const BSPTree2D* BSPTree2D::getChild(int index) const { return leaf ? nullptr : children[index != 0].get(); }
+
+std::uint32_t BSPTree2D::getOwnCount() const { return ownIsTree ? ownLine->size() : ownList.size(); }
+
+bool BSPTree2D::isOwnTree() const { return ownIsTree; }
+
+// --- Change notifications (the root's) ---
+
+void BSPTree2D::objectWillChange(SpatialObject2D* object) {
+    // See BSPTree1D: whatever the tree looks like, the shape is taken out
+    // under its old bounds and filed again under its new ones.
+    if (erase(object)) {
+        changing.add(object);
+    } else {
+        changing.remove(object);
+    }
+}
+
+void BSPTree2D::objectChanged(const ObjectReference& object) {
+    std::shared_ptr<SpatialObject2D> shape = object.lock();
+    if (shape && changing.remove(shape.get())) insert(object);
+}
+
+// --- Filing ---
+
+std::uint32_t BSPTree2D::size() const { return getOwnCount() + static_cast<std::uint32_t>(childCount); }
+
+bool BSPTree2D::insert(const ObjectReference& object) {
+    std::shared_ptr<SpatialObject2D> shape = object.lock();
+    if (!shape) return false;
+    // A shape is taken once: filed again by different bounds it would
+    // otherwise land in a second node.
+    if (root && containsObject(shape.get())) return false;
+    return insertInto(Entry{shape.get(), object, FiledBounds::of(*shape)});
+}
+
+bool BSPTree2D::insertInto(const Entry& entry) {
+    if (!root && !box.contains(entry.bounds)) return false;
+    if (leaf) {
+        if (!canSplit || size() + 1 < maxObjects) return addOwn(entry);
+        split();
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (children[i]->insertInto(entry)) {
+            ++childCount;
+            return true;
+        }
+    }
+    // It straddles the split line, or lies outside the root's box.
+    return addOwn(entry);
+}
+
+bool BSPTree2D::addOwn(const Entry& entry) {
+    bool added = ownIsTree ? ownLine->insertEntry(entry) : ownList.add(entry);
+    if (added) updateOwnContainer();
+    return added;
+}
+
+void BSPTree2D::split() {
+    // The lower half runs from the minimum corner to mid on the split axis,
+    // the upper half from the maximum corner back to mid.
+    double mid = (bounds.getMin(axis) + bounds.getMax(axis)) / 2;
+    Vector2 lowMax = bounds.getMaxCorner();
+    lowMax.setComponent(axis, mid);
+    Vector2 highMin = bounds.getMinCorner();
+    highMin.setComponent(axis, mid);
+    AlignedBox2D lowBox(bounds.getMinCorner(), lowMax);
+    AlignedBox2D highBox(bounds.getMaxCorner(), highMin);
+    children[0].reset(new BSPTree2D(lowBox, maxObjects, minExtent, straddleLimit, depth + 1));
+    children[1].reset(new BSPTree2D(highBox, maxObjects, minExtent, straddleLimit, depth + 1));
+    children[0]->stopTracking();
+    children[1]->stopTracking();
+    childCount = 0;
+    leaf = false;
+
+    std::vector<Entry> shapes;
+    appendOwnEntries(shapes);
+    ownList.clear();
+    if (ownLine) ownLine->forgetAll();
+    for (const Entry& entry : shapes) insertInto(entry);
+    updateOwnContainer();
+}
+
+void BSPTree2D::updateOwnContainer() {
+    std::uint32_t count = getOwnCount();
+    bool toTree = !ownIsTree && straddleLimit >= 0 && count >= static_cast<std::uint32_t>(straddleLimit);
+    bool toSet = ownIsTree && (straddleLimit < 0 || count < static_cast<std::uint32_t>(straddleLimit / 2));
+    if (!toTree && !toSet) return;
+
+    std::vector<Entry> shapes;
+    appendOwnEntries(shapes);
+    if (toTree) {
+        // The straddling shapes spread along the split line.
+        int along = 1 - axis;
+        ownLine.reset(new BSPTree1D(along, box.min(along), box.max(along), maxObjects, minExtent));
+        ownLine->stopTracking();
+        ownList.clear();
+        for (const Entry& entry : shapes) ownLine->insertEntry(entry);
+    } else {
+        ownLine.reset();
+        for (const Entry& entry : shapes) ownList.add(entry);
+    }
+    ownIsTree = toTree;
+}
+
+// --- Removal ---
+
+bool BSPTree2D::erase(const SpatialObject2D* object) {
+    if (!object) return false;
+    // The caller takes a shape out before changing it, so its bounds now are
+    // the ones it was filed by.
+    if (removeFrom(object, FiledBounds::of(*object))) return true;
+    return root && removeAnywhere(object);
+}
+
+bool BSPTree2D::eraseOwn(const SpatialObject2D* object) {
+    bool erased = ownIsTree ? ownLine->erase(object) : ownList.erase(object);
+    if (erased) updateOwnContainer();
+    return erased;
+}
+
+bool BSPTree2D::removeFrom(const SpatialObject2D* object, const FiledBounds& extent) {
+    if (isEmpty()) return false;
+    if (!root && !box.contains(extent)) return false;
+    if (!leaf) {
+        for (int i = 0; i < 2; ++i) {
+            if (children[i]->removeFrom(object, extent)) {
+                collapse();
+                return true;
+            }
+        }
+    }
+    return eraseOwn(object);
+}
+
+bool BSPTree2D::removeAnywhere(const SpatialObject2D* object) {
+    if (isEmpty()) return false;
+    if (!leaf) {
+        for (int i = 0; i < 2; ++i) {
+            if (children[i]->removeAnywhere(object)) {
+                collapse();
+                return true;
+            }
+        }
+    }
+    // A line tree as own searches the whole of itself when it must.
+    return eraseOwn(object);
+}
+
+void BSPTree2D::collapse() {
+    --childCount;
+    if (childCount > 0 && size() >= maxObjects / 2) return;
+    std::vector<Entry> shapes;
+    children[0]->appendEntries(shapes);
+    children[1]->appendEntries(shapes);
+    dropChildren();
+    // The own container keeps its kind until its next change.
+    for (const Entry& entry : shapes) {
+        if (ownIsTree) {
+            ownLine->insertEntry(entry);
+        } else {
+            ownList.add(entry);
+        }
+    }
+}
+
+void BSPTree2D::dropChildren() {
+    children[0].reset();
+    children[1].reset();
+    leaf = true;
+    childCount = 0;
+}
+
+void BSPTree2D::forgetAll() {
+    if (!leaf) dropChildren();
+    ownList.clear();
+    // The own container keeps its kind.
+    if (ownLine) ownLine->forgetAll();
+}
+
+void BSPTree2D::appendOwnEntries(std::vector<Entry>& target) const {
+    if (ownIsTree) {
+        ownLine->appendEntries(target);
+    } else {
+        ownList.appendEntries(target);
+    }
+}
+
+void BSPTree2D::appendEntries(std::vector<Entry>& target) const {
+    if (!leaf) {
+        children[0]->appendEntries(target);
+        children[1]->appendEntries(target);
+    }
+    appendOwnEntries(target);
+}
+
+bool BSPTree2D::containsObject(const SpatialObject2D* object) const {
+    if (!object || isEmpty()) return false;
+    if (!root && !box.contains(FiledBounds::of(*object))) return false;
+    if (!leaf && (children[0]->containsObject(object) || children[1]->containsObject(object))) return true;
+    return ownIsTree ? ownLine->containsObject(object) : ownList.contains(object);
+}
+
+void BSPTree2D::clearObjects() {
+    forgetAll();
+    changing.clear();
+}
+
+// --- Queries ---
+
+int BSPTree2D::relationToBox(const ShapeQuery& query) const {
+    if (query.relation == BoundsOverlap) {
+        // Matches are decided by bounds alone, so prune by bounds alone: a
+        // query shape may miss a node whose box its bounds still reach.
+        if (!query.bounds.overlaps(box)) return RelationApart;
+        return query.bounds.contains(box) ? RelationContains : RelationIntersects;
+    }
+    // Nothing in the node can stand in any relation but "any" to a query
+    // whose bounds miss the node's box; that much needs no shape test.
+    if (query.relation != Any && !query.bounds.overlaps(box)) return RelationApart;
+    return query.shape.getRelation(bounds);
+}
+
+bool BSPTree2D::queryAnyObject(const SpatialObject2D& query, int relation, SpatialFilter* filter) const {
+    return anyIn(ShapeQuery{query, relation, FiledBounds::of(query), filter});
+}
+
+bool BSPTree2D::anyIn(const ShapeQuery& query) const {
+    if (isEmpty()) return false;
+    if (!root) {
+        int r = relationToBox(query);
+        if (r == RelationApart) return false;
+        if (r == RelationContains && !query.filter && nodeInsideAnswersAll(query.relation)) return true;
+    }
+    if (!leaf && (children[0]->anyIn(query) || children[1]->anyIn(query))) return true;
+    return ownIsTree ? ownLine->anyIn(query) : ownList.queryAny(query);
+}
+
+void BSPTree2D::queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+                             SpatialFilter* filter) const {
+    collectIn(ShapeQuery{query, relation, FiledBounds::of(query), filter}, op);
+}
+
+void BSPTree2D::collectIn(const ShapeQuery& query, SpatialOperator& op) const {
+    if (isEmpty()) return;
+    if (!root) {
+        int r = relationToBox(query);
+        if (r == RelationApart) return;
+        if (r == RelationContains && nodeInsideAnswersAll(query.relation)) {
+            forEachObject(op, query.filter);
+            return;
+        }
+    }
+    if (!leaf) {
+        children[0]->collectIn(query, op);
+        children[1]->collectIn(query, op);
+    }
+    if (ownIsTree) {
+        ownLine->collectIn(query, op);
+    } else {
+        ownList.query(query, op);
+    }
+}
+
+void BSPTree2D::forEachObject(SpatialOperator& op, SpatialFilter* filter) const {
+    if (!leaf) {
+        children[0]->forEachObject(op, filter);
+        children[1]->forEachObject(op, filter);
+    }
+    if (ownIsTree) {
+        ownLine->forEachObject(op, filter);
+    } else {
+        ownList.forEach(op, filter);
+    }
+}
+
+void BSPTree2D::queryRayObjects(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const {
+    if (isEmpty()) return;
+    rayIn(op, filter);
+}
+
+void BSPTree2D::rayIn(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const {
+    if (ownIsTree) {
+        ownLine->rayIn(op, filter);
+    } else {
+        ownList.offerRay(op, filter);
+    }
+    if (leaf) return;
+    double entry[2] = {0.0, 0.0};
+    bool hit[2];
+    for (int i = 0; i < 2; ++i) {
+        hit[i] = !children[i]->isEmpty() && rayEntersBounds(op.getRay(), children[i]->box, &entry[i]);
+    }
+    if (!hit[0] && !hit[1]) return;
+    // The nearer half first; on a tie the second.
+    int first = (hit[0] && (!hit[1] || entry[0] < entry[1])) ? 0 : 1;
+    int second = 1 - first;
+    children[first]->rayIn(op, filter);
+    // The ray may have been shortened to a hit in the first half.
+    if (hit[second] && rayEntersBounds(op.getRay(), children[second]->box, &entry[second])) {
+        children[second]->rayIn(op, filter);
+    }
+}
+
+void BSPTree2D::queryNearestObjects(SpatialObjectNearest& op, SpatialFilter* filter) const {
+    if (isEmpty()) return;
+    nearestIn(op, filter);
+}
+
+void BSPTree2D::nearestIn(SpatialObjectNearest& op, SpatialFilter* filter) const {
+    if (ownIsTree) {
+        ownLine->nearestIn(op, filter);
+    } else {
+        ownList.offerNearest(op, filter);
+    }
+    if (leaf) return;
+    for (int i = 0; i < 2; ++i) {
+        const BSPTree2D& child = *children[i];
+        if (child.isEmpty()) continue;
+        // The best distance so far is read again for the second half.
+        if (op.hasResult() &&
+            squaredDistanceToBounds(op.getPoint(), child.box) > op.getSquaredDistance() * (1 + pruningSlack)) {
+            continue;
+        }
+        child.nearestIn(op, filter);
+    }
+}
+
+}  // namespace Spatial
+}  // namespace Project

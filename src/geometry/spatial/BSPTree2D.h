@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <vector>
+
+#include "foundation/container/Set.h"
+#include "geometry/spatial/AlignedBox2D.h"
+#include "geometry/spatial/BSPTree1D.h"
+#include "geometry/spatial/FiledShapeList.h"
+#include "geometry/spatial/SpatialContainer2D.h"
+
+namespace Project {
+namespace Spatial {
+
+// A space-partition tree over a box that files each shape by its
+// axis-aligned bounds. Every node is itself a container: it holds the shapes
+// that fit neither half of its box (they straddle its split line) in a
+// container of its own and halves its box across the longer side when it gets
+// crowded (a leaf splits at the insertion that brings it to maxObjects
+// shapes), down to boxes whose longer side is shorter than minExtent. A node
+// whose own shapes reach straddleLimit keeps them in a 1-D tree along its
+// split line, and goes back to a set below half that (a negative limit keeps
+// the set). The root accepts every shape, also shapes outside its box.
+//
+// Only the root tracks its shapes, and it keeps every shape filed through any
+// change of the shape (see BSPTree1D).
+//
+// Queries visit the nodes the query shape reaches; a node wholly inside the
+// query shape hands over its whole subtree without testing each shape where
+// that gives the same answer (relations 2, 3 and 5). Relation 5 (Any) yields
+// the shapes of the nodes the query reaches, not every shape. Ray casts visit
+// the nearer half first, so that the shortened ray can spare the other;
+// nearest-point queries skip halves farther than the best shape so far.
+class BSPTree2D : public SpatialContainer2D {
+public:
+    // A root over a copy of the box.
+    BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit);
+    BSPTree2D(const BSPTree2D&) = delete;
+    BSPTree2D& operator=(const BSPTree2D&) = delete;
+    ~BSPTree2D() override;
+
+    // Gives the tree new bounds, filing every shape again unless the tree is
+    // a single leaf with a set.
+    void setBounds(const AlignedBox2D& box);
+
+    const AlignedBox2D& getBounds() const;
+    // The coordinate halved by a split: 0 x, 1 y.
+    int getAxis() const;
+    bool canSplitNode() const;
+    bool isLeaf() const;
+    int getDepth() const;
+    // Null for a leaf; index 0 the half at the lower coordinates.
+    const BSPTree2D* getChild(int index) const;
+    // The shapes this node holds itself, and whether they are in a 1-D tree.
+    std::uint32_t getOwnCount() const;
+    bool isOwnTree() const;
+
+    void objectWillChange(SpatialObject2D* object) override;
+    void objectChanged(const std::weak_ptr<SpatialObject2D>& object) override;
+
+    std::uint32_t size() const override;
+    // A root refuses a shape it already holds.
+    bool insert(const std::weak_ptr<SpatialObject2D>& object) override;
+    bool containsObject(const SpatialObject2D* object) const override;
+    bool erase(const SpatialObject2D* object) override;
+    void clearObjects() override;
+
+    bool queryAnyObject(const SpatialObject2D& query, int relation, SpatialFilter* filter) const override;
+    void queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+                      SpatialFilter* filter) const override;
+    void forEachObject(SpatialOperator& op, SpatialFilter* filter) const override;
+    void queryRayObjects(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const override;
+    void queryNearestObjects(SpatialObjectNearest& op, SpatialFilter* filter) const override;
+
+private:
+    typedef FiledShapeList::Entry Entry;
+
+    // A node below the root.
+    BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit,
+              int depth);
+
+    void chooseAxis();
+    // How the query stands to this node's box: 0 apart, 1 the query contains
+    // the box, 2 they meet.
+    int relationToBox(const ShapeQuery& query) const;
+    bool anyIn(const ShapeQuery& query) const;
+    void collectIn(const ShapeQuery& query, SpatialOperator& op) const;
+    void rayIn(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const;
+    void nearestIn(SpatialObjectNearest& op, SpatialFilter* filter) const;
+
+    bool insertInto(const Entry& entry);
+    bool addOwn(const Entry& entry);
+    void split();
+    void updateOwnContainer();
+    bool removeFrom(const SpatialObject2D* object, const FiledBounds& extent);
+    bool removeAnywhere(const SpatialObject2D* object);
+    bool eraseOwn(const SpatialObject2D* object);
+    void collapse();
+    void dropChildren();
+    void forgetAll();
+    void appendEntries(std::vector<Entry>& target) const;
+    void appendOwnEntries(std::vector<Entry>& target) const;
+
+    int axis;
+    AlignedBox2D bounds;
+    FiledBounds box;  // the same, as plain numbers for pruning
+    // The node's own shapes: in ownList, or in ownLine while ownIsTree.
+    FiledShapeList ownList;
+    std::unique_ptr<BSPTree1D> ownLine;
+    int childCount;  // shapes held in the two subtrees
+    std::uint32_t maxObjects;
+    int straddleLimit;
+    double minExtent;
+    bool leaf;
+    bool canSplit;
+    bool root;
+    bool ownIsTree;
+    int depth;
+    std::unique_ptr<BSPTree2D> children[2];
+    // Root only: shapes taken out for a change and not yet filed again.
+    Container::Set<const SpatialObject2D*> changing;
+};
+
+}  // namespace Spatial
+}  // namespace Project

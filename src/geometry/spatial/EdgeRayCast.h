@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/math/Ray2D.h"
+#include "foundation/math/RayHit2D.h"
+#include "foundation/math/Vector2.h"
+
+namespace Project {
+namespace Spatial {
+
+// Where the ray crosses the closed edge a-b within its parameter range: a hit
+// whose normal is the edge's perpendicular facing against the ray. A miss when
+// there is no such crossing, and for an edge of zero length, which has no
+// direction to take a normal from.
+Math::RayHit2D castRayAtEdge(const Math::Ray2D& ray, const Math::Vector2& a, const Math::Vector2& b);
+
+}  // namespace Spatial
+}  // namespace Project

@@ -1,0 +1,43 @@
+#include "geometry/spatial/SpatialRelation.h"
+
+#include "geometry/spatial/SpatialObject2D.h"
+
+namespace Project {
+namespace Spatial {
+
+namespace {
+
+bool boundsOverlap(const SpatialObject2D& a, const SpatialObject2D& b) {
+    return a.getMaxX() >= b.getMinX() && a.getMinX() <= b.getMaxX() && a.getMaxY() >= b.getMinY() &&
+           a.getMinY() <= b.getMaxY();
+}
+
+}  // namespace
+
+bool spatialRelationHolds(const SpatialObject2D& held, const SpatialObject2D& query, int relation) {
+    switch (relation) {
+        case QueryContainsObject:
+            return query.contains(held);
+        case ObjectContainsQuery:
+            return held.contains(query);
+        case Intersects:
+            return query.intersects(held);
+        case BoundsOverlap:
+            return boundsOverlap(query, held);
+        case QueryContainsCenter:
+            return query.containsPoint(held.getCenter());
+        case Any:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool spatialRelationHolds(const std::weak_ptr<SpatialObject2D>& held, const SpatialObject2D& query,
+                          int relation) {
+    std::shared_ptr<SpatialObject2D> shape = held.lock();
+    return shape && spatialRelationHolds(*shape, query, relation);
+}
+
+}  // namespace Spatial
+}  // namespace Project

@@ -1,0 +1,101 @@
+#include "graphics/shader/ShaderProgram.h"
+
+#include <GL/glew.h>
+
+#include <fstream>
+#include <vector>
+
+namespace Project {
+namespace Shader {
+
+namespace {
+
+std::string shaderLog(GLuint shader) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 0) return std::string();
+    std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    return std::string(log.data());
+}
+
+std::string programLog(GLuint program) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 0) return std::string();
+    std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
+    glGetProgramInfoLog(program, length, nullptr, log.data());
+    return std::string(log.data());
+}
+
+// A new shader compiled from the source; 0 when it failed to compile.
+GLuint compileShader(GLenum kind, const std::string& source, std::string* infoLog) {
+    GLuint shader = glCreateShader(kind);
+    if (shader == 0) return 0;
+    const GLchar* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    if (infoLog) *infoLog += shaderLog(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+bool readShaderSource(const std::string& path, std::string& text) {
+    std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0 || size > ShaderProgram::maxSourceBytes) return false;
+    in.seekg(0, std::ios::beg);
+    std::string content(static_cast<size_t>(size), '\0');
+    if (size > 0 && !in.read(&content[0], size)) return false;
+    text.swap(content);
+    return true;
+}
+
+ShaderProgram::ShaderProgram(uint32_t vertexShader, uint32_t fragmentShader, uint32_t program)
+    : vertexShader(vertexShader), fragmentShader(fragmentShader), program(program) {}
+
+ShaderProgram::~ShaderProgram() {
+    glDetachShader(program, fragmentShader);
+    glDetachShader(program, vertexShader);
+    glDeleteProgram(program);
+    glDeleteShader(fragmentShader);
+    glDeleteShader(vertexShader);
+}
+
+std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& fragmentPath, const std::string& vertexPath,
+                                                    std::string* infoLog) {
+    std::string vertexSource;
+    std::string fragmentSource;
+    if (!readShaderSource(vertexPath, vertexSource) || !readShaderSource(fragmentPath, fragmentSource)) {
+        return nullptr;
+    }
+    GLuint vertex = compileShader(GL_VERTEX_SHADER, vertexSource, infoLog);
+    GLuint fragment = vertex ? compileShader(GL_FRAGMENT_SHADER, fragmentSource, infoLog) : 0;
+    GLuint program = fragment ? glCreateProgram() : 0;
+    if (program == 0) {
+        if (fragment) glDeleteShader(fragment);
+        if (vertex) glDeleteShader(vertex);
+        return nullptr;
+    }
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    if (infoLog) *infoLog += programLog(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    std::unique_ptr<ShaderProgram> built(new ShaderProgram(vertex, fragment, program));
+    if (linked != GL_TRUE) built.reset();  // the destructor deletes all three
+    return built;
+}
+
+}  // namespace Shader
+}  // namespace Project

@@ -1,0 +1,149 @@
+#include "level/property/PropertyTable.h"
+
+#include <cstdint>
+
+#include "foundation/misc/TextHelpers.h"
+#include "level/property/AngleProperty.h"
+#include "level/property/BoolProperty.h"
+#include "level/property/ColorPackProperty.h"
+#include "level/property/ColorProperty.h"
+#include "level/property/DoubleProperty.h"
+#include "level/property/FilenameProperty.h"
+#include "level/property/IntProperty.h"
+#include "level/property/Property.h"
+#include "level/property/PropertyFactory.h"
+#include "level/property/PropertyList.h"
+#include "level/property/SpatialObjectProperty.h"
+#include "level/property/StringProperty.h"
+#include "level/property/Vector2Property.h"
+
+namespace Project {
+namespace Property {
+
+PropertyTable::PropertyTable() {}
+
+bool PropertyTable::set(const std::string& name, const std::shared_ptr<Property>& property) {
+    if (!property) return false;
+    return properties.set(name, property);
+}
+
+void PropertyTable::addProperty(const std::weak_ptr<Property>& property) {
+    std::shared_ptr<Property> live = property.lock();
+    if (live) set(live->getName(), live);
+}
+
+void PropertyTable::addClone(const Property& property) {
+    set(property.getName(), std::shared_ptr<Property>(property.clone()));
+}
+
+std::shared_ptr<Property> PropertyTable::find(const std::string& name) const {
+    return properties.get(name);
+}
+
+void PropertyTable::addBool(const std::string& name, bool value) {
+    set(name, std::make_shared<BoolProperty>(name, value));
+}
+
+void PropertyTable::addInt(const std::string& name, int value) {
+    set(name, std::make_shared<IntProperty>(name, value));
+}
+
+void PropertyTable::addDouble(const std::string& name, double value) {
+    set(name, std::make_shared<DoubleProperty>(name, value));
+}
+
+void PropertyTable::addString(const std::string& name, const std::string& value) {
+    set(name, std::make_shared<StringProperty>(name, value));
+}
+
+void PropertyTable::addFilename(const std::string& name, const std::string& value) {
+    set(name, std::make_shared<FilenameProperty>(name, value));
+}
+
+void PropertyTable::addVector2(const std::string& name, const Math::Vector2& value) {
+    set(name, std::make_shared<Vector2Property>(name, value));
+}
+
+void PropertyTable::addAngle(const std::string& name, const Math::Angle& value) {
+    set(name, std::make_shared<AngleProperty>(name, value));
+}
+
+void PropertyTable::addColor(const std::string& name, const OpenGL::Color& value) {
+    set(name, std::make_shared<ColorProperty>(name, value));
+}
+
+void PropertyTable::addColorPack(const std::string& name, const OpenGL::ColorPack& value) {
+    set(name, std::make_shared<ColorPackProperty>(name, value));
+}
+
+void PropertyTable::addShape(const std::string& name, const Spatial::SpatialObject2D& value) {
+    set(name, std::make_shared<SpatialObjectProperty>(name, value));
+}
+
+namespace {
+
+void writeEntry(std::ostream& out, const std::string& name, const Property& value,
+                const std::string& baseDirectory) {
+    out << name << ' ';
+    value.write(out, baseDirectory);
+    out << ' ';
+}
+
+}  // namespace
+
+std::ostream& PropertyTable::write(std::ostream& out, const std::string& baseDirectory) const {
+    out << "< ";
+    for (PropertyMap::ConstPosition it = properties.begin(); it != properties.end(); ++it) {
+        const PropertyList* list =
+            it->second->getTypeId() == listType ? dynamic_cast<const PropertyList*>(it->second.get()) : nullptr;
+        if (!list) {
+            writeEntry(out, it->first, *it->second, baseDirectory);
+            continue;
+        }
+        for (std::uint32_t i = 0; i < list->count(); ++i) {
+            writeEntry(out, it->first, *list->getItem(i), baseDirectory);
+        }
+    }
+    out << '>';
+    return out;
+}
+
+std::istream& PropertyTable::read(std::istream& in, const std::string& baseDirectory,
+                                  NameSet* namesRead) {
+    Misc::skipToChar(in, '<', true);
+    // The lists named so far in this read: their old items are gone.
+    NameSet listsMet;
+    // Every pass consumes at least one character, so the loop ends with the text.
+    while (in >> std::ws && in.peek() != std::char_traits<char>::eof()) {
+        if (in.peek() == '>') {
+            in.get();  // a word such as ">x" ends the table and leaves "x" to the caller
+            break;
+        }
+        std::string name;
+        if (!(in >> name)) break;
+        std::shared_ptr<Property> property = properties.get(name);
+        if (!property) continue;  // an unknown name: its value words are read as names
+        PropertyList* list =
+            property->getTypeId() == listType ? dynamic_cast<PropertyList*>(property.get()) : nullptr;
+        if (list) {
+            readListItem(in, baseDirectory, *list, listsMet.add(name));
+        } else {
+            property->read(in, baseDirectory);
+        }
+        if (namesRead) namesRead->add(name);
+    }
+    return in;
+}
+
+void PropertyTable::readListItem(std::istream& in, const std::string& baseDirectory, PropertyList& list,
+                                 bool firstMention) {
+    if (firstMention) list.clear();
+    std::shared_ptr<Property> item = createProperty(list.getElementType(), std::string());
+    // A list without element type makes no item; its value words are then
+    // read as names, as for an unknown name.
+    if (!item) return;
+    if (item->read(in, baseDirectory)) list.addItem(*item);
+}
+
+}  // namespace Property
+}  // namespace Project

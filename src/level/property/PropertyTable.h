@@ -1,0 +1,106 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "foundation/container/Map.h"
+#include "foundation/container/Set.h"
+
+namespace Project {
+namespace Math {
+class Angle;
+class Transform2D;
+class Vector2;
+}  // namespace Math
+
+namespace OpenGL {
+class Color;
+class ColorPack;
+}  // namespace OpenGL
+
+namespace Spatial {
+class SpatialObject2D;
+}  // namespace Spatial
+
+namespace Property {
+
+class Property;
+class PropertyList;
+
+// The one key-value text format of the game: a table of named properties
+// written as < name value name value ... >, entries in ascending byte order
+// of their names. A reader fills a table with properties preset to their
+// defaults, lets it read the text and takes the values out; a writer adds
+// the properties it wants written and writes the table. Keys of the text
+// formats end in ':' ("min:", "trans:"); map-object properties use plain
+// UpperCamelCase names.
+//
+// The math types whose text form is such a table (transforms, grids) have
+// their readers and writers beside this class (Transform2DText.h,
+// RectGridText.h), so that the math code includes nothing from the level code.
+class PropertyTable {
+public:
+    typedef Container::Map<std::string, std::shared_ptr<Property>> PropertyMap;
+    typedef Container::Set<std::string> NameSet;
+
+    PropertyTable();
+
+    // Stores property under name, replacing an entry of that name: true when
+    // one was replaced, false when the entry is new. A null property is not
+    // stored (false).
+    bool set(const std::string& name, const std::shared_ptr<Property>& property);
+    // Stores a live property under its own name; an expired one is ignored.
+    // Merging several sources this way lets a later property replace an
+    // earlier one of the same name.
+    void addProperty(const std::weak_ptr<Property>& property);
+    // Stores a clone of property under the property's name.
+    void addClone(const Property& property);
+    // The stored property, or an empty pointer.
+    std::shared_ptr<Property> find(const std::string& name) const;
+
+    // Each makes a new property holding value and stores it under name,
+    // replacing an entry of that name.
+    void addBool(const std::string& name, bool value);
+    void addInt(const std::string& name, int value);
+    void addDouble(const std::string& name, double value);
+    void addString(const std::string& name, const std::string& value);
+    void addFilename(const std::string& name, const std::string& value);
+    void addVector2(const std::string& name, const Math::Vector2& value);
+    void addAngle(const std::string& name, const Math::Angle& value);
+    void addColor(const std::string& name, const OpenGL::Color& value);
+    void addColorPack(const std::string& name, const OpenGL::ColorPack& value);
+    // The property keeps a copy of the shape; composites and inheritors are
+    // not taken (the property then holds no shape).
+    void addShape(const std::string& name, const Spatial::SpatialObject2D& value);
+
+    // '<', a blank, then name, blank, value, blank for each entry in name
+    // order, then '>'; no line break around it. File-name values are written
+    // relative to baseDirectory. A list property is written item by item,
+    // each under the list's name; an empty list writes nothing.
+    std::ostream& write(std::ostream& out, const std::string& baseDirectory) const;
+    // Skips to just past the next '<', then reads words until a word starts
+    // with '>' (the rest of that word stays in the stream) or nothing more can
+    // be read. A word naming an entry lets that property read its value (file
+    // names joined to baseDirectory) and, when namesRead is given, is added to
+    // it; any other word is passed over and the next word is taken as a name.
+    // A word naming a list property reads one item of the list's element
+    // type and appends it; the first time a list is named during a read its
+    // old items are dropped, so a list the text does not name keeps them.
+    // A failed value read ends the table: entries read until then keep their
+    // new values, the others their previous ones.
+    std::istream& read(std::istream& in, const std::string& baseDirectory,
+                       NameSet* namesRead = nullptr);
+
+private:
+    // One item of a list named in the text; firstMention drops the list's
+    // old items first. An item whose value cannot be read is not added.
+    static void readListItem(std::istream& in, const std::string& baseDirectory, PropertyList& list,
+                             bool firstMention);
+
+    PropertyMap properties;
+};
+
+}  // namespace Property
+}  // namespace Project

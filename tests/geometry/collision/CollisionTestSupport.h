@@ -1,0 +1,54 @@
+#pragma once
+
+// Small helpers shared by the collision tests: an operator that records the
+// shapes it meets, and filters built from a test's own predicate.
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "foundation/misc/WeakFilter.h"
+#include "foundation/misc/WeakOperator.h"
+#include "geometry/collision/CollisionObject.h"
+#include "geometry/collision/CollisionObjectFilter.h"
+#include "geometry/spatial/SpatialObject2D.h"
+
+namespace CollisionTest {
+
+using Project::Collision::CollisionObject;
+using Project::Spatial::SpatialObject2D;
+
+// Counts how often each shape was met.
+class ShapeRecorder : public Project::Misc::WeakOperator<SpatialObject2D> {
+public:
+    void applyWeak(std::weak_ptr<SpatialObject2D> shape) override { ++met[shape.lock().get()]; }
+
+    std::map<const SpatialObject2D*, int> met;
+};
+
+class ShapePredicateFilter : public Project::Misc::WeakFilter<SpatialObject2D> {
+public:
+    explicit ShapePredicateFilter(std::function<bool(const SpatialObject2D&)> test) : test(test) {}
+    bool accepts(std::weak_ptr<SpatialObject2D> shape) override {
+        std::shared_ptr<SpatialObject2D> live = shape.lock();
+        return live && test(*live);
+    }
+
+private:
+    std::function<bool(const SpatialObject2D&)> test;
+};
+
+class ObjectPredicateFilter : public Project::Collision::CollisionObjectFilter {
+public:
+    explicit ObjectPredicateFilter(std::function<bool(const CollisionObject&)> test) : test(test) {}
+    using CollisionObjectFilter::accepts;
+    bool accepts(std::weak_ptr<CollisionObject> object) override {
+        std::shared_ptr<CollisionObject> live = object.lock();
+        return live && test(*live);
+    }
+
+private:
+    std::function<bool(const CollisionObject&)> test;
+};
+
+}  // namespace CollisionTest
