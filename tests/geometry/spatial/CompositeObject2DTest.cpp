@@ -6,6 +6,7 @@
 
 #include "foundation/math/Ray2D.h"
 #include "geometry/spatial/AlignedBox2D.h"
+#include "geometry/spatial/Circle.h"
 #include "geometry/spatial/CompositeObject2D.h"
 #include "geometry/spatial/ConvexPolygon2D.h"
 #include "geometry/spatial/LineSegment2D.h"
@@ -189,6 +190,13 @@ TEST(SpatialObjectInheritor, AnswersForItsHeldShape) {
     std::unique_ptr<SpatialObject2D> copy = proxy.clone();
     EXPECT_EQ(copy->getType(), TypeAlignedBox);
     EXPECT_EQ(proxy.sweep(Vector2(1, 0))->getType(), TypeAlignedBox);
+
+    // Whatever it holds, the inheritor has no area, and its copy is the held kind.
+    SpatialObjectInheritor round(Circle(Vector2(0, 0), 2));
+    EXPECT_EQ(round.getArea(), 0);
+    EXPECT_EQ(round.getType(), TypeInheritor);
+    EXPECT_EQ(round.clone()->getType(), TypeCircle);
+    EXPECT_EQ(round.getRelation(Circle(Vector2(0, 0.5), 1)), RelationContains);
 }
 
 TEST(SpatialObjectInheritor, OtherShapesSeeThroughIt) {
