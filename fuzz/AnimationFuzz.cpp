@@ -168,8 +168,9 @@ void fuzzSkeletonAnimation(const std::string& text) {
 
     const bool stored = resources->getResourceMap(Resource::skeletonAnimType)->add(profile, false);
     require(stored == (profile->getLength() >= 2));
-    std::shared_ptr<const Animation::SkeletonAnimation> animation = std::dynamic_pointer_cast<const Animation::SkeletonAnimation>(
-        resources->getResource(Resource::skeletonAnimType, "fuzz"));
+    std::shared_ptr<const Animation::SkeletonAnimation> animation =
+        std::dynamic_pointer_cast<const Animation::SkeletonAnimation>(
+            resources->getResource(Resource::skeletonAnimType, "fuzz"));
     if (animation) {
         Animation::SkeletonAnimationInstance instance("fuzz");
         instance.setUseAnimationDuration(true);

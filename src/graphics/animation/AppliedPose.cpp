@@ -64,7 +64,8 @@ void AppliedPose::copyDrawOrder(const DrawOrder& source) {
     // keep having none.
     drawOrder.clear();
     for (DrawOrder::const_iterator it = source.begin(); it != source.end(); ++it) {
-        drawOrder.insert(drawOrder.end(), DrawOrder::value_type(it->first, NodeInfo{it->second.name, findNode(it->second.name)}));
+        const NodeInfo info{it->second.name, findNode(it->second.name)};
+        drawOrder.insert(drawOrder.end(), DrawOrder::value_type(it->first, info));
     }
 }
 

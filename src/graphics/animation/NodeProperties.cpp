@@ -7,7 +7,7 @@
 #include "level/property/DoubleProperty.h"
 #include "level/property/PropertyTable.h"
 #include "level/property/StringProperty.h"
-#include "graphics/animation/TransformPropertyBridge.h"
+#include "level/property/Transform2DProperty.h"
 
 namespace Project {
 namespace Animation {

@@ -6,7 +6,7 @@
 #include "level/property/ColorPackProperty.h"
 #include "level/property/IntProperty.h"
 #include "level/property/PropertyTable.h"
-#include "graphics/animation/TransformPropertyBridge.h"
+#include "level/property/Transform2DProperty.h"
 
 namespace Project {
 namespace Animation {

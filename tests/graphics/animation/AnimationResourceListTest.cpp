@@ -72,8 +72,8 @@ TEST_F(AnimationResourceListTest, SkeletonsPosesAndSlotLayersLoadFromTheirLists)
 
 TEST_F(AnimationResourceListTest, AnimationListsHoldRuntimeAnimations) {
     ASSERT_TRUE(resources->getResourceMap(Resource::skeletonType)->loadList(fixtures + "/figure.skd", false));
-    ASSERT_TRUE(
-        resources->getResourceMap(Resource::skeletonAnimType)->loadListWithRoot(fixtures + "/figure.kad", "kan", false));
+    Resource::ResourceMap* skeletonAnimations = resources->getResourceMap(Resource::skeletonAnimType);
+    ASSERT_TRUE(skeletonAnimations->loadListWithRoot(fixtures + "/figure.kad", "kan", false));
 
     std::shared_ptr<const Animation::SkeletonAnimation> wave =
         get<Animation::SkeletonAnimation>(Resource::skeletonAnimType, "figure/wave");
@@ -93,8 +93,8 @@ TEST_F(AnimationResourceListTest, AnimationListsHoldRuntimeAnimations) {
     ASSERT_NE(bad, nullptr);
     EXPECT_FALSE(bad->getNodeNames().hasNext());
 
-    ASSERT_TRUE(
-        resources->getResourceMap(Resource::slideshowAnimType)->loadListWithRoot(fixtures + "/blink.sad", "san", false));
+    Resource::ResourceMap* slideshows = resources->getResourceMap(Resource::slideshowAnimType);
+    ASSERT_TRUE(slideshows->loadListWithRoot(fixtures + "/blink.sad", "san", false));
     std::shared_ptr<const Animation::SlideshowAnimation> blink =
         get<Animation::SlideshowAnimation>(Resource::slideshowAnimType, "blink");
     ASSERT_NE(blink, nullptr);

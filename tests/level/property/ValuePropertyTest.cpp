@@ -5,9 +5,11 @@
 #include <string>
 
 #include "foundation/math/Angle.h"
+#include "foundation/math/Transform2D.h"
 #include "foundation/math/Vector2.h"
 #include "level/property/AngleProperty.h"
 #include "level/property/DoubleProperty.h"
+#include "level/property/Transform2DProperty.h"
 #include "level/property/Vector2Property.h"
 
 using namespace Project::Property;
@@ -62,6 +64,23 @@ TEST(AngleProperty, WritesDegreesAndReadsEveryUnit) {
     EXPECT_EQ(Angle::fromDegrees(270), rot.getValue());
     EXPECT_FALSE(parse(rot, "dz"));
     EXPECT_EQ(Angle::fromDegrees(270), rot.getValue());
+}
+
+TEST(Transform2DProperty, WritesTheTableAndKeepsItsValueOnABrokenOne) {
+    Project::Math::Transform2D placement;
+    placement.setTranslation(Vector2(10, 20));
+    Transform2DProperty at("placement:", placement);
+    EXPECT_EQ(transform2DType, at.getTypeId());
+    const std::string text = written(at);
+    EXPECT_EQ(text, at.getValueText());
+
+    Transform2DProperty other("placement:", Project::Math::Transform2D());
+    ASSERT_TRUE(parse(other, text));
+    EXPECT_TRUE(other.equals(at));
+
+    EXPECT_FALSE(parse(other, "< trans: (1,"));
+    EXPECT_TRUE(other.equals(at));
+    EXPECT_FALSE(other.equals(DoubleProperty("placement:", 1.0)));
 }
 
 TEST(ValueProperties, CompareAndAssignOnlyWithTheirOwnType) {
