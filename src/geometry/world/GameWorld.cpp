@@ -1,8 +1,14 @@
 #include "geometry/world/GameWorld.h"
 
 #include "foundation/setting/SettingManager.h"
+#include "geometry/collision/CollisionObjectAppendOperator.h"
+#include "geometry/physics/BodyDef.h"
+#include "geometry/physics/PhysicsBody.h"
 #include "geometry/world/PhaseContext.h"
 #include "geometry/world/WorldObject.h"
+#include "graphics/render/RenderLayerRegistry.h"
+#include "graphics/render/Renderable.h"
+#include "graphics/render/RenderableBoundingObject.h"
 
 namespace Project {
 namespace World {
@@ -39,6 +45,32 @@ void update(WorldObject& object, std::uint32_t phase, PhaseContext& context) {
 
 const std::int32_t defaultMaxPasses = 5;
 
+// The collision layers of the world; each is a 2-D tree.
+const std::uint16_t collisionLayerCount = 4;
+// The layer of the renderables' bounding objects.
+const unsigned renderableLayer = 1;
+
+Spatial::AlignedBox2D emptyBox() { return Spatial::AlignedBox2D(Math::Vector2(), Math::Vector2()); }
+
+Setting::SettingHandle setting(const char* key) {
+    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
+    return settings ? settings->get(key) : Setting::SettingHandle();
+}
+
+// Unset or not a number reads as false.
+bool settingFlag(const char* key) { return setting(key).getBool(); }
+
+// Box2D's debug-draw flags, one per setting.
+std::uint32_t debugDrawFlags() {
+    std::uint32_t flags = 0;
+    if (settingFlag("render.physics.drawShapes")) flags |= b2Draw::e_shapeBit;
+    if (settingFlag("render.physics.drawJoints")) flags |= b2Draw::e_jointBit;
+    if (settingFlag("render.physics.drawAABBs")) flags |= b2Draw::e_aabbBit;
+    if (settingFlag("render.physics.drawPairs")) flags |= b2Draw::e_pairBit;
+    if (settingFlag("render.physics.drawCOMs")) flags |= b2Draw::e_centerOfMassBit;
+    return flags;
+}
+
 std::uint32_t readMaxPasses() {
     Setting::SettingManager* settings = Setting::SettingManager::getInstance();
     if (!settings) return defaultMaxPasses;
@@ -48,7 +80,25 @@ std::uint32_t readMaxPasses() {
 
 }  // namespace
 
-GameWorld::GameWorld() : maxPasses(readMaxPasses()), stepCount(0), time() {}
+GameWorld::GameWorld()
+    : collisionManager(emptyBox()),
+      physicsWorld(),
+      staticBody(),
+      debugDraw(),
+      renderQuery(),
+      renderList(),
+      renderables(),
+      boundingObjects(),
+      maxPasses(readMaxPasses()),
+      stepCount(0),
+      time() {
+    for (std::uint16_t layer = 0; layer < collisionLayerCount; ++layer) {
+        collisionManager.addLayer(layer, Collision::CollisionManager::Tree2D);
+    }
+    renderQuery.setLayers(Collision::layerSetOf(renderableLayer));
+    renderQuery.setRelation(Spatial::Intersects);
+    applySettings();
+}
 
 GameWorld::~GameWorld() = default;
 
@@ -137,7 +187,103 @@ void GameWorld::clear() {
     owners.clear();
     dying.clear();
     markers.clear();
+    resetPhysics();
+    renderList.clear();
+    // Renderables and bounding objects may call back into the world as they
+    // die: they die after the maps are already empty.
+    Container::Map<const Render::Renderable*, std::shared_ptr<Render::Renderable>> dyingRenderables(renderables);
+    Container::Map<const Render::RenderableBoundingObject*, std::shared_ptr<Render::RenderableBoundingObject>>
+        dyingBounds(boundingObjects);
+    renderables.clear();
+    boundingObjects.clear();
+    dyingBounds.clear();
+    dyingRenderables.clear();
     time = Timing::Time();
+}
+
+void GameWorld::stepPhysics(const Timing::Time& stepTime) { physicsWorld.step(stepTime); }
+
+void GameWorld::resetPhysics() {
+    physicsWorld.reset();
+    applySettings();
+}
+
+void GameWorld::applySettings() {
+    physicsWorld.getB2World()->SetDebugDraw(&debugDraw);
+    physicsWorld.setGravity(Math::Vector2(0, setting("physics.gravityAccel").getDoubleOr(0)));
+    debugDraw.SetFlags(debugDrawFlags());
+}
+
+void GameWorld::addStaticShape(const Spatial::SpatialObject2D& shape, const Physics::FixtureDef& def) {
+    // A reset leaves the old wrapper without its Box2D body.
+    if (!staticBody || !staticBody->getB2Body()) staticBody = physicsWorld.createBody(Physics::BodyDef());
+    if (staticBody) staticBody->addShape(shape, def);
+}
+
+void GameWorld::addRenderable(const std::weak_ptr<Render::Renderable>& renderable, bool keepStrong) {
+    std::shared_ptr<Render::Renderable> live = renderable.lock();
+    if (!live) return;
+    renderList.pushBack(live);
+    if (keepStrong) renderables.set(live.get(), live);
+}
+
+void GameWorld::addRenderableBoundingObject(const std::shared_ptr<Render::RenderableBoundingObject>& bounds,
+                                            bool keepRenderable) {
+    if (!bounds) return;
+    std::shared_ptr<Render::Renderable> live = bounds->getRenderable().lock();
+    if (!live) return;
+    bounds->setLayers(Collision::layerSetOf(renderableLayer));
+    collisionManager.addObject(bounds);
+    boundingObjects.set(bounds.get(), bounds);
+    if (keepRenderable) renderables.set(live.get(), live);
+}
+
+std::shared_ptr<Render::RenderableBoundingObject> GameWorld::addBoundedRenderable(
+    const std::weak_ptr<Render::Renderable>& renderable, bool keepRenderable, const Spatial::ShapeList& list,
+    const Math::Vector2& offset) {
+    if (renderable.expired()) return nullptr;
+    std::shared_ptr<Render::RenderableBoundingObject> bounds =
+        std::make_shared<Render::RenderableBoundingObject>(renderable);
+    bounds->addShapeList(list, offset);
+    addRenderableBoundingObject(bounds, keepRenderable);
+    return bounds;
+}
+
+void GameWorld::submitRenderables(Render::RenderLayerRegistry& registry) {
+    Render::RenderRegistryInterface& submission = registry.getInterface();
+
+    // Each bounding object once, however many of its shapes were met.
+    Collision::CollisionObjectSet found;
+    Collision::CollisionObjectAppendOperator<Collision::CollisionObjectSet> collect(&found);
+    std::shared_ptr<const Spatial::SpatialObject2D> view = registry.getLayerObject(0);
+    if (view) {
+        collisionManager.query(*view, renderQuery, collect);
+    } else {
+        collisionManager.forEach(renderQuery, collect);
+    }
+    for (Collision::CollisionObjectSet::ConstPosition it = found.begin(); it != found.end(); ++it) {
+        std::shared_ptr<Render::RenderableBoundingObject> bounds =
+            std::dynamic_pointer_cast<Render::RenderableBoundingObject>(it->lock());
+        if (!bounds) continue;
+        std::shared_ptr<Render::Renderable> renderable = bounds->getRenderable().lock();
+        if (renderable) {
+            renderable->submitIfVisible(submission);
+        } else {
+            boundingObjects.remove(bounds.get());
+        }
+    }
+
+    RenderList::Position position = renderList.begin();
+    while (position != renderList.end()) {
+        std::shared_ptr<Render::Renderable> renderable = position->lock();
+        if (!renderable) {
+            RenderList::Position dead = position++;
+            renderList.eraseAt(dead);
+            continue;
+        }
+        renderable->submitIfVisible(submission);
+        ++position;
+    }
 }
 
 }  // namespace World

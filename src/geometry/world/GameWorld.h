@@ -10,8 +10,28 @@
 #include "foundation/math/Vector2.h"
 #include "foundation/misc/Singleton.h"
 #include "foundation/timing/Time.h"
+#include "geometry/collision/CollisionManager.h"
+#include "geometry/collision/CollisionQuery.h"
+#include "geometry/physics/DebugDraw.h"
+#include "geometry/physics/PhysicsWorld.h"
 
 namespace Project {
+namespace Physics {
+class FixtureDef;
+class PhysicsBody;
+}  // namespace Physics
+
+namespace Render {
+class RenderLayerRegistry;
+class Renderable;
+class RenderableBoundingObject;
+}  // namespace Render
+
+namespace Spatial {
+class ShapeList;
+class SpatialObject2D;
+}  // namespace Spatial
+
 namespace World {
 
 class PhaseContext;
@@ -19,7 +39,14 @@ class WorldObject;
 
 // The container of a running level: it holds the world objects and updates
 // them in seven numbered phases, counts the simulation steps, keeps the world
-// time and the named marker positions.
+// time and the named marker positions. It also holds the level's physics
+// world with one static body for all walls, the collision space the level
+// objects file their shapes in, and the renderables of the level with the
+// visibility pass that culls them once a frame.
+//
+// The collision space has four layers, each a 2-D tree: 0 activation areas,
+// 1 the bounding shapes of renderables (the only layer the visibility pass
+// reads), 2 flames and what they ignite, 3 platform-denial zones.
 //
 // The game loop owns it for its whole life, registers it as a singleton and
 // empties it between levels. Per fixed step it runs phase 0 (with the frame's
@@ -33,7 +60,8 @@ class GameWorld : public Misc::Singleton<GameWorld> {
 public:
     static const std::uint32_t PhaseCount = 7;
 
-    // Reads "world.maxStepIterations" once.
+    // Reads "world.maxStepIterations" once; builds the collision layers and
+    // applies the physics settings.
     GameWorld();
     ~GameWorld() override;
 
@@ -64,9 +92,53 @@ public:
     // Stores or overwrites.
     void setMarker(const std::string& name, const Math::Vector2& position);
 
-    // Empties the world for a new level; the step count keeps running. Never
-    // called from inside a phase update.
+    // Empties the world for a new level: the objects, the markers, the
+    // physics (a new Box2D world) and the renderables; the step count keeps
+    // running. Never called from inside a phase update.
     void clear();
+
+    // One Box2D step of the step time (10 velocity, 6 position iterations).
+    void stepPhysics(const Timing::Time& stepTime);
+    Physics::PhysicsWorld& getPhysicsWorld() { return physicsWorld; }
+    Collision::CollisionManager& getCollisionManager() { return collisionManager; }
+    // A new Box2D world: every body and joint of the old one becomes inert,
+    // the static body with them. Then applySettings.
+    void resetPhysics();
+    // Installs the debug drawer and reads, now, the gravity
+    // ("physics.gravityAccel", world units per second squared along y, 0
+    // when missing) and the debug drawing flags ("render.physics.drawShapes"
+    // 1, "drawJoints" 2, "drawAABBs" 4, "drawPairs" 8, "drawCOMs" 16).
+    void applySettings();
+    Physics::DebugDraw& getDebugDraw() { return debugDraw; }
+
+    // Adds the shape as a fixture of the one static body that holds every
+    // wall of the level, made on first use after each reset.
+    void addStaticShape(const Spatial::SpatialObject2D& shape, const Physics::FixtureDef& def);
+    // Empty until the first static shape.
+    std::shared_ptr<Physics::PhysicsBody> getStaticBody() const { return staticBody; }
+
+    // Offers the renderable every frame, wherever it is; with keepStrong the
+    // world keeps it alive until the next clear. Nothing for an empty or dead
+    // reference.
+    void addRenderable(const std::weak_ptr<Render::Renderable>& renderable, bool keepStrong);
+    // Files the bounding object on the renderables' layer and keeps it; the
+    // renderable is offered only while its bounding shapes meet the view.
+    // With keepRenderable the world also keeps the renderable alive. Nothing
+    // for an empty pointer or a dead renderable.
+    void addRenderableBoundingObject(const std::shared_ptr<Render::RenderableBoundingObject>& bounds,
+                                     bool keepRenderable);
+    // addRenderableBoundingObject of a new bounding object holding copies of
+    // the list's solid shapes moved by offset. Returns it, so that an owner
+    // that moves can move its bounds; empty when nothing was registered.
+    std::shared_ptr<Render::RenderableBoundingObject> addBoundedRenderable(
+        const std::weak_ptr<Render::Renderable>& renderable, bool keepRenderable, const Spatial::ShapeList& list,
+        const Math::Vector2& offset);
+    // The frame's visibility pass: every bounded renderable whose bounds meet
+    // the registry's layer-0 object (all of them when it has none) and every
+    // renderable of the render list is offered to the registry (submitted
+    // when it reports itself visible). Bounding objects of dead renderables
+    // and render-list entries of dead renderables are dropped on the way.
+    void submitRenderables(Render::RenderLayerRegistry& registry);
 
 private:
     typedef Container::List<std::weak_ptr<WorldObject>> PhaseList;
@@ -76,11 +148,29 @@ private:
     void walk(PhaseList& list, std::uint32_t phase, PhaseContext& context,
               Container::Set<const WorldObject*>& updated);
 
-    // Members in this order so that destruction releases the markers, then
-    // the objects, then the phase lists.
+    typedef Container::List<std::weak_ptr<Render::Renderable>> RenderList;
+
+    // Members in this order so that destruction releases the markers, the
+    // renderables, the render query, the debug drawer, the static body, the
+    // physics world and the collision space, and only then the objects and
+    // the phase lists: objects that die last find inert body wrappers and
+    // no collision space, so nothing they release dangles.
     PhaseList phaseLists[PhaseCount];
     // The only strong references the world keeps.
     Container::Map<const WorldObject*, std::shared_ptr<WorldObject>> owners;
+    Collision::CollisionManager collisionManager;
+    Physics::PhysicsWorld physicsWorld;
+    std::shared_ptr<Physics::PhysicsBody> staticBody;
+    Physics::DebugDraw debugDraw;
+    // Layer 1, intersecting, no filters.
+    Collision::CollisionQuery renderQuery;
+    // Renderables offered wherever they are, in insertion order.
+    RenderList renderList;
+    // Renderables kept alive on request.
+    Container::Map<const Render::Renderable*, std::shared_ptr<Render::Renderable>> renderables;
+    // The bounding objects of renderables, kept alive here.
+    Container::Map<const Render::RenderableBoundingObject*, std::shared_ptr<Render::RenderableBoundingObject>>
+        boundingObjects;
     std::uint32_t maxPasses;
     std::uint32_t stepCount;
     Timing::Time time;

@@ -4,6 +4,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/container/Map.h"
 #include "foundation/container/Vector.h"
@@ -70,8 +71,9 @@ public:
         labelCount
     };
 
-    // How deep "include:" files may nest; deeper includes are not read, so a
-    // file that includes itself (directly or not) ends.
+    // How deep "include:" files may nest; deeper includes are not read. A
+    // file that is already being read is not read again, so include cycles
+    // end at once.
     static const int maxIncludeDepth = 16;
 
     // The key text of a label ("profileName:", ...); "null" for any other value.
@@ -111,9 +113,10 @@ public:
 private:
     class Reader;
     friend class Reader;
+    // The files being read, outermost first.
+    typedef std::vector<std::string> IncludeChain;
 
-    bool loadNested(const std::string& path, int depth);
-    void readNested(std::istream& in, const std::string& directory, int depth);
+    bool loadNested(const std::string& path, IncludeChain& chain);
 
     std::string name;
     Container::Vector<std::shared_ptr<ObjectType>> rootTypes;

@@ -15,10 +15,12 @@
 #include "level/property/EnumProperty.h"
 #include "level/property/FilenameProperty.h"
 #include "level/property/IntProperty.h"
+#include "level/property/MapObjectLinkProperty.h"
 #include "level/property/PropertyList.h"
 #include "level/property/SpatialObjectProperty.h"
 #include "level/property/StringProperty.h"
 #include "level/property/TimeProperty.h"
+#include "level/property/Transform2DProperty.h"
 #include "level/property/Vector2Property.h"
 
 namespace Project {
@@ -43,6 +45,8 @@ std::shared_ptr<Property> createProperty(const PropertyType& type, const std::st
             return std::make_shared<TimeProperty>(name, typeData, Timing::Time(0));
         case vector2Type:
             return std::make_shared<Vector2Property>(name, Math::Vector2());
+        case transform2DType:
+            return std::make_shared<Transform2DProperty>(name, Math::Transform2D());
         case colorType:
             return std::make_shared<ColorProperty>(name, OpenGL::Color());
         case colorPackType:
@@ -51,9 +55,12 @@ std::shared_ptr<Property> createProperty(const PropertyType& type, const std::st
             return std::make_shared<AngleProperty>(name, Math::Angle());
         case spatialObjectType:
             return std::make_shared<SpatialObjectProperty>(name, typeData, Spatial::Vertex2D(Math::Vector2()));
+        case mapObjectLinkType:
+            return std::make_shared<MapObjectLinkProperty>(name, typeData);
         case listType:
             return std::make_shared<PropertyList>(name, typeData);
         default:
+            // No type or an unknown id.
             return std::shared_ptr<Property>();
     }
 }

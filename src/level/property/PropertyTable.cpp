@@ -15,6 +15,7 @@
 #include "level/property/PropertyList.h"
 #include "level/property/SpatialObjectProperty.h"
 #include "level/property/StringProperty.h"
+#include "level/property/Transform2DProperty.h"
 #include "level/property/Vector2Property.h"
 
 namespace Project {
@@ -78,6 +79,10 @@ void PropertyTable::addColorPack(const std::string& name, const OpenGL::ColorPac
 
 void PropertyTable::addShape(const std::string& name, const Spatial::SpatialObject2D& value) {
     set(name, std::make_shared<SpatialObjectProperty>(name, value));
+}
+
+void PropertyTable::addTransform2D(const std::string& name, const Math::Transform2D& value) {
+    set(name, std::make_shared<Transform2DProperty>(name, value));
 }
 
 namespace {

@@ -74,6 +74,7 @@ public:
     // The property keeps a copy of the shape; composites and inheritors are
     // not taken (the property then holds no shape).
     void addShape(const std::string& name, const Spatial::SpatialObject2D& value);
+    void addTransform2D(const std::string& name, const Math::Transform2D& value);
 
     // '<', a blank, then name, blank, value, blank for each entry in name
     // order, then '>'; no line break around it. File-name values are written

@@ -1,0 +1,41 @@
+#version 120
+// A lit thing seen in the light of the light buffer: its colour (the vertex
+// colour times its colour image) is lit by the ambient light, the light in
+// front of it and its own glow (the glow colour scaled by the glow factor),
+// never brighter than its own colour; its specular image (or its specular
+// colour) reflects that light; its glow image, scaled by the glow factor,
+// shines whatever the light. A wall colour with a white glow colour is thus
+// drawn in its own colour in the dark. Images a thing lacks are marked off in
+// textureEnabled (colour, glow, specular).
+
+uniform sampler2D colorMap;
+uniform sampler2D glowMap;
+uniform sampler2D specularMap;
+uniform sampler2D lightMap;
+uniform int textureEnabled[3];
+uniform vec4 ambientLight;
+
+varying vec4 specularFactor;
+varying vec4 glowFactor;
+varying vec4 specularColor;
+varying vec4 glowColor;
+varying vec2 lightCoord;
+
+void main() {
+    vec2 uv = gl_TexCoord[0].st;
+    vec4 base = gl_Color;
+    if (textureEnabled[0] != 0) base *= texture2D(colorMap, uv);
+
+    vec3 light = texture2D(lightMap, lightCoord).rgb;
+    vec3 selfLight = glowColor.rgb * glowFactor.rgb;
+    vec3 lit = base.rgb * clamp(ambientLight.rgb + light + selfLight, 0.0, 1.0);
+
+    vec3 shine = specularColor.rgb;
+    if (textureEnabled[2] != 0) shine += texture2D(specularMap, uv).rgb * specularFactor.rgb;
+    vec3 specular = shine * light;
+
+    vec3 glow = vec3(0.0);
+    if (textureEnabled[1] != 0) glow = texture2D(glowMap, uv).rgb * glowFactor.rgb;
+
+    gl_FragColor = vec4(clamp(lit + specular + glow, 0.0, 1.0), base.a);
+}

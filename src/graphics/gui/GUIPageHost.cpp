@@ -1,0 +1,137 @@
+#include "graphics/gui/GUIPageHost.h"
+
+#include "foundation/container/List.h"
+#include "foundation/container/Set.h"
+#include "foundation/input/GlobalInputManager.h"
+#include "foundation/input/InputStateHistory.h"
+#include "foundation/input/ScreenSize.h"
+#include "graphics/gui/GUIItem.h"
+#include "graphics/gui/GUIPageHandler.h"
+#include "graphics/gui/GUIWidget.h"
+
+namespace Project {
+namespace GUI {
+
+namespace {
+
+const int mouseButtonCount = 3;
+
+// The snapshot's pixel position (y down) in GUI coordinates (y up).
+Math::Vector2 guiPosition(const Input::InputSnapshot& snapshot, int windowHeight) {
+    const Math::IntPoint& pixel = snapshot.getPixelPosition();
+    return Math::Vector2(pixel.x, windowHeight - pixel.y);
+}
+
+}  // namespace
+
+GUIPageHost::GUIPageHost() : items(), widgets(), pageHandler() {}
+
+GUIPageHost::~GUIPageHost() {}
+
+void GUIPageHost::setPageHandler(const std::shared_ptr<GUIPageHandler>& handler) {
+    pageHandler = handler;
+    if (handler) handler->setHost(this);
+}
+
+template <typename Visit>
+void GUIPageHost::walkTree(const std::shared_ptr<GUIItem>& root, Visit visit) {
+    Container::List<std::shared_ptr<GUIItem>> queue;
+    Container::Set<const GUIItem*> seen;
+    queue.add(root);
+    while (!queue.isEmpty()) {
+        std::shared_ptr<GUIItem> item = *queue.begin();
+        queue.popFront();
+        if (!item || !seen.add(item.get())) continue;
+        visit(item);
+        Iterator::Iterator<std::shared_ptr<GUIItem>> children = item->getChildren();
+        while (children.hasNext()) queue.add(children.next());
+    }
+}
+
+void GUIPageHost::addItem(const std::shared_ptr<GUIItem>& item) {
+    if (!item || !items.add(item->getName(), item)) return;
+    walkTree(item, [this](const std::shared_ptr<GUIItem>& member) {
+        std::shared_ptr<GUIWidget> widget = std::dynamic_pointer_cast<GUIWidget>(member);
+        if (widget) widgets.add(widget->getName(), widget);
+    });
+}
+
+void GUIPageHost::removeItem(const std::shared_ptr<GUIItem>& item) {
+    if (!item || !items.remove(item->getName())) return;
+    walkTree(item, [this](const std::shared_ptr<GUIItem>& member) {
+        if (dynamic_cast<const GUIWidget*>(member.get())) widgets.remove(member->getName());
+    });
+}
+
+void GUIPageHost::buildPage() {
+    std::shared_ptr<GUIPageHandler> handler = getPageHandler();
+    if (handler) handler->build();
+}
+
+void GUIPageHost::layoutPage() {
+    std::shared_ptr<GUIPageHandler> handler = getPageHandler();
+    if (handler) handler->layout();
+}
+
+GUIPageHost::WidgetSnapshot GUIPageHost::snapshotWidgets() const {
+    WidgetSnapshot snapshot(widgets.size());
+    for (auto entry = widgets.begin(); entry != widgets.end(); ++entry) snapshot.add(entry->second);
+    return snapshot;
+}
+
+bool GUIPageHost::isRegistered(const GUIWidget& widget) const {
+    const std::shared_ptr<GUIWidget>* stored = widgets.getPointer(widget.getName());
+    return stored && stored->get() == &widget;
+}
+
+void GUIPageHost::offerMouseEvents(MouseEventHandler& handler, const Input::InputStateHistory& history,
+                                   const Math::Vector2& position, const Math::Vector2& previousPosition) {
+    if (!handler.acceptsMouse()) return;
+    for (int button = 0; button < mouseButtonCount; ++button) {
+        if (history.wasPressed(button)) {
+            handler.mouseButtonDown(button, position);
+        } else if (history.wasReleased(button)) {
+            handler.mouseButtonUp(button, position);
+        }
+    }
+    if (position != previousPosition) handler.mouseMoved(position, previousPosition);
+}
+
+void GUIPageHost::update(const Timing::Time& elapsed) {
+    WidgetSnapshot snapshot = snapshotWidgets();
+    for (uint32_t i = 0; i < snapshot.size(); ++i) {
+        if (isRegistered(*snapshot.get(i))) snapshot.get(i)->update(elapsed);
+    }
+    std::shared_ptr<GUIPageHandler> handler = getPageHandler();
+    if (handler) handler->update(elapsed);
+
+    Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+    if (!input) return;
+    const Input::InputStateHistory& history = input->getInputHistory();
+    const int windowHeight = Input::screenHeight();
+    const Math::Vector2 position = guiPosition(history.getCurrent(), windowHeight);
+    const Math::Vector2 previousPosition = guiPosition(history.getPrevious(), windowHeight);
+    for (uint32_t i = 0; i < snapshot.size(); ++i) {
+        GUIWidget& widget = *snapshot.get(i);
+        if (isRegistered(widget)) offerMouseEvents(widget, history, position, previousPosition);
+    }
+    // The page may have changed while the widgets handled their events.
+    handler = getPageHandler();
+    if (handler) offerMouseEvents(*handler, history, position, previousPosition);
+}
+
+void GUIPageHost::render() {
+    std::shared_ptr<GUIPageHandler> handler = getPageHandler();
+    if (handler) {
+        handler->renderBackground();
+        handler->renderBehindWidgets();
+    }
+    WidgetSnapshot snapshot = snapshotWidgets();
+    for (uint32_t i = 0; i < snapshot.size(); ++i) {
+        if (snapshot.get(i)->isVisible()) snapshot.get(i)->render();
+    }
+    if (handler) handler->renderOverlay();
+}
+
+}  // namespace GUI
+}  // namespace Project

@@ -1,0 +1,83 @@
+#include "graphics/gui/TextureObjectWidget.h"
+
+#include <GL/glew.h>
+
+#include "graphics/texture/TextureObject.h"
+
+namespace Project {
+namespace GUI {
+
+TextureObjectWidget::TextureObjectWidget(const std::string& name, GUIPageHost* host)
+    : ClickableWidget(name, host), texture(), scaleMode(scaleFit) {}
+
+TextureObjectWidget::~TextureObjectWidget() {}
+
+void TextureObjectWidget::setTextureObject(const std::shared_ptr<Texture::TextureObject>& newTexture) {
+    texture = newTexture;
+}
+
+void TextureObjectWidget::placeChildren() {
+    const Spatial::AlignedBox2D area = placeInBounds(getBounds().getWidth(), getBounds().getHeight());
+    if (scaleMode == scaleNatural) {
+        if (texture) setWidgetBox(placeInBounds(texture->getWidth(), texture->getHeight()));
+        return;
+    }
+    if (scaleMode != scaleFit) {
+        setWidgetBox(area);
+        return;
+    }
+    if (!texture) return;
+    const double textureWidth = texture->getWidth();
+    const double textureHeight = texture->getHeight();
+    double scale = 0.0;
+    if (textureWidth > 0.0 && textureHeight > 0.0) {
+        // area aspect < texture aspect, multiplied out so that an area of no
+        // height divides nothing by zero.
+        bool widthBound = area.getWidth() * textureHeight < textureWidth * area.getHeight();
+        scale = widthBound ? area.getWidth() / textureWidth : area.getHeight() / textureHeight;
+    }
+    setWidgetBox(Spatial::AlignedBox2D(textureWidth * scale, textureHeight * scale, area.getCenter()));
+}
+
+void TextureObjectWidget::render() {
+    const Spatial::AlignedBox2D& box = getWidgetBox();
+    if (!texture || box.getWidth() == 0.0 || box.getHeight() == 0.0) return;
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    texture->bind(GL_TEXTURE_2D);
+    const Math::Vector2 corners[4] = {box.getCorner(false, false), box.getCorner(false, true),
+                                      box.getCorner(true, true), box.getCorner(true, false)};
+    if (scaleMode == scaleNatural || scaleMode == scaleFit) {
+        glBegin(GL_QUADS);
+        for (int corner = 0; corner < 4; ++corner) {
+            texture->emitTexCoord(corner);
+            glVertex2d(corners[corner].x(), corners[corner].y());
+        }
+        glEnd();
+        return;
+    }
+    // Fill: show the middle of the texture with the box's aspect ratio.
+    double uMin = 0.0, uMax = 1.0, vMin = 0.0, vMax = 1.0;
+    const double textureWidth = texture->getWidth();
+    const double textureHeight = texture->getHeight();
+    if (textureWidth > 0.0 && textureHeight > 0.0) {
+        const double r = (box.getWidth() / box.getHeight()) / (textureWidth / textureHeight);
+        if (r < 1.0) {
+            uMin = 0.5 - r / 2.0;
+            uMax = 0.5 + r / 2.0;
+        } else {
+            vMin = 0.5 - 1.0 / (2.0 * r);
+            vMax = 0.5 + 1.0 / (2.0 * r);
+        }
+    }
+    const double u[4] = {uMin, uMin, uMax, uMax};
+    const double v[4] = {vMin, vMax, vMax, vMin};
+    glBegin(GL_QUADS);
+    for (int corner = 0; corner < 4; ++corner) {
+        glTexCoord2d(u[corner], v[corner]);
+        glVertex2d(corners[corner].x(), corners[corner].y());
+    }
+    glEnd();
+}
+
+}  // namespace GUI
+}  // namespace Project

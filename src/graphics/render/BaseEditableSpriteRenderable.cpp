@@ -1,0 +1,11 @@
+#include "graphics/render/BaseEditableSpriteRenderable.h"
+
+namespace Project {
+namespace Render {
+
+BaseEditableSpriteRenderable::BaseEditableSpriteRenderable() : colors() {}
+
+BaseEditableSpriteRenderable::~BaseEditableSpriteRenderable() {}
+
+}  // namespace Render
+}  // namespace Project

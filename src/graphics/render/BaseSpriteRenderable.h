@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/math/Transform2D.h"
+#include "foundation/math/Vector2.h"
+#include "graphics/opengl/Color.h"
+#include "graphics/render/BaseRenderable.h"
+#include "graphics/texture/SpriteInstance.h"
+
+namespace Project {
+namespace Texture {
+class Sprite;
+}  // namespace Texture
+
+namespace Render {
+
+// A renderable that draws one sprite through its own sprite instance at an
+// origin its subclass keeps. It is visible while the sprite lives.
+class BaseSpriteRenderable : public BaseRenderable {
+public:
+    BaseSpriteRenderable();
+    ~BaseSpriteRenderable() override;
+
+    // The sprite still lives and the render state's flag is set.
+    bool isVisible(RenderRegistryInterface& registry) override;
+    // Binds the sprite, tints with getTintColor when there is one, and draws
+    // the instance at the origin, also when the bind failed.
+    void render(RenderingInterface& renderer) override;
+
+    virtual std::weak_ptr<const Texture::Sprite> getSprite() const = 0;
+    // Where the sprite's origin is drawn.
+    virtual Math::Vector2& getOriginRef() = 0;
+    // Applied before drawing when not null; none here.
+    virtual const OpenGL::Color* getTintColor() const;
+
+    // The instance's own placement.
+    void setTransform(const Math::Transform2D& transform);
+    Texture::SpriteInstance& getSpriteInstance() { return instance; }
+    const Texture::SpriteInstance& getSpriteInstance() const { return instance; }
+
+private:
+    Texture::SpriteInstance instance;
+};
+
+}  // namespace Render
+}  // namespace Project

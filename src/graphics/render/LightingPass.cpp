@@ -1,0 +1,189 @@
+#include "graphics/render/LightingPass.h"
+
+#include <GL/glew.h>
+
+#include <iterator>
+
+#include "graphics/opengl/TextureParameters.h"
+#include "graphics/render/BaseRenderable.h"
+#include "graphics/render/RenderView.h"
+#include "graphics/shader/GlobalShaderManager.h"
+#include "graphics/shader/ShaderSlots.h"
+
+namespace Project {
+namespace Render {
+
+namespace {
+
+const char* const lightingShaderName = "flatLighting";
+// The unit on which the lit things' shader finds the light buffer; units 0
+// to 2 hold the layers of texture packs.
+const int lightMapUnit = 3;
+const int packUnitCount = 3;
+
+OpenGL::TextureParameters lightBufferParameters() {
+    return OpenGL::TextureParameters(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_LINEAR, GL_NEAREST, false);
+}
+
+// A zero-sized camera side stands for no expansion rather than a division
+// by zero.
+double expansion(double effective, double screen) { return screen != 0 ? effective / screen : 1.0; }
+
+}  // namespace
+
+LightingPass::LightingPass() : view(nullptr), renderingInterface(), lightBuffer() {
+    lightBuffer.create();
+    lightBuffer.attachTexture(0, GL_RGB, lightBufferParameters());
+}
+
+LightingPass::~LightingPass() {}
+
+void LightingPass::render(const RenderView& renderView) {
+    if (!renderView.isComplete()) return;
+    view = &renderView;
+
+    lightBuffer.setSizeFromViewport(*view->getEffectiveViewport());
+    view->getViewport()->apply();
+    view->getCamera()->applyProjection();
+
+    // Resizing replaces the buffer's texture, so it is bound only now.
+    glActiveTexture(GL_TEXTURE0 + lightMapUnit);
+    lightBuffer.bindTexture(0, GL_TEXTURE_2D);
+    clearLightBuffer();
+
+    renderingInterface.setViewRegion(view->getCamera());
+    setUpShader();
+    drawLayers(*view->getRegistry());
+
+    glActiveTexture(GL_TEXTURE0 + lightMapUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    for (int unit = 0; unit < packUnitCount; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    Shader::GlobalShaderManager* shaders = Shader::GlobalShaderManager::getInstance();
+    if (shaders) shaders->unuse();
+
+    glActiveTexture(GL_TEXTURE0);
+    bindTarget(screenTarget);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    renderingInterface.setViewRegion(nullptr);
+    view = nullptr;
+}
+
+void LightingPass::bindTarget(int target) {
+    if (!view) return;
+    if (target == screenTarget) {
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+        view->getViewport()->apply();
+        view->getCamera()->applyProjection();
+    } else if (target == lightTarget) {
+        lightBuffer.bind(GL_FRAMEBUFFER_EXT);
+        // The buffer is exactly the effective viewport's size: it is filled
+        // from its own corner, wherever the screen viewport lies in the
+        // window, and the shader maps view positions onto it.
+        const OpenGL::Viewport* effective = view->getEffectiveViewport();
+        glViewport(0, 0, effective->getWidth(), effective->getHeight());
+        view->getEffectiveCamera()->applyProjection();
+    }
+}
+
+void LightingPass::clearLightBuffer() {
+    glClearColor(0, 0, 0, 1);
+    bindTarget(lightTarget);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void LightingPass::setUpShader() {
+    Shader::GlobalShaderManager* shaders = Shader::GlobalShaderManager::getInstance();
+    if (!shaders || !shaders->useShader(lightingShaderName)) return;
+    Shader::UniformInterface& uniforms = shaders->getUniformInterface();
+    uniforms.setUniformInt(Shader::lightMapUniform, lightMapUnit);
+    for (int layer = 0; layer < packUnitCount; ++layer) {
+        uniforms.setUniformInt(Shader::samplerSlotForLayer(layer), layer);
+    }
+    uniforms.setUniformColor(Shader::ambientLightUniform, view->getAmbientLight());
+    const OpenGL::Camera2D* screen = view->getCamera();
+    const OpenGL::Camera2D* effective = view->getEffectiveCamera();
+    uniforms.setUniformVector2(Shader::lightExpansionFactorUniform,
+                               Math::Vector2(expansion(effective->getViewWidth(), screen->getViewWidth()),
+                                             expansion(effective->getViewHeight(), screen->getViewHeight())));
+}
+
+void LightingPass::drawRenderable(BaseRenderable& renderable, int target) {
+    const RenderState& state = renderable.getRenderState();
+    renderingInterface.setCurrentColor(state.getColorPack().getMainColor());
+    glBlendFunc(state.getBlendSource(), state.getBlendDestination());
+
+    Shader::GlobalShaderManager* shaders = Shader::GlobalShaderManager::getInstance();
+    if (target == screenTarget) {
+        if (shaders && shaders->useShader(lightingShaderName)) {
+            renderingInterface.setSpecularFactor(view->getSpecularTint() * state.getEffectiveColor());
+            renderingInterface.setGlowFactor(state.getColorPack().getGlowFactor());
+            renderingInterface.setVertexSpecularColor(OpenGL::Color(0, 0, 0, 1));
+            renderingInterface.setVertexGlowColor(state.getGlowColor());
+        }
+    } else if (shaders) {
+        shaders->unuse();  // lights draw with the fixed pipeline
+    }
+    renderable.render(renderingInterface);
+}
+
+void LightingPass::drawAscending(Layer::const_iterator first, Layer::const_iterator last, int target) {
+    for (Layer::const_iterator it = first;; ++it) {
+        drawRenderable(*it->second.get(), target);
+        if (it == last) break;
+    }
+}
+
+void LightingPass::drawDescending(Layer::const_iterator first, Layer::const_iterator last, int target) {
+    for (Layer::const_iterator it = last;; --it) {
+        drawRenderable(*it->second.get(), target);
+        if (it == first) break;
+    }
+}
+
+void LightingPass::drawLayers(const RenderLayerRegistry& registry) {
+    const Layer& lit = registry.getLayer(RenderState::renderLayer);
+    const Layer& lights = registry.getLayer(RenderState::lightLayer);
+
+    if (lights.empty()) {
+        bindTarget(screenTarget);
+        if (!lit.empty()) drawDescending(lit.begin(), std::prev(lit.end()), screenTarget);
+        return;
+    }
+    if (lit.empty()) return;  // lights light nothing: not even they are drawn
+
+    // Walk the lit things from the deepest: each batch is the run of lit
+    // things that lie behind the same set of lights (q and everything in
+    // front of it); between batches the buffer is cleared and refilled.
+    Layer::const_iterator q = std::prev(lights.end());
+    Layer::const_iterator r = std::prev(lit.end());
+    bool unlitRemain = false;
+    for (;;) {
+        Layer::const_iterator p = lit.upper_bound(q->first);
+        if (p != lit.end()) {
+            bindTarget(lightTarget);
+            drawAscending(lights.begin(), q, lightTarget);
+            bindTarget(screenTarget);
+            drawDescending(p, r, screenTarget);
+            clearLightBuffer();
+        }
+        if (p == lit.begin()) break;
+        r = std::prev(p);
+        Layer::const_iterator firstNotInFront = lights.lower_bound(r->first);
+        if (firstNotInFront == lights.begin()) {
+            unlitRemain = true;
+            break;
+        }
+        q = std::prev(firstNotInFront);
+    }
+    if (unlitRemain) {
+        bindTarget(screenTarget);
+        drawDescending(lit.begin(), r, screenTarget);
+    }
+    bindTarget(screenTarget);
+}
+
+}  // namespace Render
+}  // namespace Project

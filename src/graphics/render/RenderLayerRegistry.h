@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "graphics/render/RenderRegistryInterface.h"
+
+namespace Project {
+namespace Spatial {
+class SpatialObject2D;
+}  // namespace Spatial
+
+namespace Render {
+
+class BaseRenderable;
+
+// One frame's renderables, filed by depth into the render layer (0) and the
+// light layer (1), for the lighting pass to draw. Each layer may have a
+// layer object: the region of the world seen in that layer, against which
+// the world and the renderables cull.
+//
+// The registry keeps plain pointers and never keeps a renderable alive: it
+// is filled and emptied within one rendered frame, and must be emptied
+// before its renderables can go away.
+class RenderLayerRegistry {
+public:
+    enum { layerCount = 2 };
+
+    // A filed renderable, by plain pointer or by shared reference.
+    class Entry {
+    public:
+        explicit Entry(BaseRenderable* renderable);
+        explicit Entry(const std::shared_ptr<BaseRenderable>& renderable);
+        // The plain pointer when set, else the shared one.
+        BaseRenderable* get() const;
+
+    private:
+        BaseRenderable* plain;
+        std::shared_ptr<BaseRenderable> shared;
+    };
+
+    // Ascending depth; entries of equal depth in the order they were filed.
+    typedef std::multimap<double, Entry> Layer;
+
+    // Two empty layers, no layer objects.
+    RenderLayerRegistry();
+    RenderLayerRegistry(const RenderLayerRegistry&) = delete;
+    RenderLayerRegistry& operator=(const RenderLayerRegistry&) = delete;
+
+    // Files the renderable under its depth (getDepth, read now), after the
+    // entries of equal depth. Nothing for a layer other than 0 and 1.
+    void add(BaseRenderable& renderable, int32_t layer);
+    // The same, keeping the renderable alive until the layers are cleared.
+    void add(const std::shared_ptr<BaseRenderable>& renderable, int32_t layer);
+
+    bool hasLayerObject(int32_t layer) const;
+    // Empty when none, or for a layer other than 0 and 1.
+    std::shared_ptr<const Spatial::SpatialObject2D> getLayerObject(int32_t layer) const;
+    // Both layers see the same region.
+    void setLayerObjects(const std::shared_ptr<const Spatial::SpatialObject2D>& object);
+    void clearLayerObjects();
+
+    void clearLayers();
+    // Layer 0 or 1; any other index gives an empty layer.
+    const Layer& getLayer(int32_t layer) const;
+
+    // The object handed to renderables while they are offered.
+    RenderRegistryInterface& getInterface() { return registryInterface; }
+
+private:
+    static bool isLayer(int32_t layer) { return layer >= 0 && layer < layerCount; }
+
+    Layer layers[layerCount];
+    std::shared_ptr<const Spatial::SpatialObject2D> layerObjects[layerCount];
+    RenderRegistryInterface registryInterface;
+};
+
+}  // namespace Render
+}  // namespace Project

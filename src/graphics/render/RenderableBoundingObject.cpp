@@ -1,0 +1,14 @@
+#include "graphics/render/RenderableBoundingObject.h"
+
+#include "graphics/render/Renderable.h"
+
+namespace Project {
+namespace Render {
+
+RenderableBoundingObject::RenderableBoundingObject(const std::weak_ptr<Renderable>& renderable)
+    : ListCollisionObject(Collision::layerSetOf(1)), renderable(renderable) {}
+
+RenderableBoundingObject::~RenderableBoundingObject() { renderable.reset(); }
+
+}  // namespace Render
+}  // namespace Project

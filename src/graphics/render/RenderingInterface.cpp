@@ -1,0 +1,119 @@
+#include "graphics/render/RenderingInterface.h"
+
+#include <GL/glew.h>
+
+#include <typeinfo>
+
+#include "graphics/shader/GlobalShaderManager.h"
+#include "graphics/shader/ShaderSlots.h"
+#include "graphics/texture/TexturePack.h"
+
+namespace Project {
+namespace Render {
+
+namespace {
+
+const int textureUnitCount = 3;
+
+// The shader manager when a program is in use, else null: every upload is
+// skipped then.
+Shader::GlobalShaderManager* currentShaderManager() {
+    Shader::GlobalShaderManager* manager = Shader::GlobalShaderManager::getInstance();
+    return manager && manager->hasCurrentShader() ? manager : nullptr;
+}
+
+void uploadAttribute(int slot, const OpenGL::Color& color) {
+    Shader::GlobalShaderManager* manager = currentShaderManager();
+    if (manager) manager->getUniformInterface().setAttributeColor(slot, color);
+}
+
+}  // namespace
+
+RenderingInterface::RenderingInterface()
+    : viewRegion(nullptr), currentColor(), specularFactor(), glowFactor() {}
+
+RenderingInterface::~RenderingInterface() {}
+
+void RenderingInterface::unbind() {
+    for (int unit = 0; unit < textureUnitCount; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    Shader::GlobalShaderManager* manager = currentShaderManager();
+    if (!manager) return;
+    const int disabled[textureUnitCount] = {0, 0, 0};
+    manager->getUniformInterface().setUniformIntArray(Shader::textureEnabledUniform, disabled, textureUnitCount);
+}
+
+bool RenderingInterface::bindTexture(Texture::TextureObject& texture) {
+    Shader::GlobalShaderManager* manager = currentShaderManager();
+    if (!manager) {
+        glActiveTexture(GL_TEXTURE0);
+        texture.bind(GL_TEXTURE_2D);
+        return true;
+    }
+    Shader::UniformInterface& uniforms = manager->getUniformInterface();
+    int enabled[textureUnitCount] = {0, 0, 0};
+    // Only a pack itself knows its layers; a type derived from it draws as
+    // one texture.
+    if (typeid(texture) == typeid(Texture::TexturePack)) {
+        Texture::TexturePack& pack = static_cast<Texture::TexturePack&>(texture);
+        for (int layer = 0; layer < textureUnitCount; ++layer) {
+            glActiveTexture(GL_TEXTURE0 + layer);
+            if (pack.bindLayer(layer, GL_TEXTURE_2D)) {
+                enabled[layer] = 1;
+                uniforms.setUniformInt(Shader::samplerSlotForLayer(layer), layer);
+            }
+        }
+    } else {
+        glActiveTexture(GL_TEXTURE0);
+        if (texture.bind(GL_TEXTURE_2D)) {
+            enabled[0] = 1;
+            uniforms.setUniformInt(Shader::colorMapUniform, 0);
+        }
+    }
+    uniforms.setUniformIntArray(Shader::textureEnabledUniform, enabled, textureUnitCount);
+    return true;
+}
+
+void RenderingInterface::setCurrentColor(const OpenGL::Color& color) {
+    currentColor = color;
+    OpenGL::applyColor(color);
+}
+
+void RenderingInterface::applyColor(const OpenGL::Color& color) { OpenGL::applyColor(currentColor * color); }
+
+void RenderingInterface::applyColorPack(const OpenGL::ColorPack& pack) {
+    applyColor(pack.getMainColor());
+    applyGlowFactor(pack.getGlowFactor());
+}
+
+void RenderingInterface::applyGlowFactor(const OpenGL::Color& color) {
+    uploadAttribute(Shader::glowFactorAttribute, glowFactor * color);
+}
+
+void RenderingInterface::applyLightingColors(const OpenGL::LightingColors& colors) {
+    uploadAttribute(Shader::specularColorAttribute, colors.getSpecularColor());
+    uploadAttribute(Shader::glowColorAttribute, colors.getGlowColor());
+}
+
+void RenderingInterface::setSpecularFactor(const OpenGL::Color& color) {
+    specularFactor = color;
+    uploadAttribute(Shader::specularFactorAttribute, color);
+}
+
+void RenderingInterface::setGlowFactor(const OpenGL::Color& color) {
+    glowFactor = color;
+    uploadAttribute(Shader::glowFactorAttribute, color);
+}
+
+void RenderingInterface::setVertexSpecularColor(const OpenGL::Color& color) {
+    uploadAttribute(Shader::specularColorAttribute, color);
+}
+
+void RenderingInterface::setVertexGlowColor(const OpenGL::Color& color) {
+    uploadAttribute(Shader::glowColorAttribute, color);
+}
+
+}  // namespace Render
+}  // namespace Project

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "graphics/opengl/Color.h"
+#include "graphics/opengl/ColorApplier.h"
+#include "graphics/texture/BaseTextureBinder.h"
+
+namespace Project {
+namespace Spatial {
+class SpatialObject2D;
+}  // namespace Spatial
+
+namespace Render {
+
+// The one object through which renderables bind textures and set colours
+// during the lighting pass. Drawing code written against the plain binder
+// and colour applier draws lit through it without knowing: texture packs go
+// to units 0 to 2 with their sampler uniforms, and the lighting colours
+// become vertex attributes of the current shader. With no shader current
+// it behaves like the plain binder and applier.
+//
+// It also carries the view region, against which renderables cull what
+// they draw.
+class RenderingInterface : public Texture::BaseTextureBinder, public OpenGL::ColorApplier {
+public:
+    // No view region, every colour opaque white.
+    RenderingInterface();
+    ~RenderingInterface() override;
+
+    // Texture 0 on units 0, 1 and 2 (unit 2 is left active) and, under a
+    // shader, every texture marked disabled.
+    void unbind() override;
+    // A texture pack (exactly that type) spreads its layers over units 0 to
+    // 2 under a shader; anything else binds on unit 0. Always true.
+    bool bindTexture(Texture::TextureObject& texture) override;
+
+    // The GL colour becomes the current colour times color.
+    void applyColor(const OpenGL::Color& color) override;
+    // applyColor with the main colour, then applyGlowFactor.
+    void applyColorPack(const OpenGL::ColorPack& pack) override;
+    // Specular colour and glow colour as vertex attributes.
+    void applyLightingColors(const OpenGL::LightingColors& colors) override;
+
+    // The renderable's own colour: stored and made the GL colour.
+    void setCurrentColor(const OpenGL::Color& color);
+    const OpenGL::Color& getCurrentColor() const { return currentColor; }
+    // Uploads the stored glow factor times color.
+    void applyGlowFactor(const OpenGL::Color& color);
+    // Stored and uploaded.
+    void setSpecularFactor(const OpenGL::Color& color);
+    void setGlowFactor(const OpenGL::Color& color);
+    // Uploaded only.
+    void setVertexSpecularColor(const OpenGL::Color& color);
+    void setVertexGlowColor(const OpenGL::Color& color);
+
+    // Not owned; null when none.
+    void setViewRegion(const Spatial::SpatialObject2D* region) { viewRegion = region; }
+    const Spatial::SpatialObject2D* getViewRegion() const { return viewRegion; }
+
+private:
+    const Spatial::SpatialObject2D* viewRegion;
+    OpenGL::Color currentColor;
+    OpenGL::Color specularFactor;
+    OpenGL::Color glowFactor;
+};
+
+}  // namespace Render
+}  // namespace Project

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "graphics/text/Font.h"
+
+namespace Project {
+namespace Text {
+
+// A font and a style index: what text drawing hands from call to call, the
+// key under which rendered texts are shared, and what the formatted text
+// keeps a stack of. A plain value.
+class TextStyle {
+public:
+    // The default font (getDefaultFont), normal.
+    TextStyle();
+    // The default font with the style index.
+    explicit TextStyle(int32_t styleIndex);
+    TextStyle(const std::shared_ptr<const Font>& font, int32_t styleIndex);
+
+    bool hasFont() const { return static_cast<bool>(font); }
+    const std::shared_ptr<const Font>& getFont() const { return font; }
+    int32_t getStyleIndex() const { return style; }
+    // None without a font; else the font's handle for the style index.
+    TTF_Font* getTTFFont() const;
+    // The width and height of the text drawn in the style, in pixels; (0, 0)
+    // without a TTF font or when the measuring fails.
+    std::pair<int, int> measure(const std::string& text) const;
+
+    // The same font object and the same style index.
+    bool operator==(const TextStyle& other) const;
+    bool operator!=(const TextStyle& other) const;
+    // By style index, then a style without font before one with, then by
+    // font name. Two distinct fonts of one name are thus equivalent here.
+    bool operator<(const TextStyle& other) const;
+
+private:
+    std::shared_ptr<const Font> font;
+    int32_t style;
+};
+
+}  // namespace Text
+}  // namespace Project

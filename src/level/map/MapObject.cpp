@@ -1,0 +1,244 @@
+#include "level/map/MapObject.h"
+
+#include "foundation/misc/TextHelpers.h"
+#include "geometry/collision/CollisionLayers.h"
+#include "geometry/spatial/Rotatable.h"
+#include "geometry/spatial/SpatialType.h"
+#include "geometry/spatial/Vertex2D.h"
+#include "level/map/ObjectType.h"
+#include "level/map/SpatialObjectFactory.h"
+#include "level/property/AngleProperty.h"
+#include "level/property/ColorPackProperty.h"
+#include "level/property/IntProperty.h"
+#include "level/property/Property.h"
+#include "level/property/PropertyTable.h"
+#include "level/property/SpatialObjectProperty.h"
+#include "level/property/StringProperty.h"
+#include "level/property/Transform2DProperty.h"
+#include "level/property/Vector2Property.h"
+
+namespace Project {
+namespace Map {
+
+namespace {
+
+const char* const shapeField = "shape:";
+const char* const originField = "origin:";
+const char* const rotationField = "rot:";
+const char* const transformField = "transf:";
+const char* const colorField = "col:";
+const char* const spriteField = "sprite:";
+const char* const propertyCountField = "numProps:";
+
+template <typename P>
+std::shared_ptr<P> findField(const Property::PropertyTable& table, const char* name) {
+    return std::dynamic_pointer_cast<P>(table.find(name));
+}
+
+bool presetCanTurn(const ObjectType& type) {
+    std::shared_ptr<Spatial::SpatialObject2D> preset = type.getPresetShape();
+    return preset && dynamic_cast<const Spatial::Rotatable*>(preset.get()) != nullptr;
+}
+
+}  // namespace
+
+MapObject::MapObject(const std::shared_ptr<ObjectType>& type, std::uint32_t id)
+    : Collision::CollisionObject(Collision::layerSetOf(0)),
+      id(id),
+      type(type),
+      rotatablePreset(presetCanTurn(*type)),
+      shape(),
+      transform(),
+      rotation(),
+      colorPack(),
+      spriteName(type->getSpriteName()) {
+    for (std::uint32_t i = 0; i < type->getPropertyCount(); ++i) {
+        std::shared_ptr<Property::Property> copy(type->getProperty(i)->clone());
+        properties.add(copy);
+        if (Property::isMapObjectLinkProperty(*copy)) linkProperties.add(copy);
+    }
+    takeInitialShape();
+}
+
+MapObject::~MapObject() {}
+
+void MapObject::takeInitialShape() {
+    if (type->hasPresetShape()) {
+        setShape(std::shared_ptr<Spatial::SpatialObject2D>(type->getPresetShape()->clone()));
+        return;
+    }
+    for (int code = 0; code < Spatial::TypeCount; ++code) {
+        if (!allowsShape(code)) continue;
+        std::unique_ptr<Spatial::SpatialObject2D> made = createSpatialObject(code);
+        if (made) {
+            setShape(std::shared_ptr<Spatial::SpatialObject2D>(std::move(made)));
+            return;
+        }
+    }
+    setShape(std::make_shared<Spatial::Vertex2D>(Math::Vector2()));
+}
+
+std::shared_ptr<const Spatial::SpatialObject2D> MapObject::getShape() const { return shape; }
+
+void MapObject::setShape(const std::shared_ptr<Spatial::SpatialObject2D>& newShape) {
+    if (!newShape || newShape == shape) return;
+    if (shape) removeShape(shape.get());
+    shape = newShape;
+    addShape(shape);
+}
+
+void MapObject::setShapeIfAllowed(const Spatial::SpatialObject2D& newShape) {
+    if (allowsShape(newShape.getType())) setShape(std::shared_ptr<Spatial::SpatialObject2D>(newShape.clone()));
+}
+
+Math::Vector2 MapObject::getPosition() const {
+    if (type->hasPresetShape()) {
+        return shape->getPosition() - type->getPresetShape()->getPosition().rotated(rotation);
+    }
+    const int code = shape->getType();
+    if (code == Spatial::TypeLineStrip || code == Spatial::TypeCurve) return shape->getPosition();
+    return shape->getCenter();
+}
+
+void MapObject::setPosition(const Math::Vector2& point) { shape->translate(point - getPosition()); }
+
+void MapObject::setRotation(const Math::Angle& angle) {
+    if (rotatablePreset) {
+        const Math::Vector2 position = getPosition();
+        std::shared_ptr<Spatial::SpatialObject2D> turned(type->getPresetShape()->clone());
+        Spatial::Rotatable* turnable = dynamic_cast<Spatial::Rotatable*>(turned.get());
+        if (turnable) turnable->rotate(angle);
+        // Translated, not placed through setPosition: for some shapes that
+        // moves only one point.
+        const Math::Vector2 target = position + type->getPresetShape()->getPosition().rotated(angle);
+        turned->translate(target - turned->getPosition());
+        setShape(turned);
+    }
+    rotation = angle;
+}
+
+std::string MapObject::getSpriteName() const {
+    if (type->hasCustomSprite() && !spriteName.empty()) return spriteName;
+    return type->getSpriteName();
+}
+
+std::uint32_t MapObject::getPropertyCount() const { return properties.size(); }
+
+std::shared_ptr<Property::Property> MapObject::getProperty(std::uint32_t index) const { return properties.at(index); }
+
+std::shared_ptr<Property::Property> MapObject::findProperty(const std::string& name) const {
+    const int index = type->getPropertyIndex(name);
+    if (index < 0 || static_cast<std::uint32_t>(index) >= properties.size()) {
+        return std::shared_ptr<Property::Property>();
+    }
+    return properties.get(static_cast<std::uint32_t>(index));
+}
+
+std::uint32_t MapObject::getLinkPropertyCount() const { return linkProperties.size(); }
+
+std::shared_ptr<Property::Property> MapObject::getLinkProperty(std::uint32_t index) const {
+    return linkProperties.at(index);
+}
+
+void MapObject::addDefaultFields(Property::PropertyTable& table) const {
+    table.set(shapeField, std::make_shared<Property::SpatialObjectProperty>(
+                              shapeField, Spatial::Vertex2D(Math::Vector2())));
+    table.set(originField, std::make_shared<Property::Vector2Property>(originField, Math::Vector2()));
+    table.set(rotationField, std::make_shared<Property::AngleProperty>(rotationField, Math::Angle()));
+    table.set(transformField, std::make_shared<Property::Transform2DProperty>(transformField, Math::Transform2D()));
+    table.set(colorField, std::make_shared<Property::ColorPackProperty>(colorField, OpenGL::ColorPack()));
+    table.set(spriteField, std::make_shared<Property::StringProperty>(spriteField, std::string()));
+}
+
+void MapObject::applyFields(const Property::PropertyTable& table) {
+    // The origin goes before the rotation: turning a preset shape keeps the
+    // position just read.
+    if (!type->hasPresetShape()) {
+        std::shared_ptr<Property::SpatialObjectProperty> shapeRead =
+            findField<Property::SpatialObjectProperty>(table, shapeField);
+        if (shapeRead && shapeRead->getShape()) setShapeIfAllowed(*shapeRead->getShape());
+    } else if (std::shared_ptr<Property::Vector2Property> origin =
+                   findField<Property::Vector2Property>(table, originField)) {
+        setPosition(origin->getValue());
+    }
+    std::shared_ptr<Property::AngleProperty> angle = findField<Property::AngleProperty>(table, rotationField);
+    if (type->isRotatable() && angle) setRotation(angle->getValue());
+    std::shared_ptr<Property::Transform2DProperty> transformRead =
+        findField<Property::Transform2DProperty>(table, transformField);
+    if (type->isTransformable() && transformRead) setTransform(transformRead->getValue());
+    std::shared_ptr<Property::ColorPackProperty> colors = findField<Property::ColorPackProperty>(table, colorField);
+    if (type->isColorable() && colors) setColorPack(colors->getValue());
+    std::shared_ptr<Property::StringProperty> sprite = findField<Property::StringProperty>(table, spriteField);
+    if (type->hasCustomSprite() && sprite) setSpriteName(sprite->getValue());
+}
+
+void MapObject::collectFields(Property::PropertyTable& table) const {
+    if (!type->hasPresetShape()) {
+        // Made allowing every type, so that whatever shape the object has is
+        // written as it is.
+        table.set(shapeField, std::make_shared<Property::SpatialObjectProperty>(shapeField, std::string(), *shape));
+    } else {
+        table.addVector2(originField, getPosition());
+    }
+    if (type->isRotatable() && !rotation.isZero()) table.addAngle(rotationField, rotation);
+    if (type->isTransformable() && !transform.isIdentity()) {
+        table.set(transformField, std::make_shared<Property::Transform2DProperty>(transformField, transform));
+    }
+    if (type->isColorable() && !colorPack.isWhite()) table.addColorPack(colorField, colorPack);
+    if (type->hasCustomSprite() && getSpriteName() != type->getSpriteName()) {
+        table.addString(spriteField, getSpriteName());
+    }
+}
+
+bool MapObject::allowsShape(int typeCode) const {
+    return !type->hasPresetShape() && type->isShapeAllowed(typeCode);
+}
+
+std::ostream& MapObject::write(std::ostream& out, const std::string& baseDirectory) const {
+    Property::PropertyTable table;
+    collectFields(table);
+    // Properties equal to the type's default are left out; they take the
+    // default again when read.
+    Container::Vector<std::shared_ptr<Property::Property>> changed;
+    for (std::uint32_t i = 0; i < properties.size(); ++i) {
+        const std::shared_ptr<Property::Property>& own = properties.get(i);
+        if (i >= type->getPropertyCount() || own->notEquals(*type->getProperty(i))) changed.add(own);
+    }
+    if (!changed.isEmpty()) {
+        table.set(propertyCountField,
+                  std::make_shared<Property::IntProperty>(propertyCountField, static_cast<int>(changed.size())));
+    }
+    table.write(out, baseDirectory);
+    for (std::uint32_t i = 0; i < changed.size(); ++i) {
+        out << "\n\t";
+        Misc::writeBracedString(out, changed.get(i)->getName());
+        out << ' ';
+        changed.get(i)->write(out, baseDirectory);
+    }
+    return out;
+}
+
+std::istream& MapObject::read(std::istream& in, const std::string& baseDirectory) {
+    Property::PropertyTable table;
+    addDefaultFields(table);
+    std::shared_ptr<Property::IntProperty> count = std::make_shared<Property::IntProperty>(propertyCountField, 0);
+    table.set(propertyCountField, count);
+    table.read(in, baseDirectory);
+    applyFields(table);
+    // The count comes from the file: every round reads at least a name, so
+    // the loop ends with the text whatever the count says.
+    for (int i = 0; i < count->getValue() && in; ++i) {
+        std::string name;
+        if (!Misc::readBracedString(in, name)) break;
+        std::shared_ptr<Property::Property> property = findProperty(name);
+        if (property) {
+            property->read(in, baseDirectory);
+        } else {
+            Misc::skipLine(in);
+        }
+    }
+    return in;
+}
+
+}  // namespace Map
+}  // namespace Project

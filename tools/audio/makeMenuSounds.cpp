@@ -1,0 +1,186 @@
+// Writes the interface sounds and the music track of the game into the data
+// folder given as the only argument (data/sound). Build and run:
+//     c++ -O2 tools/audio/makeMenuSounds.cpp -lvorbisenc -lvorbis -logg -o makeMenuSounds
+//     ./makeMenuSounds data/sound
+// The output is committed, so playing needs no encoder.
+//
+// gui/buttonClick.wav and gui/dialogTick.wav are short 16-bit mono WAV files
+// (loaded whole into buffers); music/clockworkLoop.ogg is an Ogg Vorbis loop
+// (streamed), an arpeggio over a slow bass line that ends where it began so
+// that it repeats without a seam.
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double pi = 3.14159265358979323846;
+
+bool writeWave(const std::string& path, int rate, const std::vector<float>& samples) {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return false;
+    auto put32 = [out](uint32_t v) {
+        for (int i = 0; i < 4; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xff), out);
+    };
+    auto put16 = [out](uint16_t v) {
+        std::fputc(v & 0xff, out);
+        std::fputc(v >> 8, out);
+    };
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size()) * 2;
+    std::fwrite("RIFF", 1, 4, out);
+    put32(36 + dataBytes);
+    std::fwrite("WAVEfmt ", 1, 8, out);
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(static_cast<uint32_t>(rate));
+    put32(static_cast<uint32_t>(rate) * 2);
+    put16(2);
+    put16(16);
+    std::fwrite("data", 1, 4, out);
+    put32(dataBytes);
+    for (float s : samples) {
+        const float clamped = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : s);
+        put16(static_cast<uint16_t>(static_cast<int16_t>(clamped * 32000.0f)));
+    }
+    return std::fclose(out) == 0;
+}
+
+bool writePages(ogg_stream_state& stream, FILE* out, bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+        if (std::fwrite(page.header, 1, page.header_len, out) != size_t(page.header_len)) return false;
+        if (std::fwrite(page.body, 1, page.body_len, out) != size_t(page.body_len)) return false;
+    }
+    return true;
+}
+
+bool writeVorbis(const std::string& path, long rate, const std::vector<float>& samples, float quality) {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return false;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, rate, quality) != 0) {
+        std::fclose(out);
+        return false;
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 7);
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    bool ok = writePages(stream, out, true);
+
+    const long frames = static_cast<long>(samples.size());
+    const long chunk = 1024;
+    for (long done = 0; ok;) {
+        const long count = (frames - done < chunk) ? frames - done : chunk;
+        if (count > 0) {
+            float** pcm = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+            for (long i = 0; i < count; ++i) pcm[0][i] = samples[static_cast<size_t>(done + i)];
+        }
+        vorbis_analysis_wrote(&dsp, static_cast<int>(count));  // 0 ends the stream
+        done += count;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                ok = ok && writePages(stream, out, false);
+            }
+        }
+        if (count == 0) break;
+    }
+    ok = ok && writePages(stream, out, true);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return std::fclose(out) == 0 && ok;
+}
+
+// A short decaying blip: a pitch that drops slightly, with a fast attack.
+std::vector<float> blip(int rate, double seconds, double frequency, double drop, double decay, float level) {
+    const int frames = static_cast<int>(rate * seconds);
+    std::vector<float> out(static_cast<size_t>(frames));
+    double phase = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double f = frequency * (1.0 - drop * t / seconds);
+        phase += 2.0 * pi * f / rate;
+        const double attack = t < 0.002 ? t / 0.002 : 1.0;
+        out[static_cast<size_t>(i)] = static_cast<float>(level * attack * std::exp(-t * decay) *
+                                                         (std::sin(phase) + 0.3 * std::sin(2.0 * phase)));
+    }
+    return out;
+}
+
+double noteFrequency(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+
+// Adds one plucked note: a few harmonics under an exponential decay.
+void addNote(std::vector<float>& out, int rate, double start, double length, double frequency, double level) {
+    const long first = static_cast<long>(start * rate);
+    const long count = static_cast<long>(length * rate);
+    for (long i = 0; i < count && first + i < static_cast<long>(out.size()); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double attack = t < 0.01 ? t / 0.01 : 1.0;
+        const double release = (count - i) < rate / 50 ? static_cast<double>(count - i) / (rate / 50) : 1.0;
+        const double w = 2.0 * pi * frequency * t;
+        const double tone = std::sin(w) + 0.35 * std::sin(2.0 * w) + 0.12 * std::sin(3.0 * w);
+        out[static_cast<size_t>(first + i)] +=
+            static_cast<float>(level * attack * release * std::exp(-t * 3.0) * tone);
+    }
+}
+
+// Four bars of four beats over a minor progression, twice: 32 beats at 96
+// beats a minute, 20 seconds that loop cleanly.
+std::vector<float> clockworkLoop(int rate) {
+    const double beat = 60.0 / 96.0;
+    const int beats = 32;
+    std::vector<float> out(static_cast<size_t>(beats * beat * rate), 0.0f);
+    // Chord roots in semitones from A4: Am, F, C, G.
+    const int roots[4] = {-12, -16, -9, -14};
+    const int minorThird[4] = {3, 4, 4, 4};
+    for (int bar = 0; bar < 8; ++bar) {
+        const int root = roots[bar % 4];
+        const double barStart = bar * 4 * beat;
+        addNote(out, rate, barStart, 4 * beat, noteFrequency(root - 12), 0.22);
+        const int pattern[8] = {0, 7, 12, minorThird[bar % 4] + 12, 19, 12, 7, minorThird[bar % 4]};
+        for (int step = 0; step < 8; ++step) {
+            addNote(out, rate, barStart + step * beat / 2, beat, noteFrequency(root + pattern[step]), 0.1);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <data/sound folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const int clickRate = 22050;
+    bool ok = writeWave(folder + "/gui/buttonClick.wav", clickRate, blip(clickRate, 0.06, 1400.0, 0.4, 70.0, 0.5f));
+    ok = writeWave(folder + "/gui/dialogTick.wav", clickRate, blip(clickRate, 0.025, 2600.0, 0.1, 160.0, 0.3f)) && ok;
+    const int musicRate = 22050;
+    ok = writeVorbis(folder + "/music/clockworkLoop.ogg", musicRate, clockworkLoop(musicRate), 0.1f) && ok;
+    if (!ok) std::fprintf(stderr, "could not write the sounds\n");
+    return ok ? 0 : 1;
+}
