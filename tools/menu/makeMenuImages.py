@@ -6,7 +6,7 @@
 
 background.png (1920 x 1440, the shape of the default window): a night sky
 over a clock tower whose ground floor is the first story floor. The floor
-select shapes in menu.shd are given in this picture's pixels (origin at the
+select shapes in shapes.shd are given in this picture's pixels (origin at the
 lower left) and follow TOWER_LEFT, TOWER_RIGHT, GROUND and FLOOR_HEIGHT below:
 change them together. logo.png (1024 x 256): the game's name in block
 letters with a gear.

@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(GUIPageGLTest, DrawsAPageOfWidgetsAndItsParticles) {
-    GUITest::ShapeResources shapes(PROJECT_DATA_DIR "/gui/gui.shd");
+    GUITest::ShapeResources shapes(PROJECT_DATA_DIR "/shapes.shd");
     ASSERT_TRUE(shapes.isLoaded());
     GUITest::ScriptedMouse mouse;
     auto particles = std::make_shared<Particle::GlobalParticleManager>();

@@ -291,7 +291,7 @@ TEST(SliderWithoutShapesTest, IsInertWithoutItsShapeList) {
 }
 
 TEST(SliderShapesDataTest, TheGamesSliderShapesHoldABarAndATab) {
-    GUITest::ShapeResources shapes(PROJECT_DATA_DIR "/gui/gui.shd");
+    GUITest::ShapeResources shapes(PROJECT_DATA_DIR "/shapes.shd");
     ASSERT_TRUE(shapes.isLoaded());
     ASSERT_TRUE(shapes.get("gui/sliderH"));
     GUI::GUIPageHost host;

@@ -1,0 +1,138 @@
+// The program's start-up, from an empty process to the first drawn frame of
+// the sample level (window, GL, OpenAL, every global manager, the resource
+// lists, loading the level), and then one frame of that level, each as a
+// share of the 16.7 ms a frame may take at 60 frames a second.
+//
+// Needs a display: without one it says so and measures nothing. Run from the
+// data folder (scripts/bench does) so that config.ini and the level are found.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "foundation/event/GlobalEventHandler.h"
+#include "foundation/setting/SettingManager.h"
+#include "game/play/GameLoop.h"
+#include "game/shell/TWMainLoop.h"
+
+using namespace Project;
+
+namespace {
+
+const char* const sampleLevel = "map/sampleLevel.fhm";
+const double frameBudgetMs = 1000.0 / 60.0;
+const Timing::Time frameTime(17);
+
+// The process-wide objects main makes, with the user directories in a
+// temporary folder so that a run leaves nothing behind.
+class Process {
+public:
+    Process() {
+        home = (std::filesystem::temp_directory_path() / "startup-bench-home").string();
+        std::error_code error;
+        std::filesystem::create_directories(home, error);
+        settings = std::make_shared<Setting::SettingManager>("config.ini");
+        Setting::SettingManager::setInstance(settings);
+        settings->set("file.useDocumentsDirectory", Setting::SettingValue(0));
+        settings->set("save.userFileDirectory", Setting::SettingValue(home + "/save"));
+        settings->set("file.screenshotDirectory", Setting::SettingValue(home + "/screenshots"));
+        settings->set("file.userLevelDirectory", Setting::SettingValue(home + "/levels"));
+        settings->set("file.replayDirectory", Setting::SettingValue(home + "/replays"));
+        events = std::make_shared<Event::GlobalEventHandler>();
+        Event::GlobalEventHandler::setInstance(events);
+    }
+    ~Process() {
+        events.reset();
+        settings.reset();
+        std::error_code error;
+        std::filesystem::remove_all(home, error);
+    }
+
+private:
+    std::string home;
+    std::shared_ptr<Setting::SettingManager> settings;
+    std::shared_ptr<Event::GlobalEventHandler> events;
+};
+
+// Start-up to the first frame; false when a step failed.
+bool startToFirstFrame(TWGame::TWMainLoop& loop) {
+    if (!loop.initialize()) return false;
+    loop.startLevel(sampleLevel);
+    if (!loop.isInGame()) return false;
+    loop.update(frameTime);
+    return true;
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Process process;
+        TWGame::TWMainLoop loop;
+        if (!startToFirstFrame(loop)) {
+            state.SkipWithError("start-up failed");
+            loop.shutdown();
+            break;
+        }
+        loop.shutdown();
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SampleLevelFrame(benchmark::State& state) {
+    Process process;
+    TWGame::TWMainLoop loop;
+    if (!startToFirstFrame(loop)) {
+        state.SkipWithError("start-up failed");
+        loop.shutdown();
+        return;
+    }
+    for (auto _ : state) loop.update(frameTime);
+    loop.shutdown();
+}
+BENCHMARK(BM_SampleLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Collects the mean real time of each benchmark for the summary.
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0) continue;
+            double ms = run.GetAdjustedRealTime();
+            if (run.benchmark_name().find("Startup") != std::string::npos) startupMs = ms;
+            if (run.benchmark_name().find("Frame") != std::string::npos &&
+                run.benchmark_name().find("Startup") == std::string::npos)
+                frameMs = ms;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double startupMs = -1.0;
+    double frameMs = -1.0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::printf("StartupBench: no display available, nothing is measured (start it under Xvfb or a desktop).\n");
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.startupMs >= 0.0) {
+        std::printf("\nstart-up to the first drawn frame: %.1f ms, %.1f frame budgets of %.1f ms\n", reporter.startupMs,
+                    reporter.startupMs / frameBudgetMs, frameBudgetMs);
+    }
+    if (reporter.frameMs >= 0.0) {
+        std::printf("one frame of the sample level: %.2f ms, %.0f%% of the %.1f ms frame budget\n", reporter.frameMs,
+                    100.0 * reporter.frameMs / frameBudgetMs, frameBudgetMs);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,482 @@
+#include "game/play/GameLoop.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/audio/AudioChannel.h"
+#include "foundation/audio/GlobalAudioManager.h"
+#include "foundation/event/GlobalEventHandler.h"
+#include "foundation/input/GlobalInputManager.h"
+#include "foundation/iterator/Iterator.h"
+#include "foundation/misc/AtomicFileWriter.h"
+#include "foundation/misc/TextHelpers.h"
+#include "foundation/resource/GlobalResourceManager.h"
+#include "foundation/setting/SettingManager.h"
+#include "game/play/GameDisplay.h"
+#include "game/play/GlobalBGMManager.h"
+#include "game/play/GlobalLevelManager.h"
+#include "game/play/LevelOutline.h"
+#include "geometry/collision/CollisionLayers.h"
+#include "geometry/collision/CollisionQuery.h"
+#include "geometry/physics/PhysicsUnits.h"
+#include "geometry/world/GameWorld.h"
+#include "graphics/opengl/ShapeDrawing.h"
+#include "graphics/particle/GlobalParticleManager.h"
+#include "graphics/particle/ParticleLayer.h"
+#include "graphics/particle/ParticleLayerRenderable.h"
+#include "graphics/render/LightingPass.h"
+#include "level/map/MapData.h"
+#include "level/parser/TWMapParser.h"
+#include "level/property/ColorProperty.h"
+#include "level/property/DoubleProperty.h"
+#include "level/property/FilenameProperty.h"
+#include "level/property/StringProperty.h"
+
+
+namespace Project {
+namespace TWGame {
+
+namespace {
+
+// The triggers this loop answers and raises.
+const int videoModeChangedTrigger = 0;
+const int returnToMenuTrigger = 3;
+const int levelFinishedTrigger = 7;
+
+Setting::SettingHandle setting(const std::string& key) {
+    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
+    return settings ? settings->get(key) : Setting::SettingHandle();
+}
+
+void setSetting(const std::string& key, const Setting::SettingValue& value) {
+    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
+    if (settings) settings->set(key, value);
+}
+
+float clampUnit(float value) {
+    return std::min(1.0f, std::max(0.0f, value));
+}
+
+int windowWidth() {
+    SDL_Surface* surface = SDL_GetVideoSurface();
+    return surface ? surface->w : 800;
+}
+
+int windowHeight() {
+    SDL_Surface* surface = SDL_GetVideoSurface();
+    return surface ? surface->h : 600;
+}
+
+// Draws the outline of every collision shape it is handed.
+class OutlineOperator : public Misc::WeakOperator<Spatial::SpatialObject2D> {
+public:
+    void applyWeak(std::weak_ptr<Spatial::SpatialObject2D> object) override {
+        std::shared_ptr<Spatial::SpatialObject2D> shape = object.lock();
+        if (shape) OpenGL::drawSpatialObject(*shape, false);
+    }
+};
+
+}  // namespace
+
+GameLoop::GameLoop()
+    : schedule(FixedStepSchedule::fromSettings()),
+      levelBounds(Math::Vector2(), Math::Vector2()),
+      paused(false),
+      replayMode(0),
+      backgroundColor(0.0f, 0.0f, 0.0f, 1.0f),
+      fade(0.0f),
+      fadeTarget(0.0f),
+      levelEndPending(false) {
+    createWorld();
+    createDisplay();
+    createLighting();
+    readRenderSettings();
+    parser.reset(new TWMap::TWMapParser());
+    setPaused(false);
+    enableTrigger(videoModeChangedTrigger);
+    enableTrigger(levelFinishedTrigger);
+}
+
+GameLoop::~GameLoop() {}
+
+void GameLoop::createWorld() {
+    world = std::make_shared<World::GameWorld>();
+    World::GameWorld::setInstance(world);
+}
+
+void GameLoop::createDisplay() {
+    display = std::make_shared<GameDisplay>();
+    GameDisplay::setInstance(display);
+    resizeViewport();
+    applyViewHeight();
+    Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+    if (input) input->setScreenPositionMapper(std::weak_ptr<OpenGL::Camera2D>(display->getCamera()));
+}
+
+void GameLoop::createLighting() {
+    lightingPass.reset(new Render::LightingPass());
+    lightingView.setRegistry(&renderRegistry);
+    lightingView.setCamera(display->getCamera().get());
+    lightingView.setViewport(display->getViewport().get());
+}
+
+void GameLoop::readRenderSettings() {
+    physicsDrawDebug = setting("render.physics.drawDebug");
+    collisionDrawDebug = setting("render.collision.drawDebug");
+    defaultScreenFadeRate = setting("render.defaultScreenFadeRate");
+    screenFadeRate = setting("render.screenFadeRate");
+    boundaryMaskLength = setting("render.boundaryMaskLength");
+    drawBGLights = setting("render.drawBGLights");
+}
+
+void GameLoop::onTrigger(int trigger) {
+    if (trigger == videoModeChangedTrigger) {
+        resizeViewport();
+        applyViewHeight();
+    } else if (trigger == levelFinishedTrigger) {
+        setFadeTarget(1.0f);
+        levelEndTime = world->getTime() + Timing::Time(setting("levelEnd.finishDelay").getInt());
+        levelEndPending = true;
+    }
+}
+
+bool GameLoop::loadLevel(const std::string& path) {
+    std::ifstream in(path.c_str());
+    if (!in) return false;
+    mapPath = path;
+    // The level's own resource lists lie beside its map file.
+    const std::string levelDirectory = Misc::directoryOfPath(path);
+    parser->readMapData(in, levelDirectory.empty() ? std::string(".") : levelDirectory);
+    const Map::MapData& mapData = parser->getMapData();
+    backgroundColor = mapData.getBackgroundColor();
+    applyMapProperties();
+    loadLevelResourceLists();
+    parser->buildWorld(*world);
+    // Until the player's camera controller follows the player, the camera
+    // looks at the player's start.
+    centreCameraOnStart();
+    addParticleLayers();
+    parser->reset();
+    return true;
+}
+
+void GameLoop::applyMapProperties() {
+    const Map::MapData& mapData = parser->getMapData();
+
+    std::shared_ptr<Property::ColorProperty> ambient =
+        std::dynamic_pointer_cast<Property::ColorProperty>(mapData.findMapProperty("AmbientLight"));
+    lightingView.setAmbientLight(ambient ? ambient->getValue() : OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f));
+
+    // "BGLightColor" colours the background-light pass, which this build
+    // does not have yet.
+
+    std::shared_ptr<Property::DoubleProperty> brightness =
+        std::dynamic_pointer_cast<Property::DoubleProperty>(mapData.findMapProperty("FlameBrightness"));
+    setSetting("effect.flameObject.brightness", Setting::SettingValue(brightness ? brightness->getValue() : 0.5));
+
+    std::shared_ptr<Property::Property> music = mapData.findMapProperty("BGMusic");
+    if (std::shared_ptr<Property::StringProperty> text = std::dynamic_pointer_cast<Property::StringProperty>(music)) {
+        musicTrack = text->getValue();
+    } else if (std::shared_ptr<Property::FilenameProperty> file =
+                   std::dynamic_pointer_cast<Property::FilenameProperty>(music)) {
+        musicTrack = file->getFilename();
+    }
+
+    levelBounds = mapData.getBounds();
+}
+
+void GameLoop::loadLevelResourceLists() {
+    const Map::MapData& mapData = parser->getMapData();
+    Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
+    if (!resources) return;
+    Container::Vector<std::string> lists;
+    for (std::uint32_t i = 0; i < mapData.getResourceDirectoryCount(); ++i) {
+        lists.add(mapData.getResourceDirectory(i));
+    }
+    resources->loadLevelLists(lists);
+}
+
+void GameLoop::centreCameraOnStart() {
+    display->getCamera()->setCenter(world->getMarker("playerStart"));
+}
+
+void GameLoop::addParticleLayers() {
+    Particle::GlobalParticleManager* particles = Particle::GlobalParticleManager::getInstance();
+    if (!particles) return;
+    particles->clearAllLayers();
+    for (Iterator::Iterator<std::shared_ptr<Particle::ParticleLayer>> it = particles->getLayers(); it.hasNext();) {
+        std::shared_ptr<Particle::ParticleLayer> layer = it.next();
+        std::shared_ptr<Render::ParticleLayerRenderable> renderable =
+            std::make_shared<Render::ParticleLayerRenderable>(layer);
+        renderable->getRenderState().setDepth(setting("partLayer." + layer->getName() + ".depth").getDouble());
+        world->addRenderable(renderable, true);
+    }
+}
+
+void GameLoop::start() {
+    setPaused(false);
+    levelEndPending = false;
+    display->reset();
+    setFade(1.0f);
+    setFadeTarget(0.0f);
+    applyViewHeight();
+
+    // Replays: the recording of this level starts afresh; a replay file set
+    // for this map plays instead of the live input.
+    inputReplay.reset();
+    replayMode = setting("game.replayRecordEnable").getBool() ? 1 : 0;
+    if (!replayFile.empty()) {
+        std::ifstream in(replayFile.c_str());
+        std::string replayMap;
+        const TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
+        const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
+        const std::string levelPath = outline ? outline->path : mapPath;
+        if (in && Misc::readBracedString(in, replayMap) && replayMap == levelPath) {
+            inputReplay.read(in);
+            replayMode = 2;
+        }
+    }
+
+    GlobalBGMManager* music = GlobalBGMManager::getInstance();
+    if (music) music->playTrack(musicTrack);
+}
+
+void GameLoop::discardLevel() {
+    world->clear();
+}
+
+void GameLoop::finishLevel() {
+    saveReplay();
+    replayFile.clear();
+    levelEndPending = false;
+    TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
+    if (levels) {
+        levels->levelFinished();
+    } else {
+        Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
+        if (events) events->dispatchTrigger(returnToMenuTrigger);
+    }
+    setSetting("render.screenFadeRate", *defaultScreenFadeRate.getValue());
+    setSetting("levelEnd.finishDelay", *setting("levelEnd.defaultFinishDelay").getValue());
+}
+
+std::string GameLoop::replayFileName(const std::string& levelName) {
+    std::string name;
+    for (std::string::size_type i = 0; i < levelName.size() && i < 9; ++i) {
+        char c = levelName[i];
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-') name += c;
+    }
+    return name + ".rpl";
+}
+
+bool GameLoop::saveReplay() {
+    if (replayMode != 1) return false;
+    const TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
+    const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
+    const std::string levelName = outline ? outline->name : std::string();
+    const std::string levelPath = outline ? outline->path : mapPath;
+    if (!replayDirectory.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(replayDirectory, error);
+    }
+    const std::string path = Misc::joinPath(replayDirectory, replayFileName(levelName));
+    return Misc::writeFileAtomically(path, [&](std::ostream& out) {
+        Misc::writeBracedString(out, levelPath);
+        out << "\n";
+        inputReplay.write(out);
+        out << "\n";
+        // The look positions come with the player's control; without a
+        // player there are none.
+        out << 0 << "\n";
+    });
+}
+
+void GameLoop::setPaused(bool value) {
+    paused = value;
+    applySoundVolume();
+}
+
+void GameLoop::applySoundVolume() {
+    Audio::GlobalAudioManager* audio = Audio::GlobalAudioManager::getInstance();
+    if (!audio) return;
+    float volume = paused ? 0.0f : setting(Audio::audioVolumeSettingKey(0)).getFloat() * (1.0f - fade);
+    audio->setChannelVolume(0, volume);
+}
+
+void GameLoop::setFade(float value) {
+    fade = clampUnit(value);
+    applySoundVolume();
+}
+
+void GameLoop::setFadeTarget(float value) {
+    fadeTarget = clampUnit(value);
+}
+
+void GameLoop::updateFade(const Timing::Time& elapsed) {
+    if (fade == fadeTarget) return;
+    float delta = elapsed.getSecondsFloat() * screenFadeRate.getFloat();
+    if (std::fabs(fadeTarget - fade) < delta) {
+        setFade(fadeTarget);
+    } else {
+        setFade(fadeTarget > fade ? fade + delta : fade - delta);
+    }
+}
+
+void GameLoop::resizeViewport() {
+    display->getViewport()->setWidth(windowWidth());
+    display->getViewport()->setHeight(windowHeight());
+}
+
+void GameLoop::applyViewHeight() {
+    display->applyViewHeight();
+}
+
+void GameLoop::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) setPaused(!paused);
+}
+
+void GameLoop::runStep(const Timing::Time& frameTime, const Timing::Time& step) {
+    Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+    if (input) {
+        input->beginStep();
+        if (replayMode == 1) {
+            inputReplay.record(input->getActionState(0));
+        } else if (replayMode == 2) {
+            inputReplay.playback();
+            if (input->getMapper(0)) input->getMapper(0)->setState(inputReplay.getState());
+        }
+    }
+    // The player's control reads the frame's own time, unscaled.
+    world->runPhase(0, frameTime);
+    world->runPhase(1, step);
+    world->runPhase(2, step);
+    world->stepPhysics(step);
+    world->runPhase(3, step);
+    world->runPhase(4, step);
+    world->runPhase(5, step);
+    world->advanceTime(step);
+}
+
+void GameLoop::update(const Timing::Time& frameTime) {
+    if (paused) {
+        Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+        if (input) input->pollInput();
+        applyViewHeight();
+        return;
+    }
+    if (levelEndPending && world->getTime() > levelEndTime) {
+        finishLevel();
+        return;
+    }
+
+    FixedStepSchedule::Frame frame = schedule.plan(frameTime);
+    for (std::int32_t i = 0; i < frame.steps; ++i) runStep(frameTime, frame.stepTime);
+
+    updateFade(frame.elapsed);
+    display->update(frame.elapsed);
+    world->runPhase(6, frame.elapsed);
+    Particle::GlobalParticleManager* particles = Particle::GlobalParticleManager::getInstance();
+    if (particles) {
+        for (Iterator::Iterator<std::shared_ptr<Particle::ParticleLayer>> it = particles->getLayers(); it.hasNext();) {
+            it.next()->update(frame.elapsed);
+        }
+    }
+}
+
+void GameLoop::render() {
+    display->getViewport()->apply();
+    display->getCamera()->applyProjection();
+
+    OpenGL::applyClearColor(backgroundColor);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    renderRegistry.setLayerObjects(display->getCamera());
+    world->submitRenderables(renderRegistry);
+    lightingPass->render(lightingView);
+    renderRegistry.clearLayers();
+    renderRegistry.clearLayerObjects();
+
+    glBindTexture(GL_TEXTURE_2D, 0);
+    drawBoundaryMask();
+    drawFade();
+    if (physicsDrawDebug.getBool()) drawPhysicsDebug();
+    if (collisionDrawDebug.getBool()) drawCollisionDebug();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    // The pause menu draws while paused (with the cursor); the HUD otherwise.
+    SDL_ShowCursor(paused ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void GameLoop::drawBoundaryMask() {
+    const double mask = boundaryMaskLength.getDouble();
+    const OpenGL::Camera2D& camera = *display->getCamera();
+    const double viewMinX = camera.getMinX(), viewMaxX = camera.getMaxX();
+    const double viewMinY = camera.getMinY(), viewMaxY = camera.getMaxY();
+    const Spatial::AlignedBox2D& bounds = levelBounds;
+
+    // One band: from transparent at `inner` to black at `edge` and beyond
+    // to `outer`, across the view along the other axis from `from` to `to`.
+    auto band = [](bool vertical, double inner, double edge, double outer, double from, double to) {
+        glBegin(GL_QUAD_STRIP);
+        const double stops[3] = {inner, edge, outer};
+        const float alphas[3] = {0.0f, 1.0f, 1.0f};
+        for (int i = 0; i < 3; ++i) {
+            glColor4f(0.0f, 0.0f, 0.0f, alphas[i]);
+            if (vertical) {
+                glVertex2d(stops[i], from);
+                glVertex2d(stops[i], to);
+            } else {
+                glVertex2d(from, stops[i]);
+                glVertex2d(to, stops[i]);
+            }
+        }
+        glEnd();
+    };
+
+    if (bounds.getMinY() + mask > viewMinY)
+        band(false, bounds.getMinY() + mask, bounds.getMinY(), std::min(viewMinY, bounds.getMinY()), viewMinX, viewMaxX);
+    if (bounds.getMaxY() - mask < viewMaxY)
+        band(false, bounds.getMaxY() - mask, bounds.getMaxY(), std::max(viewMaxY, bounds.getMaxY()), viewMinX, viewMaxX);
+    if (bounds.getMinX() + mask > viewMinX)
+        band(true, bounds.getMinX() + mask, bounds.getMinX(), std::min(viewMinX, bounds.getMinX()), viewMinY, viewMaxY);
+    if (bounds.getMaxX() - mask < viewMaxX)
+        band(true, bounds.getMaxX() - mask, bounds.getMaxX(), std::max(viewMaxX, bounds.getMaxX()), viewMinY, viewMaxY);
+}
+
+void GameLoop::drawFade() {
+    if (fade <= 0.0f) return;
+    const OpenGL::Camera2D& camera = *display->getCamera();
+    glColor4f(0.0f, 0.0f, 0.0f, fade);
+    glBegin(GL_QUADS);
+    glVertex2d(camera.getMinX(), camera.getMinY());
+    glVertex2d(camera.getMaxX(), camera.getMinY());
+    glVertex2d(camera.getMaxX(), camera.getMaxY());
+    glVertex2d(camera.getMinX(), camera.getMaxY());
+    glEnd();
+}
+
+void GameLoop::drawPhysicsDebug() {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    const double scale = Physics::physicsScale();
+    glScaled(scale, scale, 1.0);
+    world->getPhysicsWorld().getB2World()->DebugDraw();
+    glPopMatrix();
+}
+
+void GameLoop::drawCollisionDebug() {
+    glEnable(GL_BLEND);
+    glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
+    Collision::CollisionQuery query(Collision::allLayers);
+    OutlineOperator outline;
+    world->getCollisionManager().query(*display->getCamera(), query, outline);
+}
+
+}  // namespace TWGame
+}  // namespace Project

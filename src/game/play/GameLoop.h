@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/engine/SubLoop.h"
+#include "foundation/event/TriggerEventEnabler.h"
+#include "foundation/input/InputStateReplay.h"
+#include "foundation/setting/SettingHandle.h"
+#include "foundation/timing/Time.h"
+#include "game/play/FixedStepSchedule.h"
+#include "geometry/spatial/AlignedBox2D.h"
+#include "graphics/opengl/Color.h"
+#include "graphics/render/RenderLayerRegistry.h"
+#include "graphics/render/RenderView.h"
+
+namespace Project {
+namespace World {
+class GameWorld;
+}
+namespace Render {
+class LightingPass;
+}
+namespace TWMap {
+class TWMapParser;
+}
+
+namespace TWGame {
+
+class GameDisplay;
+
+// The sub-loop that runs a level: it loads and starts levels, advances the
+// world in fixed steps, draws a frame, pauses, fades the screen and ends a
+// level a fixed delay after the level-finished trigger. Made once by the
+// application loop, it owns the play objects (world and display, each
+// registered as its singleton) and the level parser for the whole run; a
+// level change only empties the world.
+class GameLoop : public Engine::SubLoop, public Event::TriggerEventEnabler {
+public:
+    // Needs a current GL context (the lighting pass makes its buffer).
+    GameLoop();
+    ~GameLoop() override;
+
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
+
+    bool isPaused() const override { return paused; }
+    bool isDone() const override { return false; }
+    void update(const Timing::Time& frameTime) override;
+    void handleEvent(const SDL_Event& event) override;
+    void render() override;
+
+    // 0: the video mode changed; 7: the level is finished.
+    void onTrigger(int trigger) override;
+
+    // False, changing nothing, when the map file does not open.
+    bool loadLevel(const std::string& mapPath);
+    void start();
+    // Empties the world when the game is left for the menu.
+    void discardLevel();
+    void finishLevel();
+    // Writes the recording of the level just finished (recording mode only)
+    // to the replay directory; false when nothing was written.
+    bool saveReplay();
+    // The file a replay of a level of this name is written to: the ASCII
+    // letters, digits and '-' among its first nine characters, then ".rpl".
+    static std::string replayFileName(const std::string& levelName);
+
+    void setPaused(bool paused);
+    void setReplayFile(const std::string& path) { replayFile = path; }
+    void setReplayDirectory(const std::string& directory) { replayDirectory = directory; }
+    int getReplayMode() const { return replayMode; }
+
+    // 0 fully visible, 1 black; both clamped to [0, 1].
+    void setFade(float value);
+    void setFadeTarget(float value);
+    float getFade() const { return fade; }
+    float getFadeTarget() const { return fadeTarget; }
+    bool isFadeDone() const { return fade == fadeTarget; }
+    void updateFade(const Timing::Time& elapsed);
+
+    void resizeViewport();
+    void applyViewHeight();
+
+    const std::string& getMapPath() const { return mapPath; }
+    const Spatial::AlignedBox2D& getLevelBounds() const { return levelBounds; }
+    const std::string& getMusicTrack() const { return musicTrack; }
+    bool isLevelEndPending() const { return levelEndPending; }
+    const Timing::Time& getLevelEndTime() const { return levelEndTime; }
+    const FixedStepSchedule& getSchedule() const { return schedule; }
+    const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
+    const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
+
+private:
+    void createWorld();
+    void createDisplay();
+    void createLighting();
+    void readRenderSettings();
+    void applyMapProperties();
+    void loadLevelResourceLists();
+    void addParticleLayers();
+    void centreCameraOnStart();
+    void runStep(const Timing::Time& frameTime, const Timing::Time& step);
+    void applySoundVolume();
+    void drawBoundaryMask();
+    void drawFade();
+    void drawPhysicsDebug();
+    void drawCollisionDebug();
+
+    std::shared_ptr<World::GameWorld> world;
+    FixedStepSchedule schedule;
+    std::shared_ptr<GameDisplay> display;
+    std::string mapPath;
+    std::unique_ptr<TWMap::TWMapParser> parser;
+    Spatial::AlignedBox2D levelBounds;
+    std::string musicTrack;
+    bool paused;
+    Input::InputStateReplay inputReplay;
+    int replayMode;
+    std::string replayFile;
+    std::string replayDirectory;
+
+    Setting::SettingHandle physicsDrawDebug;
+    Setting::SettingHandle collisionDrawDebug;
+    Setting::SettingHandle defaultScreenFadeRate;
+    Setting::SettingHandle screenFadeRate;
+    Setting::SettingHandle boundaryMaskLength;
+    Setting::SettingHandle drawBGLights;
+
+    std::unique_ptr<Render::LightingPass> lightingPass;
+    Render::RenderView lightingView;
+    Render::RenderLayerRegistry renderRegistry;
+    OpenGL::Color backgroundColor;
+
+    float fade;
+    float fadeTarget;
+    bool levelEndPending;
+    Timing::Time levelEndTime;
+};
+
+}  // namespace TWGame
+}  // namespace Project

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/engine/MainLoop.h"
+#include "foundation/event/Enabler.h"
+#include "foundation/event/RequestMainMenuPageEvent.h"
+#include "foundation/event/RequestStartLevelEvent.h"
+#include "foundation/event/TriggerEventEnabler.h"
+#include "foundation/setting/SettingHandle.h"
+
+
+#include <AL/alc.h>
+
+namespace Project {
+namespace Audio {
+class GlobalAudioManager;
+class GlobalBufferManager;
+}  // namespace Audio
+namespace Input {
+class GlobalInputManager;
+}
+namespace OpenGL {
+class GlobalOpenGLManager;
+}
+namespace Particle {
+class GlobalParticleManager;
+}
+namespace Resource {
+class GlobalResourceManager;
+}
+namespace Shader {
+class GlobalShaderManager;
+}
+namespace Texture {
+class GlobalSpriteManager;
+class GlobalStringTextureManager;
+class GlobalTextureManager;
+}  // namespace Texture
+namespace Engine {
+class SubLoop;
+}
+
+namespace TWGame {
+
+class GameLoop;
+class GlobalBGMManager;
+class GlobalGUIAudio;
+class GlobalLevelManager;
+class MainMenuLoop;
+
+// The application's main loop: starts SDL, the window, GL and OpenAL, places
+// the user directories, loads and saves the preferences and the input
+// mapping, owns the global managers and both sub-loops, handles the window
+// events and runs one frame of the current sub-loop (the game while a level
+// runs, else the menu). Other parts of the game reach it only through the
+// level-start and menu-page requests and the triggers 3 to 6.
+class TWMainLoop : public Engine::MainLoop, public Event::TriggerEventEnabler, public Event::Enabler {
+public:
+    TWMainLoop();
+    ~TWMainLoop() override;
+
+    TWMainLoop(const TWMainLoop&) = delete;
+    TWMainLoop& operator=(const TWMainLoop&) = delete;
+
+    bool initialize() override;
+    void shutdown() override;
+    bool isPaused() const override { return false; }
+    bool isDone() const override { return finished; }
+    void update(const Timing::Time& frameTime) override;
+    void handleEvents() override;
+    std::uint32_t getTargetFrameRate() const override { return 60; }
+
+    // 3 back to the menu, 4 quit, 5 save the slot's preferences and the
+    // mapping, 6 reload them.
+    void onTrigger(int trigger) override;
+    void onRequestStartLevel(const std::shared_ptr<const Event::RequestStartLevelEvent>& event);
+    void onRequestMainMenuPage(const std::shared_ptr<const Event::RequestMainMenuPageEvent>& event);
+
+    // One window event, as handleEvents hands each pending one.
+    void handleEvent(const SDL_Event& event);
+
+    Engine::SubLoop* getCurrentSubLoop() const;
+    bool isInGame() const { return inGame; }
+    const std::shared_ptr<GameLoop>& getGameLoop() const { return gameLoop; }
+
+    const std::string& getBaseDirectory() const { return baseDirectory; }
+    const std::string& getUserFileDirectory() const { return userFileDirectory; }
+    const std::string& getScreenshotDirectory() const { return screenshotDirectory; }
+    const std::string& getUserLevelDirectory() const { return userLevelDirectory; }
+    const std::string& getReplayDirectory() const { return replayDirectory; }
+
+    // The directories from the settings (documents folder first when
+    // "file.useDocumentsDirectory" is true).
+    void setUpUserDirectories();
+    void createUserFileDirectory();
+    void loadGlobalPreferences();
+    void saveGlobalPreferences();
+    void loadPreferences();
+    void savePreferences();
+    void loadInputMapping();
+    void saveInputMapping();
+    // The file the setting names inside the user-file directory; false for a
+    // name that is empty or not a bare file name (a path could point the
+    // game's writes anywhere).
+    bool userFilePath(const std::string& key, std::string& path) const;
+    // Writes the settings listed in the path array keyList that are set, in
+    // key order; nothing without the list. False when nothing was written.
+    bool writePreferenceFile(const std::string& keyList, const std::string& path);
+
+    // The first free "n.bmp" (0 to 999) in the screenshot directory; false
+    // when none is free or the file could not be written.
+    bool saveScreenshot();
+    bool writeScreenshot(const std::string& path);
+
+    void startReplay(const std::string& path);
+    void startLevel(const std::string& mapPath);
+    void leaveGame();
+    void quit();
+
+private:
+    bool initVideo();
+    bool setVideoMode();
+    bool initGL();
+    void applyGLState();
+    bool initAudio();
+    bool openAudioDevice();
+    void selectController();
+    void registerResourceTypes();
+    void createManagers();
+    void loadResourceLists();
+    void createMenuLoop();
+    void createGameLoop();
+    void applyDisplaySettings();
+    void toggleFullscreen();
+    void promptReplay();
+    void releaseManagers();
+    void raiseTrigger(int trigger);
+
+    bool finished;
+    bool fullscreenApplied;
+    bool multisampleApplied;
+    bool inGame;
+    int windowWidth;
+    int windowHeight;
+    int desktopWidth;
+    int desktopHeight;
+    bool sdlStarted;
+    bool audioStarted;
+    ALCdevice* audioDevice;
+    ALCcontext* audioContext;
+
+    std::shared_ptr<GameLoop> gameLoop;
+    std::shared_ptr<MainMenuLoop> mainMenuLoop;
+
+    std::shared_ptr<Input::GlobalInputManager> inputManager;
+    std::shared_ptr<OpenGL::GlobalOpenGLManager> openGLManager;
+    std::shared_ptr<Shader::GlobalShaderManager> shaderManager;
+    std::shared_ptr<Texture::GlobalSpriteManager> spriteManager;
+    std::shared_ptr<Texture::GlobalTextureManager> textureManager;
+    std::shared_ptr<Texture::GlobalStringTextureManager> stringTextureManager;
+    std::shared_ptr<Resource::GlobalResourceManager> resourceManager;
+    std::shared_ptr<Audio::GlobalBufferManager> bufferManager;
+    std::shared_ptr<Audio::GlobalAudioManager> audioManager;
+    std::shared_ptr<Particle::GlobalParticleManager> particleManager;
+    std::shared_ptr<GlobalLevelManager> levelManager;
+    std::shared_ptr<GlobalGUIAudio> guiAudio;
+    std::shared_ptr<GlobalBGMManager> bgmManager;
+
+    std::string baseDirectory;
+    std::string userFileDirectory;
+    std::string screenshotDirectory;
+    std::string userLevelDirectory;
+    std::string replayDirectory;
+
+    Setting::SettingHandle fullscreenSetting;
+    Setting::SettingHandle multisampleSetting;
+    Setting::SettingHandle settingReloadSetting;
+};
+
+}  // namespace TWGame
+}  // namespace Project

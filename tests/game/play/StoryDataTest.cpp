@@ -1,0 +1,90 @@
+// The game's own story data: the floor lists name level files that exist,
+// that the map reader takes whole, and that a player can finish.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "foundation/resource/GlobalResourceManager.h"
+#include "foundation/resource/ResourceMap.h"
+#include "foundation/setting/SettingManager.h"
+#include "game/play/GlobalLevelManager.h"
+#include "level/map/MapData.h"
+#include "level/map/MapObject.h"
+#include "level/map/MapProfile.h"
+#include "level/map/ObjectType.h"
+#include "level/property/Property.h"
+
+using namespace Project;
+using Project::TWGame::GlobalLevelManager;
+
+namespace {
+
+// Level paths in the lists are relative to the data folder, where the game runs.
+class InDataFolder {
+public:
+    InDataFolder() {
+        char buffer[4096];
+        if (getcwd(buffer, sizeof(buffer)) != nullptr) previous = buffer;
+        ok = chdir(PROJECT_DATA_DIR) == 0;
+    }
+    ~InDataFolder() {
+        if (!previous.empty() && chdir(previous.c_str()) != 0) previous.clear();
+    }
+    bool ok = false;
+
+private:
+    std::string previous;
+};
+
+size_t countRecords(const std::string& path) {
+    std::ifstream in(path);
+    std::string token;
+    size_t count = 0;
+    while (in >> token) count += token == "obj:";
+    return count;
+}
+
+TEST(StoryDataTest, EveryStoryLevelLoadsAndHasAStartAndAnExit) {
+    InDataFolder inData;
+    ASSERT_TRUE(inData.ok);
+    auto settings = std::make_shared<Setting::SettingManager>("no-such-config.ini");
+    Setting::SettingManager::setInstance(settings);
+    auto resources = std::make_shared<Resource::GlobalResourceManager>();
+    Resource::GlobalResourceManager::setInstance(resources);
+    ASSERT_TRUE(resources->getResourceMap(Resource::pathArrayType)->loadList("level/paths.par", false));
+
+    GlobalLevelManager manager;
+    ASSERT_EQ(1u, manager.getFloorCount());
+    ASSERT_EQ(3u, manager.getStoryLevelCount());
+    auto profile = std::make_shared<Map::MapProfile>("map/mapProfile.mpf");
+    for (unsigned i = 0; i < manager.getStoryLevelCount(); ++i) {
+        const TWGame::LevelOutline& outline = *manager.getStoryLevel(i);
+        SCOPED_TRACE(outline.path);
+        ASSERT_FALSE(outline.path.empty());
+        EXPECT_TRUE(outline.supported);
+        EXPECT_NE("Untitled Level", outline.name);
+
+        Map::MapData data(profile);
+        std::ifstream in(outline.path);
+        data.read(in, "");
+        EXPECT_EQ(countRecords(outline.path), data.getObjectCount());
+        EXPECT_EQ("music/clockworkLoop", data.findMapProperty("BGMusic")->getValueText());
+        bool start = false;
+        bool exit = false;
+        Iterator::Iterator<std::shared_ptr<Map::MapObject>> objects = data.getObjects();
+        while (objects.hasNext()) {
+            const std::string type = objects.next()->getObjectType()->getName();
+            start = start || type == "PlayerStart";
+            exit = exit || type == "LevelFinishZone";
+        }
+        EXPECT_TRUE(start);
+        EXPECT_TRUE(exit);
+    }
+}
+
+}  // namespace
