@@ -34,11 +34,21 @@ bool isByteOrderRGBA(const SDL_PixelFormat* format) {
            format->Bmask == byteOrderBlue && format->Amask == byteOrderAlpha;
 }
 
-// Decoders hand out whatever layout the file had (BGR bitmaps, palettes,
-// colour keys). GL is given red, green, blue and alpha bytes in memory
-// order, so every other layout is copied into such an image; a colour key
-// becomes transparent pixels. Takes ownership of the image; null when the
-// copy cannot be made.
+
+// Blends the overlay file, when it exists, over the image at its top-left
+// corner with the overlay's own alpha.
+void blendOverlay(SDL_Surface* image, const std::string& path) {
+    std::string overlayPath = overlayPathFor(path);
+    if (overlayPath.empty()) return;
+    SDL_Surface* overlay = IMG_Load(overlayPath.c_str());
+    if (!overlay) return;
+    SDL_SetAlpha(overlay, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    SDL_BlitSurface(overlay, nullptr, image, nullptr);
+    SDL_FreeSurface(overlay);
+}
+
+}  // namespace
+
 SDL_Surface* toUploadLayout(SDL_Surface* image) {
     const SDL_PixelFormat* format = image->format;
     bool keyed = (image->flags & SDL_SRCCOLORKEY) != 0;
@@ -59,20 +69,6 @@ SDL_Surface* toUploadLayout(SDL_Surface* image) {
     SDL_FreeSurface(image);
     return copy;
 }
-
-// Blends the overlay file, when it exists, over the image at its top-left
-// corner with the overlay's own alpha.
-void blendOverlay(SDL_Surface* image, const std::string& path) {
-    std::string overlayPath = overlayPathFor(path);
-    if (overlayPath.empty()) return;
-    SDL_Surface* overlay = IMG_Load(overlayPath.c_str());
-    if (!overlay) return;
-    SDL_SetAlpha(overlay, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
-    SDL_BlitSurface(overlay, nullptr, image, nullptr);
-    SDL_FreeSurface(overlay);
-}
-
-}  // namespace
 
 void uploadSurface(SDL_Surface* image, uint32_t target) {
     if (!image) return;

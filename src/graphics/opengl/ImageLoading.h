@@ -21,6 +21,14 @@ namespace OpenGL {
 // pixel; each row is read at the image's own pitch.
 void uploadSurface(SDL_Surface* image, uint32_t target);
 
+// Decoders and SDL_ttf hand out whatever layout they like (BGR bitmaps,
+// palettes, colour keys, ARGB text). Returns an image that uploadSurface
+// takes: the image itself when it already holds red, green, blue (and
+// alpha) bytes in memory order, else a 32-bit RGBA copy (a colour key
+// becomes transparent). Takes ownership of the image; null when the copy
+// cannot be made.
+SDL_Surface* toUploadLayout(SDL_Surface* image);
+
 // The overlay file that goes with an image: "_za" before the extension of
 // the file name (wall.png -> wall_za.png). Empty when the file name has no
 // extension, or its only '.' is its first character.
