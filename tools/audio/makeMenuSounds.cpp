@@ -8,14 +8,14 @@
 // (loaded whole into buffers); music/clockworkLoop.ogg is an Ogg Vorbis loop
 // (streamed), an arpeggio over a slow bass line that ends where it began so
 // that it repeats without a seam.
-#include <vorbis/vorbisenc.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "VorbisFileWriter.h"
 
 namespace {
 
@@ -51,67 +51,9 @@ bool writeWave(const std::string& path, int rate, const std::vector<float>& samp
     return std::fclose(out) == 0;
 }
 
-bool writePages(ogg_stream_state& stream, FILE* out, bool flush) {
-    ogg_page page;
-    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-        if (std::fwrite(page.header, 1, page.header_len, out) != size_t(page.header_len)) return false;
-        if (std::fwrite(page.body, 1, page.body_len, out) != size_t(page.body_len)) return false;
-    }
-    return true;
-}
-
 bool writeVorbis(const std::string& path, long rate, const std::vector<float>& samples, float quality) {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) return false;
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, rate, quality) != 0) {
-        std::fclose(out);
-        return false;
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 7);
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    bool ok = writePages(stream, out, true);
-
-    const long frames = static_cast<long>(samples.size());
-    const long chunk = 1024;
-    for (long done = 0; ok;) {
-        const long count = (frames - done < chunk) ? frames - done : chunk;
-        if (count > 0) {
-            float** pcm = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-            for (long i = 0; i < count; ++i) pcm[0][i] = samples[static_cast<size_t>(done + i)];
-        }
-        vorbis_analysis_wrote(&dsp, static_cast<int>(count));  // 0 ends the stream
-        done += count;
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                ok = ok && writePages(stream, out, false);
-            }
-        }
-        if (count == 0) break;
-    }
-    ok = ok && writePages(stream, out, true);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return std::fclose(out) == 0 && ok;
+    return VorbisFileWriter::writeVorbis(path, 1, rate, static_cast<long>(samples.size()), quality, 7,
+                                         [&samples](int, long i) { return samples[static_cast<size_t>(i)]; });
 }
 
 // A short decaying blip: a pitch that drops slightly, with a fast attack.
