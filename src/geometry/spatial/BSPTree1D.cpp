@@ -72,24 +72,6 @@ const BSPTree1D* BSPTree1D::getChild(int index) const { return leaf ? nullptr : 
 
 std::uint32_t BSPTree1D::getOwnCount() const { return own.size(); }
 
-// --- Change notifications (the root's) ---
-
-void BSPTree1D::objectWillChange(SpatialObject2D* object) {
-    // Taken out under its old extent whatever the tree looks like; filed
-    // again in objectChanged only if it was held, so that a removal that
-    // merges the root into a leaf cannot lose it.
-    if (erase(object)) {
-        changing.add(object);
-    } else {
-        changing.remove(object);
-    }
-}
-
-void BSPTree1D::objectChanged(const ObjectReference& object) {
-    std::shared_ptr<SpatialObject2D> shape = object.lock();
-    if (shape && changing.remove(shape.get())) insert(object);
-}
-
 // --- Filing ---
 
 std::uint32_t BSPTree1D::size() const { return own.size() + static_cast<std::uint32_t>(childCount); }
@@ -220,7 +202,7 @@ bool BSPTree1D::containsObject(const SpatialObject2D* object) const {
 
 void BSPTree1D::clearObjects() {
     forgetAll();
-    changing.clear();
+    forgetPendingChanges();
 }
 
 // --- Queries ---

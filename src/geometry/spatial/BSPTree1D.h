@@ -51,8 +51,6 @@ public:
     // The shapes this node holds itself.
     std::uint32_t getOwnCount() const;
 
-    void objectWillChange(SpatialObject2D* object) override;
-    void objectChanged(const std::weak_ptr<SpatialObject2D>& object) override;
 
     std::uint32_t size() const override;
     // A root refuses a shape it already holds.
@@ -110,7 +108,6 @@ private:
     std::unique_ptr<BSPTree1D> children[2];
     FiledShapeList own;
     // Root only: shapes taken out for a change and not yet filed again.
-    Container::Set<const SpatialObject2D*> changing;
 };
 
 }  // namespace Spatial

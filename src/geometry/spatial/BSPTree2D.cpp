@@ -89,23 +89,6 @@ std::uint32_t BSPTree2D::getOwnCount() const { return ownIsTree ? ownLine->size(
 
 bool BSPTree2D::isOwnTree() const { return ownIsTree; }
 
-// --- Change notifications (the root's) ---
-
-void BSPTree2D::objectWillChange(SpatialObject2D* object) {
-    // See BSPTree1D: whatever the tree looks like, the shape is taken out
-    // under its old bounds and filed again under its new ones.
-    if (erase(object)) {
-        changing.add(object);
-    } else {
-        changing.remove(object);
-    }
-}
-
-void BSPTree2D::objectChanged(const ObjectReference& object) {
-    std::shared_ptr<SpatialObject2D> shape = object.lock();
-    if (shape && changing.remove(shape.get())) insert(object);
-}
-
 // --- Filing ---
 
 std::uint32_t BSPTree2D::size() const { return getOwnCount() + static_cast<std::uint32_t>(childCount); }
@@ -288,7 +271,7 @@ bool BSPTree2D::containsObject(const SpatialObject2D* object) const {
 
 void BSPTree2D::clearObjects() {
     forgetAll();
-    changing.clear();
+    forgetPendingChanges();
 }
 
 // --- Queries ---

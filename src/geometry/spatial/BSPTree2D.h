@@ -57,8 +57,6 @@ public:
     std::uint32_t getOwnCount() const;
     bool isOwnTree() const;
 
-    void objectWillChange(SpatialObject2D* object) override;
-    void objectChanged(const std::weak_ptr<SpatialObject2D>& object) override;
 
     std::uint32_t size() const override;
     // A root refuses a shape it already holds.
@@ -120,7 +118,6 @@ private:
     int depth;
     std::unique_ptr<BSPTree2D> children[2];
     // Root only: shapes taken out for a change and not yet filed again.
-    Container::Set<const SpatialObject2D*> changing;
 };
 
 }  // namespace Spatial

@@ -20,9 +20,20 @@ SpatialContainer2D::SpatialContainer2D() : tracksObjects(true) {}
 
 SpatialContainer2D::~SpatialContainer2D() = default;
 
-void SpatialContainer2D::objectWillChange(SpatialObject2D* object) { erase(object); }
+void SpatialContainer2D::objectWillChange(SpatialObject2D* object) {
+    if (erase(object)) {
+        changing.add(object);
+    } else {
+        changing.remove(object);
+    }
+}
 
-void SpatialContainer2D::objectChanged(const ObjectReference& object) { insert(object); }
+void SpatialContainer2D::objectChanged(const ObjectReference& object) {
+    std::shared_ptr<SpatialObject2D> shape = object.lock();
+    if (shape && changing.remove(shape.get())) insert(object);
+}
+
+void SpatialContainer2D::forgetPendingChanges() { changing.clear(); }
 
 std::uint32_t SpatialContainer2D::removeWhere(const SpatialObject2D& shape, int relation,
                                               SpatialFilter* filter) {

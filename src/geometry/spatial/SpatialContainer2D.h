@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/container/AbstractContainer.h"
+#include "foundation/container/Set.h"
 #include "foundation/iterator/Iterator.h"
 #include "foundation/math/Ray2D.h"
 #include "foundation/math/Vector2.h"
@@ -54,9 +55,12 @@ public:
 
     SpatialContainer2D();
 
-    // A held shape is about to change; by default it is taken out.
+    // A held shape is about to change; by default it is taken out under its
+    // old bounds, whatever shape the index is in.
     virtual void objectWillChange(SpatialObject2D* object);
-    // A held shape has changed; by default it is filed again.
+    // A held shape has changed; by default it is filed again under its new
+    // bounds when objectWillChange took it out, so a removal that reshapes
+    // the index in between cannot lose it.
     virtual void objectChanged(const std::weak_ptr<SpatialObject2D>& object);
 
     // Concrete containers call clear() in their destructors, so that no shape
@@ -122,8 +126,14 @@ public:
     void stopTracking();
     bool isTracking() const;
 
+protected:
+    // For clearObjects: shapes taken out for a change are no longer held.
+    void forgetPendingChanges();
+
 private:
     bool tracksObjects;
+    // Shapes taken out by objectWillChange, waiting for objectChanged.
+    Container::Set<const SpatialObject2D*> changing;
 };
 
 }  // namespace Spatial

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(shaders->loadShaderList(std::string(PROJECT_FIXTURE_DIR) + "/graphics/shaders/shaders.txt"));
         GLTest::writePng(dir.file("col.png"), 2, 2, std::vector<GLTest::Pixel>(4, rgb(255, 0, 0)));
         GLTest::writePng(dir.file("glow.png"), 2, 2, std::vector<GLTest::Pixel>(4, rgb(0, 255, 0)));
-        GLTest::writePng(dir.file("spec.png"), 2, 2, std::vector<GLTest::Pixel>(4, rgb(0, 0, 255)));
+        GLTest::writePng(dir.file("specular.png"), 2, 2, std::vector<GLTest::Pixel>(4, rgb(0, 0, 255)));
     }
     void TearDown() override {
         shaders.reset();
@@ -61,7 +61,7 @@ TEST_F(TexturePackUnitsGL, EachLayerFeedsItsOwnSampler) {
     const TextureParameters parameters;
     ASSERT_TRUE(pack.setLayer(TexturePack::colorLayer, dir.file("col.png"), parameters));
     ASSERT_TRUE(pack.setLayer(TexturePack::glowLayer, dir.file("glow.png"), parameters));
-    ASSERT_TRUE(pack.setLayer(TexturePack::specularLayer, dir.file("spec.png"), parameters));
+    ASSERT_TRUE(pack.setLayer(TexturePack::specularLayer, dir.file("specular.png"), parameters));
     drawPack(pack);
     EXPECT_EQ(GLTest::readPixel(10, 32), rgb(255, 0, 0));
     EXPECT_EQ(GLTest::readPixel(32, 32), rgb(0, 255, 0));
