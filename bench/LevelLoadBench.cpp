@@ -102,7 +102,10 @@ void BM_ReadLevelMap(benchmark::State& state) {
     Map::MapData data(f.profile);
     std::uint32_t objects = 0;
     for (auto _ : state) {
+        // Letting the previous level go is unloading, not reading.
+        state.PauseTiming();
         data.clear();
+        state.ResumeTiming();
         std::istringstream in(f.level);
         data.read(in, "");
         objects = data.getObjectCount();

@@ -5,6 +5,7 @@
 #include "foundation/math/Angle.h"
 #include "foundation/math/IntPoint.h"
 #include "foundation/math/NumberText.h"
+#include "foundation/misc/TextHelpers.h"
 
 namespace Project {
 namespace Math {
@@ -245,7 +246,11 @@ std::istream& readVector2(std::istream& in, Vector2& v)
     char separator = 0;
     double x = 0.0;
     double y = 0.0;
-    in >> separator >> x >> separator >> y >> separator;
+    Misc::readChar(in, separator);
+    in >> x;
+    Misc::readChar(in, separator);
+    in >> y;
+    Misc::readChar(in, separator);
     if (in)
         v.set(x, y);
     return in;

@@ -163,19 +163,28 @@ std::ostream& writeBracedString(std::ostream& out, const std::string& text) {
     return out;
 }
 
+namespace {
+
+// The classic locale's white space.
+bool isBlankChar(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
 std::istream& readBracedString(std::istream& in, std::string& text) {
-    char first = 0;
-    if (!(in >> first)) return in;
-    if (first != '{') {
-        in.unget();
-        in >> text;
+    if (!skipBlanks(in)) {
+        in.setstate(std::ios::failbit);
         return in;
     }
+    if (in.rdbuf()->sgetc() != '{') return readWord(in, text);
+    typedef std::char_traits<char> Traits;
+    std::streambuf* source = in.rdbuf();
+    source->sbumpc();
     std::string buffer;
     int depth = 1;
     bool escape = false;
-    char c = 0;
-    while (in.get(c)) {
+    for (Traits::int_type next = source->sbumpc(); !Traits::eq_int_type(next, Traits::eof());
+         next = source->sbumpc()) {
+        const char c = Traits::to_char_type(next);
         if (escape) {
             buffer += (c == '\\') ? '\\' : unescapeChar(c);
             escape = false;
@@ -197,6 +206,54 @@ std::istream& readBracedString(std::istream& in, std::string& text) {
         }
     }
     // The stream ended inside the braces: text keeps its value, the stream is failed.
+    in.setstate(std::ios::eofbit | std::ios::failbit);
+    return in;
+}
+
+bool skipBlanks(std::istream& in) {
+    if (!in.good()) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    typedef std::char_traits<char> Traits;
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const Traits::int_type next = buffer->sgetc();
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            in.setstate(std::ios::eofbit);
+            return false;
+        }
+        if (!isBlankChar(next)) return true;
+        buffer->sbumpc();
+    }
+}
+
+std::istream& readWord(std::istream& in, std::string& word) {
+    if (!skipBlanks(in)) {
+        in.setstate(std::ios::failbit);
+        return in;
+    }
+    typedef std::char_traits<char> Traits;
+    std::streambuf* buffer = in.rdbuf();
+    word.clear();
+    for (;;) {
+        const Traits::int_type next = buffer->sgetc();
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            in.setstate(std::ios::eofbit);
+            return in;
+        }
+        if (isBlankChar(next)) return in;
+        word += Traits::to_char_type(next);
+        buffer->sbumpc();
+    }
+}
+
+std::istream& readChar(std::istream& in, char& c) {
+    if (!skipBlanks(in)) {
+        in.setstate(std::ios::failbit);
+        return in;
+    }
+    c = std::char_traits<char>::to_char_type(in.rdbuf()->sbumpc());
     return in;
 }
 

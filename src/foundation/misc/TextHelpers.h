@@ -58,6 +58,16 @@ std::ostream& writeBracedString(std::ostream& out, const std::string& text);
 // On a stream that ends early, text keeps its value and the stream fails.
 std::istream& readBracedString(std::istream& in, std::string& text);
 
+// What in >> std::ws, in >> word and in >> c do on a stream of the classic
+// locale, read straight from the stream buffer: the text formats are read
+// word by word, and the stream operators look up the locale's character
+// table on every call. skipBlanks is false when no character follows the
+// blanks (the stream is then at its end); readWord and readChar fail the
+// stream when nothing follows.
+bool skipBlanks(std::istream& in);
+std::istream& readWord(std::istream& in, std::string& word);
+std::istream& readChar(std::istream& in, char& c);
+
 // Discards characters up to the next c; discards c too when consume is true.
 // When c never comes the stream ends exhausted and failed.
 std::istream& skipToChar(std::istream& in, char c, bool consume);

@@ -113,7 +113,7 @@ std::istream& MapData::read(std::istream& in, const std::string& baseDirectory, 
     std::string profileName;  // kept for readers of the header; the map reads any profile's levels
     std::shared_ptr<ObjectType> currentType;
     std::string token;
-    while (in >> token) {
+    while (Misc::readWord(in, token)) {
         if (token[0] == '#') {
             Misc::skipLine(in);
             continue;

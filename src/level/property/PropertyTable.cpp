@@ -1,5 +1,6 @@
 #include "level/property/PropertyTable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "foundation/misc/TextHelpers.h"
@@ -23,9 +24,22 @@ namespace Property {
 
 PropertyTable::PropertyTable() {}
 
+PropertyTable::EntryList::const_iterator PropertyTable::lowerBound(const std::string& name) const {
+    return std::lower_bound(entries.begin(), entries.end(), name,
+                            [](const Entry& entry, const std::string& key) { return entry.name < key; });
+}
+
 bool PropertyTable::set(const std::string& name, const std::shared_ptr<Property>& property) {
     if (!property) return false;
-    return properties.set(name, property);
+    const std::size_t index = lowerBound(name) - entries.begin();
+    if (index < entries.size() && entries[index].name == name) {
+        entries[index].property = property;
+        return true;
+    }
+    // Room for a record's usual fields at once, rather than growing one by one.
+    if (entries.empty()) entries.reserve(8);
+    entries.insert(entries.begin() + index, Entry{name, property});
+    return false;
 }
 
 void PropertyTable::addProperty(const std::weak_ptr<Property>& property) {
@@ -38,7 +52,9 @@ void PropertyTable::addClone(const Property& property) {
 }
 
 std::shared_ptr<Property> PropertyTable::find(const std::string& name) const {
-    return properties.get(name);
+    EntryList::const_iterator position = lowerBound(name);
+    if (position == entries.end() || position->name != name) return std::shared_ptr<Property>();
+    return position->property;
 }
 
 void PropertyTable::addBool(const std::string& name, bool value) {
@@ -98,36 +114,44 @@ void writeEntry(std::ostream& out, const std::string& name, const Property& valu
 
 std::ostream& PropertyTable::write(std::ostream& out, const std::string& baseDirectory) const {
     out << "< ";
-    for (PropertyMap::ConstPosition it = properties.begin(); it != properties.end(); ++it) {
-        const PropertyList* list =
-            it->second->getTypeId() == listType ? dynamic_cast<const PropertyList*>(it->second.get()) : nullptr;
+    for (const Entry& entry : entries) {
+        const PropertyList* list = entry.property->getTypeId() == listType
+                                       ? dynamic_cast<const PropertyList*>(entry.property.get())
+                                       : nullptr;
         if (!list) {
-            writeEntry(out, it->first, *it->second, baseDirectory);
+            writeEntry(out, entry.name, *entry.property, baseDirectory);
             continue;
         }
         for (std::uint32_t i = 0; i < list->count(); ++i) {
-            writeEntry(out, it->first, *list->getItem(i), baseDirectory);
+            writeEntry(out, entry.name, *list->getItem(i), baseDirectory);
         }
     }
     out << '>';
     return out;
 }
 
+bool PropertyTable::openTable(std::istream& in) {
+    Misc::skipToChar(in, '<', true);
+    return static_cast<bool>(in);
+}
+
+bool PropertyTable::nextEntryName(std::istream& in, std::string& name) {
+    // Every call consumes at least one character, so a walk ends with the text.
+    if (!Misc::skipBlanks(in)) return false;
+    if (in.peek() == '>') {
+        in.get();  // a word such as ">x" ends the table and leaves "x" to the caller
+        return false;
+    }
+    return static_cast<bool>(Misc::readWord(in, name));
+}
+
 std::istream& PropertyTable::read(std::istream& in, const std::string& baseDirectory,
                                   NameSet* namesRead) {
-    Misc::skipToChar(in, '<', true);
     // The lists named so far in this read: their old items are gone.
     NameSet listsMet;
-    // Every pass consumes at least one character, so the loop ends with the text.
-    while (in >> std::ws && in.peek() != std::char_traits<char>::eof()) {
-        if (in.peek() == '>') {
-            in.get();  // a word such as ">x" ends the table and leaves "x" to the caller
-            break;
-        }
-        std::string name;
-        if (!(in >> name)) break;
-        std::shared_ptr<Property> property = properties.get(name);
-        if (!property) continue;  // an unknown name: its value words are read as names
+    return readEntries(in, [&](const std::string& name) {
+        std::shared_ptr<Property> property = find(name);
+        if (!property) return;  // an unknown name: its value words are read as names
         PropertyList* list =
             property->getTypeId() == listType ? dynamic_cast<PropertyList*>(property.get()) : nullptr;
         if (list) {
@@ -136,8 +160,7 @@ std::istream& PropertyTable::read(std::istream& in, const std::string& baseDirec
             property->read(in, baseDirectory);
         }
         if (namesRead) namesRead->add(name);
-    }
-    return in;
+    });
 }
 
 void PropertyTable::readListItem(std::istream& in, const std::string& baseDirectory, PropertyList& list,

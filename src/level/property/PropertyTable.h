@@ -4,8 +4,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "foundation/container/Map.h"
 #include "foundation/container/Set.h"
 
 namespace Project {
@@ -42,7 +42,6 @@ class PropertyList;
 // RectGridText.h), so that the math code includes nothing from the level code.
 class PropertyTable {
 public:
-    typedef Container::Map<std::string, std::shared_ptr<Property>> PropertyMap;
     typedef Container::Set<std::string> NameSet;
 
     PropertyTable();
@@ -94,13 +93,45 @@ public:
     std::istream& read(std::istream& in, const std::string& baseDirectory,
                        NameSet* namesRead = nullptr);
 
+    // The word walk of read, for readers that keep their values in plain
+    // fields rather than in properties: visit(name) is called for every name
+    // word and reads the value of a name it knows from in, or leaves an
+    // unknown name's value words to be taken as names. The table ends as in
+    // read: at a word starting with '>', at the end of the text, or when a
+    // value read fails the stream.
+    template <typename Visit>
+    static std::istream& readEntries(std::istream& in, Visit&& visit) {
+        std::string name;
+        if (!openTable(in)) return in;
+        while (nextEntryName(in, name)) visit(static_cast<const std::string&>(name));
+        return in;
+    }
+
 private:
+    // Skips to just past the next '<'; false when there is none.
+    static bool openTable(std::istream& in);
+    // The next name of the table into name; false at its end (the '>' is
+    // taken, the rest of that word stays in the stream).
+    static bool nextEntryName(std::istream& in, std::string& name);
+
     // One item of a list named in the text; firstMention drops the list's
     // old items first. An item whose value cannot be read is not added.
     static void readListItem(std::istream& in, const std::string& baseDirectory, PropertyList& list,
                              bool firstMention);
 
-    PropertyMap properties;
+    struct Entry {
+        std::string name;
+        std::shared_ptr<Property> property;
+    };
+    typedef std::vector<Entry> EntryList;
+
+    // The first entry whose name is not below name.
+    EntryList::const_iterator lowerBound(const std::string& name) const;
+
+    // Sorted by name, names unique. A table holds a handful of entries and
+    // is made afresh for every record read, so one sorted array serves
+    // better than a node per entry.
+    EntryList entries;
 };
 
 }  // namespace Property

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/container/Vector.h"
+#include "foundation/misc/TextHelpers.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/Circle.h"
 #include "geometry/spatial/ConvexPolygon2D.h"
@@ -106,64 +107,83 @@ void fillShapeTable(PropertyTable& table, PropertyList& points, const SpatialObj
 
 // --- Reading ---
 
-// What a shape text said, with the defaults for what it left out.
+// What a shape text said, with the defaults for what it left out. Read into
+// plain fields by the table's word walk, with each value read as the
+// property of its kind reads it: levels hold thousands of shapes, and a
+// table of properties per shape made reading them allocation-bound.
 struct ShapeText {
-    std::shared_ptr<StringProperty> key = std::make_shared<StringProperty>(shapeKey, "");
-    std::shared_ptr<PropertyList> points = std::make_shared<PropertyList>(pointKey, pointType());
-    std::shared_ptr<Vector2Property> rightDir = std::make_shared<Vector2Property>(rightDirKey, Vector2(1.0, 0.0));
-    std::shared_ptr<DoubleProperty> width = std::make_shared<DoubleProperty>(widthKey, 1.0);
-    std::shared_ptr<DoubleProperty> height = std::make_shared<DoubleProperty>(heightKey, 1.0);
-    std::shared_ptr<DoubleProperty> radius = std::make_shared<DoubleProperty>(radiusKey, 1.0);
-    std::shared_ptr<BoolProperty> loop = std::make_shared<BoolProperty>(loopKey, false);
-    std::shared_ptr<StringProperty> subdivType = std::make_shared<StringProperty>(subdivTypeKey, "");
-    std::shared_ptr<IntProperty> subdivLevel = std::make_shared<IntProperty>(subdivLevelKey, 0);
-    PropertyTable::NameSet namesRead;
+    std::string key;
+    PointList points;
+    Vector2 rightDir = Vector2(1.0, 0.0);
+    double width = 1.0;
+    double height = 1.0;
+    double radius = 1.0;
+    bool loop = false;
+    std::string subdivType;
+    int subdivLevel = 0;
+    // Whether "width:" or "height:" was named.
+    bool sized = false;
+
+    // Room for the points of a box or a triangle without growing.
+    ShapeText() : points(4) {}
 
     std::istream& read(std::istream& in) {
-        PropertyTable table;
-        table.set(shapeKey, key);
-        table.set(pointKey, points);
-        table.set(rightDirKey, rightDir);
-        table.set(widthKey, width);
-        table.set(heightKey, height);
-        table.set(radiusKey, radius);
-        table.set(loopKey, loop);
-        table.set(subdivTypeKey, subdivType);
-        table.set(subdivLevelKey, subdivLevel);
-        return table.read(in, std::string(), &namesRead);
+        return PropertyTable::readEntries(in, [&](const std::string& name) {
+            if (name == pointKey) {
+                // A list item whose value cannot be read is not added.
+                Vector2 point;
+                if (Math::readVector2(in, point)) points.add(point);
+            } else if (name == shapeKey) {
+                readValue(in, key);
+            } else if (name == widthKey) {
+                sized = true;
+                readValue(in, width);
+            } else if (name == heightKey) {
+                sized = true;
+                readValue(in, height);
+            } else if (name == radiusKey) {
+                readValue(in, radius);
+            } else if (name == rightDirKey) {
+                Vector2 direction;
+                if (Math::readVector2(in, direction)) rightDir = direction;
+            } else if (name == loopKey) {
+                readValue(in, loop);
+            } else if (name == subdivTypeKey) {
+                readValue(in, subdivType);
+            } else if (name == subdivLevelKey) {
+                readValue(in, subdivLevel);
+            }
+        });
     }
 
-    PointList pointList() const {
-        PointList list;
-        for (std::uint32_t i = 0; i < points->count(); ++i) {
-            std::shared_ptr<Vector2Property> point = points->getItemAs<Vector2Property>(i);
-            if (point) list.add(point->getValue());
-        }
-        return list;
+    // A value that cannot be read fails the stream and keeps the old one.
+    template <typename T>
+    static void readValue(std::istream& in, T& value) {
+        T read = value;
+        if (in >> read) value = read;
+    }
+
+    static void readValue(std::istream& in, std::string& value) {
+        std::string read;
+        if (Misc::readBracedString(in, read)) value = read;
     }
 
     // Point i read, or (0, 0) when fewer were read.
-    Vector2 point(std::uint32_t i) const {
-        std::shared_ptr<Vector2Property> p = i < points->count() ? points->getItemAs<Vector2Property>(i) : nullptr;
-        return p ? p->getValue() : Vector2();
-    }
+    Vector2 point(std::uint32_t i) const { return i < points.size() ? points.get(i) : Vector2(); }
 };
 
 std::unique_ptr<SpatialObject2D> buildAlignedBox(const ShapeText& text) {
-    bool sized = text.namesRead.contains(widthKey) || text.namesRead.contains(heightKey);
-    if (text.points->count() <= 1 && sized) {
-        return std::make_unique<Spatial::AlignedBox2D>(text.width->getValue(), text.height->getValue(),
-                                                       text.point(0));
+    if (text.points.size() <= 1 && text.sized) {
+        return std::make_unique<Spatial::AlignedBox2D>(text.width, text.height, text.point(0));
     }
     return std::make_unique<Spatial::AlignedBox2D>(text.point(0), text.point(1));
 }
 
 std::unique_ptr<SpatialObject2D> buildCurve(const ShapeText& text) {
-    PointList points = text.pointList();
     std::unique_ptr<Spatial::SubdivisionCurve2D> curve =
-        std::make_unique<Spatial::SubdivisionCurve2D>(points.getIterator(), text.loop->getValue());
-    curve->setSubdivisionType(Spatial::subdivisionSchemeFromName(text.subdivType->getValue()));
-    int level = std::min(std::max(text.subdivLevel->getValue(), 0),
+        std::make_unique<Spatial::SubdivisionCurve2D>(text.points.getIterator(), text.loop);
+    curve->setSubdivisionType(Spatial::subdivisionSchemeFromName(text.subdivType));
+    int level = std::min(std::max(text.subdivLevel, 0),
                          SpatialObjectProperty::maxReadSubdivisionLevel);
     curve->setSubdivisionLevel(level);
     return curve;
@@ -171,29 +191,28 @@ std::unique_ptr<SpatialObject2D> buildCurve(const ShapeText& text) {
 
 // A new shape as the text describes it; null for a key that builds none.
 std::unique_ptr<SpatialObject2D> buildShape(const ShapeText& text) {
-    switch (Spatial::spatialTypeFromKey(text.key->getValue())) {
+    switch (Spatial::spatialTypeFromKey(text.key)) {
         case Spatial::TypeVertex:
             return std::make_unique<Spatial::Vertex2D>(text.point(0));
         case Spatial::TypeLineSegment:
             return std::make_unique<Spatial::LineSegment2D>(text.point(0), text.point(1));
         case Spatial::TypeCircle:
-            return std::make_unique<Spatial::Circle>(text.point(0), text.radius->getValue());
+            return std::make_unique<Spatial::Circle>(text.point(0), text.radius);
         case Spatial::TypeAlignedBox:
             return buildAlignedBox(text);
         case Spatial::TypeOrientedBox:
-            return std::make_unique<Spatial::OrientedBox2D>(text.width->getValue(), text.height->getValue(),
-                                                            text.point(0), text.rightDir->getValue());
+            return std::make_unique<Spatial::OrientedBox2D>(text.width, text.height, text.point(0), text.rightDir);
         case Spatial::TypeTriangle:
             return std::make_unique<Spatial::Triangle2D>(text.point(0), text.point(1), text.point(2));
         case Spatial::TypePolygon: {
             // A polygon needs a vertex for its bounds; one without points
             // stands at (0, 0) like every point the text leaves out.
-            PointList points = text.pointList();
+            PointList points = text.points;
             if (points.isEmpty()) points.add(Vector2());
             return std::make_unique<Spatial::ConvexPolygon2D>(points.getIterator());
         }
         case Spatial::TypeLineStrip:
-            return std::make_unique<Spatial::LineStrip2D>(text.pointList().getIterator(), text.loop->getValue());
+            return std::make_unique<Spatial::LineStrip2D>(text.points.getIterator(), text.loop);
         case Spatial::TypeCurve:
             return buildCurve(text);
         default:
@@ -256,7 +275,7 @@ std::istream& SpatialObjectProperty::read(std::istream& in, const std::string& b
     ShapeText text;
     text.read(in);
     std::unique_ptr<SpatialObject2D> built = buildShape(text);
-    if (built) setShape(*built);
+    if (built && isTypeAllowed(built->getType())) shape = std::move(built);
     return in;
 }
 

@@ -85,6 +85,53 @@ TEST(SkipToChar, StopsBeforeOrAfterTheCharacter) {
     EXPECT_TRUE(missing.eof());
 }
 
+std::string unread(std::istringstream& in) {
+    in.clear();
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Reads input once through the stream operator and once through the helper,
+// both streams first put in state prior: same value, same state bits, same
+// text left.
+template <typename T, typename ByOperator, typename ByHelper>
+void expectSameRead(const char* input, std::ios::iostate prior, T initial, ByOperator byOperator,
+                    ByHelper byHelper) {
+    std::istringstream operatorStream(input), helperStream(input);
+    operatorStream.setstate(prior);
+    helperStream.setstate(prior);
+    T expected = initial, value = initial;
+    byOperator(operatorStream, expected);
+    byHelper(helperStream, value);
+    EXPECT_EQ(value, expected);
+    EXPECT_EQ(helperStream.rdstate(), operatorStream.rdstate());
+    EXPECT_EQ(unread(helperStream), unread(operatorStream));
+}
+
+// The buffer-level readers stand in for the stream operators, on a fresh
+// stream and on one already at its end or failed.
+TEST(BufferReaders, MatchTheStreamOperators) {
+    const char* inputs[] = {"", "   ", "word", "  two words", "\t\n\v\f\r x\ny", ">x rest", "a", " \x01b "};
+    const std::ios::iostate priorStates[] = {std::ios::goodbit, std::ios::eofbit, std::ios::failbit};
+    for (const char* input : inputs) {
+        for (std::ios::iostate prior : priorStates) {
+            SCOPED_TRACE(::testing::Message() << '"' << input << "\" prior state " << prior);
+            expectSameRead(
+                input, prior, std::string("old"), [](std::istream& in, std::string& word) { in >> word; },
+                [](std::istream& in, std::string& word) { readWord(in, word); });
+            expectSameRead(
+                input, prior, '?', [](std::istream& in, char& c) { in >> c; },
+                [](std::istream& in, char& c) { readChar(in, c); });
+            expectSameRead(
+                input, prior, false,
+                [](std::istream& in, bool& more) {
+                    in >> std::ws;
+                    more = in.good() && in.peek() != EOF;
+                },
+                [](std::istream& in, bool& more) { more = skipBlanks(in); });
+        }
+    }
+}
+
 TEST(HexBytes, WriteClampsAndReadSkipsBlanks) {
     struct { int value; const char* text; } cases[] = {
         {171, "ab"}, {10, "0a"}, {255, "ff"}, {300, "ff"}, {-5, "00"}, {0, "00"}};
