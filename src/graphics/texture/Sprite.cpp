@@ -9,6 +9,7 @@
 #include "graphics/texture/BaseTextureBinder.h"
 #include "graphics/texture/GlobalSpriteManager.h"
 #include "graphics/texture/SpriteInstance.h"
+#include "graphics/texture/TexturePack.h"
 #include "level/property/BoolProperty.h"
 #include "level/property/DoubleProperty.h"
 #include "level/property/FilenameProperty.h"
@@ -20,7 +21,10 @@ namespace Texture {
 
 namespace {
 
-const char* const layerKeys[Sprite::layerCount] = {"col", "glow", "spec"};
+// A sprite's layer files are the layers of the texture pack it loads into,
+// and are named in its text by the pack's layer keys.
+static_assert(static_cast<int>(Sprite::layerCount) == static_cast<int>(TexturePack::layerCount),
+              "sprite layers are texture pack layers");
 const char* const originKey = "origin:";
 const char* const textureDimensionKey = "texDim:";
 const char* const forcedWidthKey = "forceW:";
@@ -50,7 +54,7 @@ Sprite::~Sprite() {}
 std::ostream& Sprite::write(std::ostream& out, const std::string& baseDirectory) const {
     Property::PropertyTable table;
     for (int layer = 0; layer < layerCount; ++layer) {
-        if (!layerFiles[layer].empty()) table.addFilename(layerKeys[layer], layerFiles[layer]);
+        if (!layerFiles[layer].empty()) table.addFilename(TexturePack::layerKey(layer), layerFiles[layer]);
     }
     if (origin != centredOrigin) table.addVector2(originKey, origin);
     table.addVector2(textureDimensionKey, Math::Vector2(textureWidth, textureHeight));
@@ -73,7 +77,7 @@ std::istream& Sprite::read(std::istream& in, const std::string& baseDirectory) {
     std::shared_ptr<Property::FilenameProperty> files[layerCount];
     Property::PropertyTable table;
     for (int layer = 0; layer < layerCount; ++layer) {
-        files[layer] = std::make_shared<Property::FilenameProperty>(layerKeys[layer], "");
+        files[layer] = std::make_shared<Property::FilenameProperty>(TexturePack::layerKey(layer), "");
         table.addProperty(files[layer]);
     }
     auto originValue = std::make_shared<Property::Vector2Property>(originKey, centredOrigin);

@@ -13,7 +13,7 @@ std::string TexturePack::layerKey(int layer) {
     switch (layer) {
         case colorLayer: return "col";
         case glowLayer: return "glow";
-        case specularLayer: return "spec";
+        case specularLayer: return "spec";  // short for specular, as sprite files name it
         default: return std::string();
     }
 }

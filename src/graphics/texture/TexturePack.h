@@ -11,11 +11,11 @@
 namespace Project {
 namespace Texture {
 
-// The images of a lit sprite: layer 0 the colour image ("col"), 1 the glow
-// image ("glow"), 2 the specular image ("spec"), all of the colour image's
-// size and each shared through the texture manager. The rendering interface
-// binds the layers on texture units 0 to 2; every other binder sees the
-// pack as one texture, its first loaded layer.
+// The images of a lit sprite: layer 0 the colour image, 1 the glow image,
+// 2 the specular image, all of the colour image's size and each shared
+// through the texture manager. The rendering interface binds the layers on
+// texture units 0 to 2; every other binder sees the pack as one texture, its
+// first loaded layer.
 class TexturePack : public ModularTexture {
 public:
     enum Layer { colorLayer = 0, glowLayer = 1, specularLayer = 2, layerCount = 3 };
@@ -23,7 +23,7 @@ public:
     // Keep-aspect on, nothing forced, no flips, three empty layers.
     TexturePack();
 
-    // "col", "glow", "spec"; empty for any other layer.
+    // The layer's entry name in a sprite file; empty for any other layer.
     static std::string layerKey(int layer);
 
     // Empties the layer, then loads the image into it (loadTexture); true
