@@ -32,7 +32,9 @@ void PoseRenderer::render() {
 
     Iterator::Iterator<AppliedPose::NodeInfo> order = pose->getDrawOrder();
     while (order.hasNext()) {
-        AppliedPose::NodeInfo node = order.next();
+        // Into the pose's own order, which drawing does not change: no copy
+        // of the name per node and frame.
+        const AppliedPose::NodeInfo& node = order.next();
         const NodeProperties& properties = *node.properties;
         info.applier->applyColorPack(properties.getColor().product(tint));
         info.applier->applyLightingColors(unlit);

@@ -18,11 +18,21 @@ namespace {
 const uint32_t baseEntry = 0;
 const uint32_t ownEntry = 1;
 
+// The shape's vertices, read in place; null for a shape without vertices.
+// Drawing and bounds walk them directly: they run every frame and need no
+// list of their own.
+const Spatial::VertexSequence* vertexSequenceOf(const Spatial::SpatialObject2D& shape) {
+    return dynamic_cast<const Spatial::VertexSequence*>(&shape);
+}
+
+uint32_t vertexCountOf(const Spatial::VertexSequence* sequence) { return sequence ? sequence->getVertexCount() : 0; }
+
+// A copy of the vertices, for the stretched drawing that walks the outline
+// back and forth.
 std::vector<Math::Vector2> verticesOf(const Spatial::SpatialObject2D& shape) {
     std::vector<Math::Vector2> vertices;
-    const Spatial::VertexSequence* sequence = dynamic_cast<const Spatial::VertexSequence*>(&shape);
-    if (!sequence) return vertices;
-    uint32_t count = sequence->getVertexCount();
+    const Spatial::VertexSequence* sequence = vertexSequenceOf(shape);
+    uint32_t count = vertexCountOf(sequence);
     vertices.reserve(count);
     for (uint32_t i = 0; i < count; ++i) vertices.push_back(sequence->getVertex(i));
     return vertices;
@@ -166,10 +176,12 @@ Math::Vector2 SpriteInstance::mapSpritePoint(const Sprite& sprite, const Math::V
 }
 
 void SpriteInstance::draw(const Sprite& sprite, const Math::Vector2& offset) const {
-    std::vector<Math::Vector2> vertices = verticesOf(*shape);
-    if (vertices.empty()) return;
-    glBegin(OpenGL::primitiveForVertexCount(static_cast<uint32_t>(vertices.size())));
-    for (const Math::Vector2& v : vertices) {
+    const Spatial::VertexSequence* sequence = vertexSequenceOf(*shape);
+    uint32_t count = vertexCountOf(sequence);
+    if (count == 0) return;
+    glBegin(OpenGL::primitiveForVertexCount(count));
+    for (uint32_t i = 0; i < count; ++i) {
+        Math::Vector2 v = sequence->getVertex(i);
         OpenGL::glTexCoordVector(v);
         OpenGL::glVertexVector(mapSpritePoint(sprite, v, offset));
     }
@@ -177,16 +189,17 @@ void SpriteInstance::draw(const Sprite& sprite, const Math::Vector2& offset) con
 }
 
 Spatial::AlignedBox2D SpriteInstance::getBounds(const Sprite& sprite, const Math::Vector2& offset) const {
-    std::vector<Math::Vector2> vertices = verticesOf(*shape);
-    if (vertices.empty()) {
+    const Spatial::VertexSequence* sequence = vertexSequenceOf(*shape);
+    uint32_t count = vertexCountOf(sequence);
+    if (count == 0) {
         Math::Vector2 pivot = offset + chain.getComposed().getTranslation();
         return Spatial::AlignedBox2D(pivot, pivot);
     }
-    Math::Vector2 first = mapSpritePoint(sprite, vertices[0], offset);
+    Math::Vector2 first = mapSpritePoint(sprite, sequence->getVertex(0), offset);
     Math::Vector2 lower = first;
     Math::Vector2 upper = first;
-    for (size_t i = 1; i < vertices.size(); ++i) {
-        Math::Vector2 p = mapSpritePoint(sprite, vertices[i], offset);
+    for (uint32_t i = 1; i < count; ++i) {
+        Math::Vector2 p = mapSpritePoint(sprite, sequence->getVertex(i), offset);
         lower.set(std::min(lower.x(), p.x()), std::min(lower.y(), p.y()));
         upper.set(std::max(upper.x(), p.x()), std::max(upper.y(), p.y()));
     }
