@@ -40,7 +40,7 @@ enum CollisionCategory : std::uint16_t {
 std::uint16_t collisionCategoryBits(const std::string& name);
 
 // The bits of a list of names separated by white space, taken in order
-// from 0: a word beginning with '~' clears the bits of the name after it,
+// from 0: a word beginning with '~' clears the bits of the rest of the word,
 // any other word adds its bits. "solid ~mechanism" gives 130, while
 // "~mechanism solid" gives 138. The empty text gives 0.
 std::uint16_t parseCollisionCategories(const std::string& text);

@@ -22,10 +22,10 @@ namespace Physics {
 // - aligned and oriented box: a box, each half-extent at least Box2D's
 //   linear slop (a box of no area would fail Box2D's mass check);
 // - triangle, polygon: a convex polygon of 3 to 8 vertices handed over
-//   counter-clockwise; none when a vertex repeats, two consecutive edges are
-//   collinear, the edge directions change sign more than twice along an
-//   axis, or Box2D would find it degenerate (points closer than half its
-//   linear slop, or no area left once they are welded);
+//   counter-clockwise; none when two consecutive vertices are equal, two
+//   consecutive edges are collinear, the edge directions change sign more
+//   than twice along an axis, or Box2D would find it degenerate (points
+//   closer than half its linear slop, or no area left once they are welded);
 // - line strip, curve: a chain through the traversed points, a loop when
 //   the shape is closed; points closer than Box2D's linear slop to the one
 //   kept before are dropped, and a loop needs 3 points left, an open chain 2;

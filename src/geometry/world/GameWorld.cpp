@@ -72,10 +72,7 @@ std::uint32_t debugDrawFlags() {
 }
 
 std::uint32_t readMaxPasses() {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    if (!settings) return defaultMaxPasses;
-    return static_cast<std::uint32_t>(
-        settings->get("world.maxStepIterations").getNonNegativeIntOr(defaultMaxPasses));
+    return static_cast<std::uint32_t>(setting("world.maxStepIterations").getNonNegativeIntOr(defaultMaxPasses));
 }
 
 }  // namespace

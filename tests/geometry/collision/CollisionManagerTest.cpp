@@ -35,11 +35,6 @@ std::shared_ptr<CollisionObject> objectWithCircle(LayerSet layers, double x, dou
     return object;
 }
 
-std::uint32_t filed(const CollisionManager& manager, std::uint16_t layer) {
-    const Project::Spatial::SpatialContainer2D* container = manager.getLayerContainer(layer);
-    return container ? container->size() : 0;
-}
-
 TEST(CollisionManager, LayersAreMadeOnDemandUpToSixtyFour) {
     CollisionManager space(world);
     for (std::uint16_t layer = 0; layer < 4; ++layer) space.addLayer(layer, layer);

@@ -32,11 +32,6 @@ std::shared_ptr<Circle> circleAt(double x, double y, double r = 1) {
     return std::make_shared<Circle>(Vector2(x, y), r);
 }
 
-std::uint32_t filed(const CollisionManager& manager, std::uint16_t layer) {
-    const Project::Spatial::SpatialContainer2D* container = manager.getLayerContainer(layer);
-    return container ? container->size() : 0;
-}
-
 class CollisionObjectTest : public ::testing::Test {
 protected:
     CollisionObjectTest() : first(world), second(world) {

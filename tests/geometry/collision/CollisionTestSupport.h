@@ -1,16 +1,20 @@
 #pragma once
 
 // Small helpers shared by the collision tests: an operator that records the
-// shapes it meets, and filters built from a test's own predicate.
+// shapes it meets, filters built from a test's own predicate, and the count
+// of shapes filed on a layer.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "foundation/misc/WeakFilter.h"
 #include "foundation/misc/WeakOperator.h"
+#include "geometry/collision/CollisionManager.h"
 #include "geometry/collision/CollisionObject.h"
 #include "geometry/collision/CollisionObjectFilter.h"
+#include "geometry/spatial/SpatialContainer2D.h"
 #include "geometry/spatial/SpatialObject2D.h"
 
 namespace CollisionTest {
@@ -50,5 +54,11 @@ public:
 private:
     std::function<bool(const CollisionObject&)> test;
 };
+
+// The number of shapes filed on the layer; 0 for a layer without container.
+inline std::uint32_t filed(const Project::Collision::CollisionManager& manager, std::uint16_t layer) {
+    const Project::Spatial::SpatialContainer2D* container = manager.getLayerContainer(layer);
+    return container ? container->size() : 0;
+}
 
 }  // namespace CollisionTest
