@@ -276,17 +276,18 @@ void MapProfile::read(std::istream& in, const std::string& directory) {
 }
 
 bool MapProfile::loadNested(const std::string& path, IncludeChain& chain) {
-    if (chain.size() > static_cast<std::size_t>(maxIncludeDepth)) return false;
+    if (chain.open.size() > static_cast<std::size_t>(maxIncludeDepth)) return false;
     const std::string identity = identityOfPath(path);
-    for (const std::string& file : chain) {
-        if (file == identity) return false;
-    }
+    // A second read of a file would only declare its types and map
+    // properties again.
+    if (chain.read.contains(identity)) return false;
     std::ifstream in(path.c_str());
     if (!in.is_open()) return false;
-    chain.push_back(identity);
+    chain.read.add(identity);
+    chain.open.push_back(identity);
     Reader reader(*this, in, Misc::directoryOfPath(path), chain);
     reader.run();
-    chain.pop_back();
+    chain.open.pop_back();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/container/Map.h"
+#include "foundation/container/Set.h"
 #include "foundation/container/Vector.h"
 
 namespace Project {
@@ -72,8 +73,9 @@ public:
     };
 
     // How deep "include:" files may nest; deeper includes are not read. A
-    // file that is already being read is not read again, so include cycles
-    // end at once.
+    // file is read at most once per load: include cycles end at once, and a
+    // file that many others include costs one read, however wide or deep
+    // the includes branch.
     static const int maxIncludeDepth = 16;
 
     // The key text of a label ("profileName:", ...); "null" for any other value.
@@ -113,8 +115,12 @@ public:
 private:
     class Reader;
     friend class Reader;
-    // The files being read, outermost first.
-    typedef std::vector<std::string> IncludeChain;
+    // The files of one load, each by its path on disk: those being read,
+    // outermost first, and every file read so far.
+    struct IncludeChain {
+        std::vector<std::string> open;
+        Container::Set<std::string> read;
+    };
 
     bool loadNested(const std::string& path, IncludeChain& chain);
 

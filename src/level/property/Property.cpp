@@ -1,24 +1,20 @@
 #include "level/property/Property.h"
 
-#include <memory>
 #include <sstream>
 
-#include "level/property/PropertyTable.h"
-#include "level/property/StringProperty.h"
+#include "level/property/PropertyTypeText.h"
 
 namespace Project {
 namespace Property {
 
 namespace {
 
-// A list's typedata is its element type written as < type: {name} ... >.
+// A list's typedata is its element type in the descriptor form.
 int listElementTypeId(const Property& list) {
-    std::shared_ptr<StringProperty> elementType = std::make_shared<StringProperty>("type:", "");
-    PropertyTable descriptor;
-    descriptor.set("type:", elementType);
+    PropertyType elementType;
     std::istringstream text(list.getTypeData());
-    descriptor.read(text, std::string());
-    return typeIdFromName(elementType->getValue());
+    readPropertyType(text, elementType);
+    return elementType.getTypeId();
 }
 
 }  // namespace

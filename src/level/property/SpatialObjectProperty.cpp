@@ -16,12 +16,8 @@
 #include "geometry/spatial/Triangle2D.h"
 #include "geometry/spatial/VertexEditable.h"
 #include "geometry/spatial/Vertex2D.h"
-#include "level/property/BoolProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/IntProperty.h"
 #include "level/property/PropertyList.h"
 #include "level/property/PropertyTable.h"
-#include "level/property/StringProperty.h"
 #include "level/property/Vector2Property.h"
 
 namespace Project {

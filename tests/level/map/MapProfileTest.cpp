@@ -222,6 +222,18 @@ TEST(MapProfile, IncludeCyclesEnd) {
     EXPECT_EQ(2u, profile.getRootTypeCount());
 }
 
+TEST(MapProfile, AFileIncludedTwiceIsReadOnce) {
+    // Both branches include the same file: a second read would declare its
+    // type and map property again, and includes nested this way would cost
+    // a read per path through them.
+    MapProfile profile(fixtures + "diamond.mpf");
+    EXPECT_TRUE(profile.findType("Left"));
+    EXPECT_TRUE(profile.findType("Right"));
+    EXPECT_TRUE(profile.findType("Shared"));
+    EXPECT_EQ(3u, profile.getRootTypeCount());
+    EXPECT_EQ(1u, profile.getMapPropertyCount());
+}
+
 TEST(MapProfile, AFileThatCannotBeOpenedChangesNothing) {
     std::shared_ptr<MapProfile> profile = profileFrom("profileName: {Kept} type: {T} end");
     EXPECT_FALSE(profile->load(fixtures + "missing.mpf"));
