@@ -29,8 +29,6 @@ public:
     // The same for mapping text from any stream.
     static void applyStream(std::istream& in, InputMapper& mapper, const std::shared_ptr<Joystick>& joystick);
 
-    const std::string& getPath() const { return path; }
-
 private:
     std::string path;
 };

@@ -28,7 +28,6 @@ public:
     bool isEmpty() const { return bits == 0; }
     // The directions held by both sets.
     HatDirectionSet intersect(const HatDirectionSet& other) const;
-    uint8_t getBits() const { return bits; }
 
     bool operator==(const HatDirectionSet& other) const { return bits == other.bits; }
     bool operator!=(const HatDirectionSet& other) const { return bits != other.bits; }

@@ -1,7 +1,6 @@
 #include "foundation/input/InputActionTable.h"
 
-#include <sstream>
-
+#include "foundation/math/NumberText.h"
 #include "foundation/misc/TextHelpers.h"
 
 namespace Project {
@@ -15,9 +14,7 @@ const char* const entryKeys[] = {"deadzone:", "dir:",  "endValue:", "index:",   
 // The default stream form (six significant digits) whatever the flags of the
 // stream the line goes into.
 void writeDouble(std::ostream& out, double value) {
-    std::ostringstream text;
-    text << value;
-    out << text.str();
+    out << Math::doubleText(value, Math::DEFAULT_SIGNIFICANT_DIGITS);
 }
 
 }  // namespace

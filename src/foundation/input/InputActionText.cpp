@@ -10,7 +10,6 @@
 #include "foundation/input/InputMouseButtonAction.h"
 #include "foundation/input/InputWheelAction.h"
 #include "foundation/input/KeyNames.h"
-#include "foundation/input/KeyState.h"
 #include "foundation/input/MouseButtons.h"
 
 namespace Project {
@@ -19,10 +18,9 @@ namespace Input {
 namespace {
 
 std::shared_ptr<InputAction> makeKeyAction(const InputActionTable& table) {
-    int key = 0;
-    if (table.getName().empty()) {
-        key = std::min(table.getIndex(), KeyState::keyCount - 1);
-    } else if (!keyFromName(table.getName(), key)) {
+    // Without a name the index is the key code; the action clamps it.
+    int key = table.getIndex();
+    if (!table.getName().empty() && !keyFromName(table.getName(), key)) {
         return std::shared_ptr<InputAction>();
     }
     return std::make_shared<InputKeyAction>(key, table.getInvert(), table.getOffValue(), table.getOnValue());

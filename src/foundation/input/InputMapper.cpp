@@ -1,8 +1,5 @@
 #include "foundation/input/InputMapper.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "foundation/input/InputActionText.h"
 #include "foundation/input/InputKeyAction.h"
 #include "foundation/misc/AtomicFileWriter.h"
@@ -53,41 +50,42 @@ Iterator::Iterator<InputMapper::ActionRef> InputMapper::getAxisActions(int axis)
     return axes[axis].getIterator();
 }
 
-// Once one binding is found down the rest are not asked, but each is still
-// updated (a wheel binding must remember the counter it saw).
-bool InputMapper::evaluateAction(ActionList& list) {
-    bool down = false;
-    ActionList::Position it = list.begin();
+namespace {
+
+// Walks one binding list: a binding that became invalid is dropped, every
+// valid one is looked at and then updated.
+template <typename Look>
+void visitValidBindings(InputMapper::ActionList& list, Look look) {
+    InputMapper::ActionList::Position it = list.begin();
     while (it != list.end()) {
-        ActionList::Position next = it;
+        InputMapper::ActionList::Position next = it;
         ++next;
         InputAction& binding = **it;
         if (!binding.isValid()) {
             list.eraseAt(it);
         } else {
-            if (!down) down = binding.isDown();
+            look(binding);
             binding.update();
         }
         it = next;
     }
+}
+
+}  // namespace
+
+// Once one binding is found down the rest are not asked, but each is still
+// updated (a wheel binding must remember the counter it saw).
+bool InputMapper::evaluateAction(ActionList& list) {
+    bool down = false;
+    visitValidBindings(list, [&down](const InputAction& binding) {
+        if (!down) down = binding.isDown();
+    });
     return down;
 }
 
 double InputMapper::evaluateAxis(ActionList& list) {
     double sum = 0.0;
-    ActionList::Position it = list.begin();
-    while (it != list.end()) {
-        ActionList::Position next = it;
-        ++next;
-        InputAction& binding = **it;
-        if (!binding.isValid()) {
-            list.eraseAt(it);
-        } else {
-            sum += binding.getValue();
-            binding.update();
-        }
-        it = next;
-    }
+    visitValidBindings(list, [&sum](const InputAction& binding) { sum += binding.getValue(); });
     return sum;
 }
 

@@ -1,6 +1,5 @@
 #include "foundation/input/InputSnapshot.h"
 
-#include "foundation/input/MouseButtons.h"
 #include "foundation/input/ScreenSize.h"
 
 namespace Project {

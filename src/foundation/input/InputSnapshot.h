@@ -8,6 +8,7 @@
 
 #include <SDL_events.h>
 
+#include "foundation/input/MouseButtons.h"
 #include "foundation/math/IntPoint.h"
 #include "foundation/math/Vector2.h"
 
@@ -35,7 +36,7 @@ private:
     void applyMotion(int x, int y);
     void applyButton(int sdlButton, bool down);
 
-    bool buttons[3];
+    bool buttons[mouseButtonCount];
     Math::IntPoint pixelPosition;
     Math::Vector2 normalizedPosition;
     int wheelCounter;

@@ -17,7 +17,6 @@ public:
     virtual ~WeakJoystickUser() = default;
 
     void setJoystick(const std::weak_ptr<Joystick>& newJoystick) { joystick = newJoystick; }
-    const std::weak_ptr<Joystick>& getJoystickReference() const { return joystick; }
     // A strong reference for one call; empty once the controller is gone.
     std::shared_ptr<Joystick> lockJoystick() const { return joystick.lock(); }
     bool hasJoystick() const { return !joystick.expired(); }

@@ -207,7 +207,9 @@ AngleDelta rotationToAim(const Vector2& pivot, const Vector2& offset, const Angl
 {
     const double baseDistance = offset.length();           // L
     const double targetDistance = pivot.distanceTo(target);  // D
-    if (!(baseDistance <= targetDistance))
+    // A target on the pivot itself (with the base there too) gives the law of
+    // sines 0 / 0: there is no direction to aim at.
+    if (!(baseDistance <= targetDistance) || targetDistance == 0.0)
         return AngleDelta(0.0);
     const Angle towardTarget(target - pivot);
     const Angle towardBase(offset);

@@ -60,7 +60,7 @@ double segmentDistanceSquared(const Vector2& a, const Vector2& b, const Vector2&
 // A barrel fixed to a rig that turns about pivot has its base at
 // pivot + offset and points along barrelAngle. The result is the turn of the
 // rig, in [0, 2pi), that puts the target on the barrel's line; 0 when the
-// target is nearer to the pivot than the barrel base.
+// target is nearer to the pivot than the barrel base, or is the pivot itself.
 AngleDelta rotationToAim(const Vector2& pivot, const Vector2& offset, const Angle& barrelAngle,
                          const Vector2& target);
 

@@ -191,6 +191,8 @@ TEST(RotationToAim, TargetNearerThanTheBarrelBaseGivesNoTurn)
 {
     EXPECT_EQ(rotationToAim({0, 0}, {3, 0}, Angle(), {0, 1}).radians(), 0.0);
     EXPECT_EQ(rotationToAim({0, 0}, {3, 0}, Angle(), {0, 2.999}).radians(), 0.0);
+    // A barrel at the pivot aimed at the pivot: no turn, never not-a-number.
+    EXPECT_EQ(rotationToAim({2, 3}, {0, 0}, Angle::fromDegrees(45), {2, 3}).radians(), 0.0);
 }
 
 TEST(Ray2D, RangeAndFacing)
