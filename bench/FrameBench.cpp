@@ -15,11 +15,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingValue.h"
 #include "geometry/physics/BodyDef.h"
@@ -312,22 +312,6 @@ bool openWindow() {
     return true;
 }
 
-// Shows the usual table and keeps each benchmark's time per iteration, by
-// the name it was registered under (without its options); with repetitions,
-// the median of them.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            std::string name = run.benchmark_name();
-            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 BENCHMARK(BM_GameWorldStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -344,18 +328,14 @@ int main(int argc, char** argv) {
         std::printf("FrameBench: no display available, the frame benchmark is skipped "
                     "(run it under X or xvfb-run); the world step is still measured.\n");
     }
-    RatioReporter reporter;
+    Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (displayAvailable) SDL_Quit();
 
-    auto time = [&](const char* name) {
-        auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? 0.0 : it->second;
-    };
-    double game = time("BM_GameWorldStep");
-    double raw = time("BM_RawBox2DStep");
-    double frame = time("BM_Frame");
+    double game = reporter.time("BM_GameWorldStep");
+    double raw = reporter.time("BM_RawBox2DStep");
+    double frame = reporter.time("BM_Frame");
     if (game > 0 && raw > 0) {
         std::printf("\ngame world step / raw Box2D step (500 bodies): %.3fx the time (target: at most 1.15x)\n",
                     game / raw);

@@ -9,12 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "RatioReporter.h"
 #include "level/map/MapData.h"
 #include "level/map/MapProfile.h"
 
@@ -135,34 +134,18 @@ void BM_ReadAndTokenize(benchmark::State& state) {
 BENCHMARK(BM_ReadLevelMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndTokenize)->Unit(benchmark::kMillisecond);
 
-// Shows the usual table and keeps each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::printf("level map: %zu bytes\n", fixture().level.size());  // built before any timing
-    RatioReporter reporter;
+    Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto time = [&](const char* name) {
-        auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? 0.0 : it->second;
-    };
-    const double map = time("BM_ReadLevelMap");
-    const double plain = time("BM_ReadAndTokenize");
+    const double map = reporter.time("BM_ReadLevelMap");
+    const double plain = reporter.time("BM_ReadAndTokenize");
     if (map > 0 && plain > 0) {
         std::printf("\nlevel map read / plain read and tokenize: %.2fx the time (target: at most 5x)\n", map / plain);
     }

@@ -6,11 +6,11 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "foundation/math/RandomGenerator.h"
 #include "foundation/math/RandomHelpers.h"
 #include "foundation/misc/WeakOperator.h"
@@ -121,33 +121,19 @@ BENCHMARK(BM_BSPTree2D);
 BENCHMARK(BM_b2DynamicTree);
 BENCHMARK(BM_FlatSet);
 
-// Shows the usual table and keeps each benchmark's time per query.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     scene();  // built before any timing
-    RatioReporter reporter;
+    Project::Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto time = [&](const char* name) {
-        auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? 0.0 : it->second;
-    };
-    double tree = time("BM_BSPTree2D");
-    double box2d = time("BM_b2DynamicTree");
-    double flat = time("BM_FlatSet");
+    double tree = reporter.time("BM_BSPTree2D");
+    double box2d = reporter.time("BM_b2DynamicTree");
+    double flat = reporter.time("BM_FlatSet");
     if (tree > 0 && box2d > 0 && flat > 0) {
         std::printf("\nBSPTree2D / b2DynamicTree: %.2fx the time (target: at most 2x)\n", tree / box2d);
         std::printf("flat set / BSPTree2D: %.1fx faster in the tree (target: at least 20x)\n", flat / tree);
