@@ -45,8 +45,7 @@ void OggStreamSource::setBuffer(std::shared_ptr<const Sound> sound) {
 
 void OggStreamSource::update() {
     refillProcessed();
-    ALint state = AL_INITIAL;
-    alGetSourcei(getSourceName(), AL_SOURCE_STATE, &state);
+    const int state = getState();
     ALint queued = 0;
     alGetSourcei(getSourceName(), AL_BUFFERS_QUEUED, &queued);
     // The queue ran dry before this refill came; it holds fresh data now.

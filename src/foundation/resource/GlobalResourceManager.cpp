@@ -10,9 +10,9 @@ GlobalResourceManager::GlobalResourceManager() {
     for (int typeId = 0; typeId < resourceTypeCount; ++typeId) maps[typeId] = createResourceMap(typeId);
 }
 
-GlobalResourceManager::~GlobalResourceManager() {
-    for (int typeId = resourceTypeCount - 1; typeId >= 0; --typeId) maps[typeId].reset();
-}
+// The elements of an array are destroyed in the reverse order of their
+// construction, so the maps go from the last type to the first by themselves.
+GlobalResourceManager::~GlobalResourceManager() {}
 
 std::shared_ptr<const AbstractResource> GlobalResourceManager::getResource(int typeId,
                                                                            const std::string& name) const {

@@ -74,6 +74,11 @@ private:
 
     // The first position of the walk over names in prefix's directory.
     ResourceTable::ConstPosition firstChild(const std::string& prefix) const;
+    // The walk both child lookups share: hands (full name, resource) of every
+    // resource of type T directly in prefix's directory to append, in name
+    // order; true when append took any.
+    template <typename T, typename Append>
+    bool appendChildren(const std::string& prefix, Append append) const;
 
     const int type;
     ResourceTable resources;
@@ -82,33 +87,33 @@ private:
     Container::Set<std::string> appendedNames;
 };
 
-template <typename T>
-bool ResourceMap::getChildResources(
-    const std::string& prefix,
-    Container::AbstractContainer<std::pair<std::string, std::shared_ptr<const T>>>& children) const {
+template <typename T, typename Append>
+bool ResourceMap::appendChildren(const std::string& prefix, Append append) const {
     bool appended = false;
     for (ResourceTable::ConstPosition it = firstChild(prefix);
          it != resources.end() && isPathInDirectory(prefix, it->first); ++it) {
         if (!isPathDirectlyInDirectory(prefix, it->first)) continue;
         std::shared_ptr<const T> resource = std::dynamic_pointer_cast<const T>(it->second);
-        if (resource && children.add(std::make_pair(it->first.substr(prefix.size() + 1), resource))) {
-            appended = true;
-        }
+        if (resource && append(it->first, resource)) appended = true;
     }
     return appended;
 }
 
 template <typename T>
+bool ResourceMap::getChildResources(
+    const std::string& prefix,
+    Container::AbstractContainer<std::pair<std::string, std::shared_ptr<const T>>>& children) const {
+    return appendChildren<T>(prefix, [&](const std::string& name, const std::shared_ptr<const T>& resource) {
+        return children.add(std::make_pair(name.substr(prefix.size() + 1), resource));
+    });
+}
+
+template <typename T>
 bool ResourceMap::getChildResourceValues(const std::string& prefix,
                                          Container::AbstractContainer<std::shared_ptr<const T>>& children) const {
-    bool appended = false;
-    for (ResourceTable::ConstPosition it = firstChild(prefix);
-         it != resources.end() && isPathInDirectory(prefix, it->first); ++it) {
-        if (!isPathDirectlyInDirectory(prefix, it->first)) continue;
-        std::shared_ptr<const T> resource = std::dynamic_pointer_cast<const T>(it->second);
-        if (resource && children.add(resource)) appended = true;
-    }
-    return appended;
+    return appendChildren<T>(prefix, [&](const std::string&, const std::shared_ptr<const T>& resource) {
+        return children.add(resource);
+    });
 }
 
 }  // namespace Resource
