@@ -64,16 +64,18 @@ bool SettingFile::load(const std::string& path) {
 }
 
 bool SettingFile::loadIncluded(const std::string& path, IncludeChain& chain) {
-    if (static_cast<int>(chain.size()) >= MaxIncludeDepth) return false;
+    if (static_cast<int>(chain.open.size()) >= MaxIncludeDepth) return false;
+    if (chain.filesRead >= MaxFilesPerLoad) return false;
     // A file that includes itself, directly or through others, is read once
     // on each include path: the repeated include line is passed over.
-    if (isBeingRead(path, chain)) return false;
+    if (isBeingRead(path, chain.open)) return false;
     std::string text;
     if (!readFileText(path, MaxFileBytes, text)) return false;
+    ++chain.filesRead;
     std::istringstream in(text);
-    chain.push_back(fs::path(path));
+    chain.open.push_back(fs::path(path));
     readEntries(in, Misc::directoryOfPath(path), chain);
-    chain.pop_back();
+    chain.open.pop_back();
     return true;
 }
 

@@ -24,6 +24,10 @@ class SettingFile {
 public:
     // Includes nest no deeper than this; real configurations use one or two.
     static constexpr int MaxIncludeDepth = 32;
+    // One load reads no more files than this, includes counted; further
+    // include lines are passed over. Without it, files that each include the
+    // next twice would be read 2^depth times.
+    static constexpr int MaxFilesPerLoad = 256;
     // A settings file larger than this (bytes) is refused as unreadable.
     static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
 
@@ -48,7 +52,12 @@ public:
     bool writeFile(const std::string& path) const;
 
 private:
-    typedef std::vector<std::filesystem::path> IncludeChain;
+    // The files of one load: those being read, outermost first, and how
+    // many have been read in all.
+    struct IncludeChain {
+        std::vector<std::filesystem::path> open;
+        int filesRead = 0;
+    };
 
     bool loadIncluded(const std::string& path, IncludeChain& chain);
     void readEntries(std::istream& in, const std::string& directory, IncludeChain& chain);

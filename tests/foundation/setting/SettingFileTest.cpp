@@ -134,6 +134,24 @@ TEST(SettingFileLoad, IncludeCyclesEndAndReadEachFileOncePerPath) {
     EXPECT_EQ(self.get("after").getInt(), 2);
 }
 
+TEST(SettingFileLoad, BranchingIncludesReadABoundedNumberOfFiles) {
+    // Each file includes the next twice: read on every include path, the
+    // deepest file would come round 2^24 times.
+    ScratchFolder folder;
+    const int depth = 24;
+    for (int i = 0; i < depth; ++i) {
+        const std::string next = "f" + std::to_string(i + 1) + ".ini";
+        folder.write("f" + std::to_string(i) + ".ini",
+                     "level" + std::to_string(i) + " = " + std::to_string(i) + "\ninclude " + next + "\ninclude " +
+                         next + "\n");
+    }
+    folder.write("f" + std::to_string(depth) + ".ini", "deepest = 1\n");
+    SettingFile store;
+    ASSERT_TRUE(store.load(folder.file("f0.ini")));
+    EXPECT_EQ(store.get("level0").getInt(), 0);
+    EXPECT_EQ(store.get("level7").getInt(), 7);
+}
+
 TEST(SettingFileLoad, UnreadableFileChangesNothing) {
     ScratchFolder folder;
     SettingFile store;
