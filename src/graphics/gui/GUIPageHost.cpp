@@ -126,9 +126,10 @@ void GUIPageHost::render() {
         handler->renderBackground();
         handler->renderBehindWidgets();
     }
-    WidgetSnapshot snapshot = snapshotWidgets();
-    for (uint32_t i = 0; i < snapshot.size(); ++i) {
-        if (snapshot.get(i)->isVisible()) snapshot.get(i)->render();
+    // Drawing registers and unregisters nothing, so unlike the update it
+    // walks the map itself instead of a copy made every frame.
+    for (auto entry = widgets.begin(); entry != widgets.end(); ++entry) {
+        if (entry->second->isVisible()) entry->second->render();
     }
     if (handler) handler->renderOverlay();
 }

@@ -31,7 +31,13 @@ double expansion(double effective, double screen) { return screen != 0 ? effecti
 
 }  // namespace
 
-LightingPass::LightingPass() : view(nullptr), renderingInterface(), lightBuffer() {
+LightingPass::LightingPass()
+    : view(nullptr),
+      effectiveViewport(nullptr),
+      effectiveCamera(nullptr),
+      shaders(nullptr),
+      renderingInterface(),
+      lightBuffer() {
     lightBuffer.create();
     lightBuffer.attachTexture(0, GL_RGB, lightBufferParameters());
 }
@@ -41,8 +47,11 @@ LightingPass::~LightingPass() {}
 void LightingPass::render(const RenderView& renderView) {
     if (!renderView.isComplete()) return;
     view = &renderView;
+    effectiveViewport = view->getEffectiveViewport();
+    effectiveCamera = view->getEffectiveCamera();
+    shaders = Shader::GlobalShaderManager::getInstance();
 
-    lightBuffer.setSizeFromViewport(*view->getEffectiveViewport());
+    lightBuffer.setSizeFromViewport(*effectiveViewport);
     view->getViewport()->apply();
     view->getCamera()->applyProjection();
 
@@ -61,7 +70,6 @@ void LightingPass::render(const RenderView& renderView) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
-    Shader::GlobalShaderManager* shaders = Shader::GlobalShaderManager::getInstance();
     if (shaders) shaders->unuse();
 
     glActiveTexture(GL_TEXTURE0);
@@ -69,6 +77,9 @@ void LightingPass::render(const RenderView& renderView) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     renderingInterface.setViewRegion(nullptr);
     view = nullptr;
+    effectiveViewport = nullptr;
+    effectiveCamera = nullptr;
+    shaders = nullptr;
 }
 
 void LightingPass::bindTarget(int target) {
@@ -82,9 +93,8 @@ void LightingPass::bindTarget(int target) {
         // The buffer is exactly the effective viewport's size: it is filled
         // from its own corner, wherever the screen viewport lies in the
         // window, and the shader maps view positions onto it.
-        const OpenGL::Viewport* effective = view->getEffectiveViewport();
-        glViewport(0, 0, effective->getWidth(), effective->getHeight());
-        view->getEffectiveCamera()->applyProjection();
+        glViewport(0, 0, effectiveViewport->getWidth(), effectiveViewport->getHeight());
+        effectiveCamera->applyProjection();
     }
 }
 
@@ -95,7 +105,6 @@ void LightingPass::clearLightBuffer() {
 }
 
 void LightingPass::setUpShader() {
-    Shader::GlobalShaderManager* shaders = Shader::GlobalShaderManager::getInstance();
     if (!shaders || !shaders->useShader(lightingShaderName)) return;
     Shader::UniformInterface& uniforms = shaders->getUniformInterface();
     uniforms.setUniformInt(Shader::lightMapUniform, lightMapUnit);
@@ -104,10 +113,9 @@ void LightingPass::setUpShader() {
     }
     uniforms.setUniformColor(Shader::ambientLightUniform, view->getAmbientLight());
     const OpenGL::Camera2D* screen = view->getCamera();
-    const OpenGL::Camera2D* effective = view->getEffectiveCamera();
     uniforms.setUniformVector2(Shader::lightExpansionFactorUniform,
-                               Math::Vector2(expansion(effective->getViewWidth(), screen->getViewWidth()),
-                                             expansion(effective->getViewHeight(), screen->getViewHeight())));
+                               Math::Vector2(expansion(effectiveCamera->getViewWidth(), screen->getViewWidth()),
+                                             expansion(effectiveCamera->getViewHeight(), screen->getViewHeight())));
 }
 
 void LightingPass::drawRenderable(BaseRenderable& renderable, int target) {
@@ -115,7 +123,6 @@ void LightingPass::drawRenderable(BaseRenderable& renderable, int target) {
     renderingInterface.setCurrentColor(state.getColorPack().getMainColor());
     glBlendFunc(state.getBlendSource(), state.getBlendDestination());
 
-    Shader::GlobalShaderManager* shaders = Shader::GlobalShaderManager::getInstance();
     if (target == screenTarget) {
         if (shaders && shaders->useShader(lightingShaderName)) {
             renderingInterface.setSpecularFactor(view->getSpecularTint() * state.getEffectiveColor());

@@ -7,6 +7,14 @@
 #include "graphics/render/RenderingInterface.h"
 
 namespace Project {
+namespace OpenGL {
+class Camera2D;
+}  // namespace OpenGL
+
+namespace Shader {
+class GlobalShaderManager;
+}  // namespace Shader
+
 namespace Render {
 
 class BaseRenderable;
@@ -59,7 +67,13 @@ private:
     // Entries [first, last] of a layer, deepest (last) first.
     void drawDescending(Layer::const_iterator first, Layer::const_iterator last, int target);
 
-    const RenderView* view;  // set only during a pass
+    // Set only during a pass, each looked up once when it starts: a view
+    // with a margin builds its effective viewport and camera afresh on every
+    // request, and the light buffer is bound twice a batch.
+    const RenderView* view;
+    const OpenGL::Viewport* effectiveViewport;
+    const OpenGL::Camera2D* effectiveCamera;
+    Shader::GlobalShaderManager* shaders;
     RenderingInterface renderingInterface;
     OpenGL::FramebufferObject lightBuffer;
 };

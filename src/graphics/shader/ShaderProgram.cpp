@@ -10,23 +10,20 @@ namespace Shader {
 
 namespace {
 
-std::string shaderLog(GLuint shader) {
+// The info log of a shader or of a program: GL reads the two through
+// different calls of the same shape.
+std::string infoLogOf(GLuint object, PFNGLGETSHADERIVPROC getParameter, PFNGLGETSHADERINFOLOGPROC getLog) {
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
     if (length <= 0) return std::string();
     std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    getLog(object, length, nullptr, log.data());
     return std::string(log.data());
 }
 
-std::string programLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    if (length <= 0) return std::string();
-    std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
-    glGetProgramInfoLog(program, length, nullptr, log.data());
-    return std::string(log.data());
-}
+std::string shaderLog(GLuint shader) { return infoLogOf(shader, glGetShaderiv, glGetShaderInfoLog); }
+
+std::string programLog(GLuint program) { return infoLogOf(program, glGetProgramiv, glGetProgramInfoLog); }
 
 // A new shader compiled from the source; 0 when it failed to compile.
 GLuint compileShader(GLenum kind, const std::string& source, std::string* infoLog) {

@@ -2,8 +2,8 @@
 
 // Shared by the GUI tests: a page that logs what its host asks of it,
 // widgets that log their updates, drawing and mouse events, scripted mouse
-// input through a registered input manager, and the slider shapes loaded
-// into a registered resource manager.
+// input through a registered input manager, the slider shapes loaded into a
+// registered resource manager, and textures of a given size.
 
 #include <functional>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/GUIWidget.h"
 #include "graphics/gui/SliderWidget.h"
+#include "graphics/texture/TextureObject.h"
 
 namespace GUITest {
 
@@ -146,6 +147,20 @@ public:
 private:
     std::shared_ptr<Resource::GlobalResourceManager> manager;
     bool loaded;
+};
+
+// A texture of a given size that is never bound.
+class SizedTexture : public Texture::TextureObject {
+public:
+    SizedTexture(double width, double height) : width(width), height(height) {}
+    double getWidth() const override { return width; }
+    double getHeight() const override { return height; }
+    bool isLoaded() const override { return true; }
+    bool bind(uint32_t) override { return false; }
+
+private:
+    double width;
+    double height;
 };
 
 inline Spatial::AlignedBox2D box(double x0, double y0, double x1, double y1) {

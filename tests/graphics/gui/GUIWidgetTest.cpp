@@ -13,6 +13,7 @@
 
 using namespace Project;
 using GUITest::Log;
+using GUITest::SizedTexture;
 using GUITest::box;
 using GUITest::guiY;
 
@@ -300,20 +301,6 @@ TEST(SliderShapesDataTest, TheGamesSliderShapesHoldABarAndATab) {
     EXPECT_GT(slider.getShapeWidth(), 0);
     EXPECT_GT(slider.getShapeHeight(), 0);
 }
-
-// A texture of a given size that is never bound.
-class SizedTexture : public Texture::TextureObject {
-public:
-    SizedTexture(double width, double height) : width(width), height(height) {}
-    double getWidth() const override { return width; }
-    double getHeight() const override { return height; }
-    bool isLoaded() const override { return true; }
-    bool bind(uint32_t) override { return false; }
-
-private:
-    double width;
-    double height;
-};
 
 struct TextureCase {
     int mode;

@@ -15,18 +15,7 @@ using GUITest::box;
 namespace {
 
 // A word of a given size that is never bound.
-class Word : public Texture::TextureObject {
-public:
-    Word(double width, double height) : width(width), height(height) {}
-    double getWidth() const override { return width; }
-    double getHeight() const override { return height; }
-    bool isLoaded() const override { return true; }
-    bool bind(uint32_t) override { return false; }
-
-private:
-    double width;
-    double height;
-};
+typedef GUITest::SizedTexture Word;
 
 class TextWidgetTest : public ::testing::Test {
 protected:
