@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/math/GeometryHelpers.h"
+#include "geometry/spatial/FiledBounds.h"
 #include "geometry/spatial/LineSegment2D.h"
 #include "geometry/spatial/SpatialType.h"
 
@@ -23,9 +24,9 @@ Vector2 componentMax(const Vector2& a, const Vector2& b) {
     return Vector2(std::fmax(a.x(), b.x()), std::fmax(a.y(), b.y()));
 }
 
+// Edges count, as for relation 3.
 bool boundsOverlap(const SpatialObject2D& a, const SpatialObject2D& b) {
-    return a.getMaxX() >= b.getMinX() && a.getMinX() <= b.getMaxX() && a.getMaxY() >= b.getMinY() &&
-           a.getMinY() <= b.getMaxY();
+    return FiledBounds::of(a).overlaps(FiledBounds::of(b));
 }
 
 const std::uint32_t boxVertexCount = 4;

@@ -200,10 +200,7 @@ bool BSPTree1D::containsObject(const SpatialObject2D* object) const {
     return own.contains(object);
 }
 
-void BSPTree1D::clearObjects() {
-    forgetAll();
-    forgetPendingChanges();
-}
+void BSPTree1D::clearObjects() { forgetAll(); }
 
 // --- Queries ---
 

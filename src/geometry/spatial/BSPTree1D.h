@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-
 #include <vector>
 
-#include "foundation/container/Set.h"
 #include "geometry/spatial/FiledShapeList.h"
 #include "geometry/spatial/SpatialContainer2D.h"
 
@@ -51,7 +49,6 @@ public:
     // The shapes this node holds itself.
     std::uint32_t getOwnCount() const;
 
-
     std::uint32_t size() const override;
     // A root refuses a shape it already holds.
     bool insert(const std::weak_ptr<SpatialObject2D>& object) override;
@@ -86,7 +83,7 @@ private:
     bool removeAnywhere(const SpatialObject2D* object);
     void collapse();
     void dropChildren();
-    // Drops every shape but keeps the root's record of shapes in mid-change.
+    // Drops every filed shape; shapes in mid-change stay pending in the base.
     void forgetAll();
     void appendEntries(std::vector<Entry>& target) const;
 
@@ -107,7 +104,6 @@ private:
     bool canSplit;
     std::unique_ptr<BSPTree1D> children[2];
     FiledShapeList own;
-    // Root only: shapes taken out for a change and not yet filed again.
 };
 
 }  // namespace Spatial

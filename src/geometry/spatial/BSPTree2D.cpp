@@ -269,10 +269,7 @@ bool BSPTree2D::containsObject(const SpatialObject2D* object) const {
     return ownIsTree ? ownLine->containsObject(object) : ownList.contains(object);
 }
 
-void BSPTree2D::clearObjects() {
-    forgetAll();
-    forgetPendingChanges();
-}
+void BSPTree2D::clearObjects() { forgetAll(); }
 
 // --- Queries ---
 

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-
 #include <vector>
 
-#include "foundation/container/Set.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/BSPTree1D.h"
 #include "geometry/spatial/FiledShapeList.h"
@@ -56,7 +54,6 @@ public:
     // The shapes this node holds itself, and whether they are in a 1-D tree.
     std::uint32_t getOwnCount() const;
     bool isOwnTree() const;
-
 
     std::uint32_t size() const override;
     // A root refuses a shape it already holds.
@@ -117,7 +114,6 @@ private:
     bool ownIsTree;
     int depth;
     std::unique_ptr<BSPTree2D> children[2];
-    // Root only: shapes taken out for a change and not yet filed again.
 };
 
 }  // namespace Spatial

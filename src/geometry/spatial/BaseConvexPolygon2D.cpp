@@ -43,29 +43,13 @@ Vector2 BaseConvexPolygon2D::edgeEnd(std::uint32_t i) const {
     return getVertex(wrapIndex(i, 1, getVertexCount()));
 }
 
-double BaseConvexPolygon2D::getMinX() const {
-    double result = getVertex(0).x();
-    for (std::uint32_t i = 1; i < getVertexCount(); ++i) result = std::fmin(result, getVertex(i).x());
-    return result;
-}
+double BaseConvexPolygon2D::getMinX() const { return vertexMin(*this, 0); }
 
-double BaseConvexPolygon2D::getMinY() const {
-    double result = getVertex(0).y();
-    for (std::uint32_t i = 1; i < getVertexCount(); ++i) result = std::fmin(result, getVertex(i).y());
-    return result;
-}
+double BaseConvexPolygon2D::getMinY() const { return vertexMin(*this, 1); }
 
-double BaseConvexPolygon2D::getMaxX() const {
-    double result = getVertex(0).x();
-    for (std::uint32_t i = 1; i < getVertexCount(); ++i) result = std::fmax(result, getVertex(i).x());
-    return result;
-}
+double BaseConvexPolygon2D::getMaxX() const { return vertexMax(*this, 0); }
 
-double BaseConvexPolygon2D::getMaxY() const {
-    double result = getVertex(0).y();
-    for (std::uint32_t i = 1; i < getVertexCount(); ++i) result = std::fmax(result, getVertex(i).y());
-    return result;
-}
+double BaseConvexPolygon2D::getMaxY() const { return vertexMax(*this, 1); }
 
 double BaseConvexPolygon2D::getWidth() const { return getMaxX() - getMinX(); }
 
@@ -178,17 +162,7 @@ int BaseConvexPolygon2D::getRelation(const SpatialObject2D& other) const {
 }
 
 Vector2 BaseConvexPolygon2D::closestBoundaryPoint(const Vector2& point) const {
-    Vector2 best;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (std::uint32_t i = 0; i < getVertexCount(); ++i) {
-        Vector2 candidate = Math::closestPointOnSegment(getVertex(i), edgeEnd(i), point);
-        double distance = candidate.distanceSquaredTo(point);
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return closestPointOnEdges(*this, point);
 }
 
 double BaseConvexPolygon2D::squaredDistanceFrom(const SpatialObject2D& other) const {
@@ -252,12 +226,7 @@ std::unique_ptr<SpatialObject2D> BaseConvexPolygon2D::sweep(const Vector2& motio
 }
 
 Math::RayHit2D BaseConvexPolygon2D::castRayOutside(const Math::Ray2D& ray) const {
-    Math::RayHit2D best;
-    for (std::uint32_t i = 0; i < getVertexCount(); ++i) {
-        Math::RayHit2D candidate = castRayAtEdge(ray, getVertex(i), edgeEnd(i));
-        if (candidate.isCloserThan(best)) best = candidate;
-    }
-    return best;
+    return castRayAtEdges(ray, *this);
 }
 
 bool BaseConvexPolygon2D::isClockwise() const {

@@ -1,6 +1,5 @@
 #include "geometry/spatial/ConvexPolygon2D.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "geometry/spatial/SpatialType.h"
@@ -104,44 +103,31 @@ bool ConvexPolygon2D::removeVertex(std::uint32_t i) {
 
 Vector2 ConvexPolygon2D::getPivot() const { return getPosition(); }
 
-void ConvexPolygon2D::rotate(const Math::AngleDelta& a) {
+template <typename Turn>
+void ConvexPolygon2D::turnAboutPivot(Turn turn) {
     if (vertices.isEmpty()) return;
     beginUpdate();
     Vector2 pivot = getPivot();
     for (std::uint32_t i = 1; i < vertices.size(); ++i) {
-        vertices.set(i, pivot + (vertices.get(i) - pivot).rotated(a));
+        vertices.set(i, pivot + turn(vertices.get(i) - pivot));
     }
     endUpdate();
+}
+
+void ConvexPolygon2D::rotate(const Math::AngleDelta& a) {
+    turnAboutPivot([&a](const Vector2& v) { return v.rotated(a); });
 }
 
 void ConvexPolygon2D::rotate90Clockwise() {
-    if (vertices.isEmpty()) return;
-    beginUpdate();
-    Vector2 pivot = getPivot();
-    for (std::uint32_t i = 1; i < vertices.size(); ++i) {
-        vertices.set(i, pivot + (vertices.get(i) - pivot).rotatedMinus90());
-    }
-    endUpdate();
+    turnAboutPivot([](const Vector2& v) { return v.rotatedMinus90(); });
 }
 
 void ConvexPolygon2D::rotate90() {
-    if (vertices.isEmpty()) return;
-    beginUpdate();
-    Vector2 pivot = getPivot();
-    for (std::uint32_t i = 1; i < vertices.size(); ++i) {
-        vertices.set(i, pivot + (vertices.get(i) - pivot).rotated90());
-    }
-    endUpdate();
+    turnAboutPivot([](const Vector2& v) { return v.rotated90(); });
 }
 
 void ConvexPolygon2D::rotate180() {
-    if (vertices.isEmpty()) return;
-    beginUpdate();
-    Vector2 pivot = getPivot();
-    for (std::uint32_t i = 1; i < vertices.size(); ++i) {
-        vertices.set(i, pivot + (vertices.get(i) - pivot).negated());
-    }
-    endUpdate();
+    turnAboutPivot([](const Vector2& v) { return v.negated(); });
 }
 
 }  // namespace Spatial

@@ -56,6 +56,11 @@ public:
     void rotate180() override;
 
 private:
+    // Replaces every vertex after the first by pivot + turn(v - pivot), in
+    // one bracket; nothing for an empty polygon.
+    template <typename Turn>
+    void turnAboutPivot(Turn turn);
+
     Container::Vector<Math::Vector2> vertices;
 };
 

@@ -13,13 +13,6 @@ FiledBounds FiledBounds::of(const SpatialObject2D& shape) {
     return FiledBounds{shape.getMinX(), shape.getMinY(), shape.getMaxX(), shape.getMaxY()};
 }
 
-void FiledBounds::include(const FiledBounds& other) {
-    minX = std::fmin(minX, other.minX);
-    minY = std::fmin(minY, other.minY);
-    maxX = std::fmax(maxX, other.maxX);
-    maxY = std::fmax(maxY, other.maxY);
-}
-
 bool rayEntersBounds(const Math::Ray2D& ray, const FiledBounds& bounds, double* entry) {
     double lo = ray.hasMin() ? ray.getMin() : -std::numeric_limits<double>::infinity();
     double hi = ray.hasMax() ? ray.getMax() : std::numeric_limits<double>::infinity();

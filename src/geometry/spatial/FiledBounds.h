@@ -1,8 +1,9 @@
 #pragma once
 
 // The axis-aligned bounds by which the space-partition trees file a shape, as
-// plain numbers, and the tests the trees prune with. A value type with its
-// helpers, kept together.
+// plain numbers, and the tests the trees prune with; overlaps is also the
+// test of relation 3 everywhere. A value type with its helpers, kept
+// together.
 
 #include "foundation/math/Ray2D.h"
 #include "foundation/math/Vector2.h"
@@ -30,8 +31,6 @@ struct FiledBounds {
     bool contains(const FiledBounds& other) const {
         return minX <= other.minX && minY <= other.minY && maxX >= other.maxX && maxY >= other.maxY;
     }
-    // Grows to cover the other bounds as well.
-    void include(const FiledBounds& other);
 };
 
 // Pruning compares numbers computed differently from the shapes' own tests;

@@ -17,7 +17,7 @@ bool before(const FiledShapeList::Entry& entry, const SpatialObject2D* shape) {
 
 }  // namespace
 
-FiledShapeList::FiledShapeList() : bounds{0.0, 0.0, 0.0, 0.0}, boundsCurrent(true) {}
+FiledShapeList::FiledShapeList() = default;
 
 std::uint32_t FiledShapeList::size() const { return static_cast<std::uint32_t>(entries.size()); }
 
@@ -30,12 +30,6 @@ std::vector<FiledShapeList::Entry>::const_iterator FiledShapeList::find(const Sp
 bool FiledShapeList::add(const Entry& entry) {
     std::vector<Entry>::const_iterator at = find(entry.shape);
     if (at != entries.end() && at->shape == entry.shape) return false;
-    if (entries.empty()) {
-        bounds = entry.bounds;
-        boundsCurrent = true;
-    } else if (boundsCurrent) {
-        bounds.include(entry.bounds);
-    }
     entries.insert(at, entry);
     return true;
 }
@@ -44,7 +38,6 @@ bool FiledShapeList::erase(const SpatialObject2D* shape) {
     std::vector<Entry>::const_iterator at = find(shape);
     if (at == entries.end() || at->shape != shape) return false;
     entries.erase(at);
-    boundsCurrent = false;
     return true;
 }
 
@@ -53,22 +46,10 @@ bool FiledShapeList::contains(const SpatialObject2D* shape) const {
     return at != entries.end() && at->shape == shape;
 }
 
-void FiledShapeList::clear() {
-    entries.clear();
-    boundsCurrent = false;
-}
+void FiledShapeList::clear() { entries.clear(); }
 
 void FiledShapeList::appendEntries(std::vector<Entry>& target) const {
     target.insert(target.end(), entries.begin(), entries.end());
-}
-
-const FiledBounds& FiledShapeList::getBounds() const {
-    if (!boundsCurrent && !entries.empty()) {
-        bounds = entries.front().bounds;
-        for (const Entry& entry : entries) bounds.include(entry.bounds);
-        boundsCurrent = true;
-    }
-    return bounds;
 }
 
 bool FiledShapeList::mayMatch(const Entry& entry, const ShapeQuery& query) const {

@@ -45,8 +45,6 @@ public:
     bool contains(const SpatialObject2D* shape) const;
     void clear();
     void appendEntries(std::vector<Entry>& target) const;
-    // The bounds of everything held; meaningless while empty.
-    const FiledBounds& getBounds() const;
 
     bool queryAny(const ShapeQuery& query) const;
     void query(const ShapeQuery& query, SpatialOperator& op) const;
@@ -65,9 +63,6 @@ private:
     bool matches(const std::weak_ptr<SpatialObject2D>& reference, const ShapeQuery& query) const;
 
     std::vector<Entry> entries;
-    // Grown as shapes come, made again on demand after a shape left.
-    mutable FiledBounds bounds;
-    mutable bool boundsCurrent;
 };
 
 }  // namespace Spatial

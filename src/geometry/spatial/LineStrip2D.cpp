@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/math/GeometryHelpers.h"
 #include "geometry/spatial/CompositeObject2D.h"
 #include "geometry/spatial/EdgeRayCast.h"
 #include "geometry/spatial/LineSegment2D.h"
@@ -55,36 +54,21 @@ void LineStrip2D::finishVertexChange() { endUpdate(); }
 
 // --- Bounds and placement ---
 
+// A strip without traversal vertices sits at its position.
 double LineStrip2D::getMinX() const {
-    std::uint32_t count = traversalVertexCount();
-    if (count == 0) return getPosition().x();
-    double result = traversalVertex(0).x();
-    for (std::uint32_t i = 1; i < count; ++i) result = std::fmin(result, traversalVertex(i).x());
-    return result;
+    return traversalVertexCount() == 0 ? getPosition().x() : vertexMin(*this, 0);
 }
 
 double LineStrip2D::getMinY() const {
-    std::uint32_t count = traversalVertexCount();
-    if (count == 0) return getPosition().y();
-    double result = traversalVertex(0).y();
-    for (std::uint32_t i = 1; i < count; ++i) result = std::fmin(result, traversalVertex(i).y());
-    return result;
+    return traversalVertexCount() == 0 ? getPosition().y() : vertexMin(*this, 1);
 }
 
 double LineStrip2D::getMaxX() const {
-    std::uint32_t count = traversalVertexCount();
-    if (count == 0) return getPosition().x();
-    double result = traversalVertex(0).x();
-    for (std::uint32_t i = 1; i < count; ++i) result = std::fmax(result, traversalVertex(i).x());
-    return result;
+    return traversalVertexCount() == 0 ? getPosition().x() : vertexMax(*this, 0);
 }
 
 double LineStrip2D::getMaxY() const {
-    std::uint32_t count = traversalVertexCount();
-    if (count == 0) return getPosition().y();
-    double result = traversalVertex(0).y();
-    for (std::uint32_t i = 1; i < count; ++i) result = std::fmax(result, traversalVertex(i).y());
-    return result;
+    return traversalVertexCount() == 0 ? getPosition().y() : vertexMax(*this, 1);
 }
 
 Vector2 LineStrip2D::getCenter() const {
@@ -137,21 +121,8 @@ bool LineStrip2D::contains(const SpatialObject2D&) const { return false; }
 bool LineStrip2D::containsPoint(const Vector2&) const { return false; }
 
 Vector2 LineStrip2D::closestBoundaryPoint(const Vector2& point) const {
-    std::uint32_t edges = traversalEdgeCount();
-    if (edges == 0) return getPosition();
-    std::uint32_t count = traversalVertexCount();
-    Vector2 best;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (std::uint32_t i = 0; i < edges; ++i) {
-        Vector2 candidate =
-            Math::closestPointOnSegment(traversalVertex(i), traversalVertex((i + 1) % count), point);
-        double distance = candidate.distanceSquaredTo(point);
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    if (traversalEdgeCount() == 0) return getPosition();
+    return closestPointOnEdges(*this, point);
 }
 
 double LineStrip2D::squaredDistanceFrom(const SpatialObject2D& other) const {
@@ -170,16 +141,7 @@ double LineStrip2D::squaredDistanceFrom(const SpatialObject2D& other) const {
     return best;
 }
 
-Math::RayHit2D LineStrip2D::castRay(const Math::Ray2D& ray) const {
-    Math::RayHit2D best;
-    std::uint32_t count = traversalVertexCount();
-    for (std::uint32_t i = 0; i < traversalEdgeCount(); ++i) {
-        Math::RayHit2D candidate =
-            castRayAtEdge(ray, traversalVertex(i), traversalVertex((i + 1) % count));
-        if (candidate.isCloserThan(best)) best = candidate;
-    }
-    return best;
-}
+Math::RayHit2D LineStrip2D::castRay(const Math::Ray2D& ray) const { return castRayAtEdges(ray, *this); }
 
 std::unique_ptr<SpatialObject2D> LineStrip2D::clone() const {
     return std::unique_ptr<SpatialObject2D>(new LineStrip2D(*this));

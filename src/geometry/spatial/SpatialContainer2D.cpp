@@ -33,8 +33,6 @@ void SpatialContainer2D::objectChanged(const ObjectReference& object) {
     if (shape && changing.remove(shape.get())) insert(object);
 }
 
-void SpatialContainer2D::forgetPendingChanges() { changing.clear(); }
-
 std::uint32_t SpatialContainer2D::removeWhere(const SpatialObject2D& shape, int relation,
                                               SpatialFilter* filter) {
     Container::Vector<ObjectReference> matches;
@@ -68,7 +66,9 @@ bool SpatialContainer2D::add(const ObjectReference& object) {
 
 bool SpatialContainer2D::remove(SpatialObject2D* object) {
     if (!object) return false;
-    if (!erase(object)) return false;
+    // A shape in mid-change is held but not filed; forgetting it here keeps
+    // objectChanged from filing it again.
+    if (!erase(object) && !changing.remove(object)) return false;
     if (tracksObjects) object->unregisterContainer(this);
     return true;
 }
@@ -81,7 +81,10 @@ void SpatialContainer2D::clear() {
     if (tracksObjects) {
         ObjectRemover remover(this);
         forEachObject(remover, nullptr);
+        // Not filed, so the walk above does not reach them.
+        for (SpatialObject2D* shape : changing) shape->unregisterContainer(this);
     }
+    changing.clear();
     clearObjects();
 }
 

@@ -98,10 +98,12 @@ public:
     // in step with what the container holds.
     // False for an empty or expired reference and for a shape not taken.
     bool add(const std::weak_ptr<SpatialObject2D>& object);
-    // False for null and for a shape that is not held.
+    // False for null and for a shape that is not held. A held shape in the
+    // middle of a change counts as held: it is not filed again afterwards.
     bool remove(SpatialObject2D* object);
     bool contains(const SpatialObject2D* object) const;
-    // Forgets every shape; a tracking container first leaves their lists.
+    // Forgets every shape, those in the middle of a change included; a
+    // tracking container first leaves their lists.
     void clear();
     // Adds every live reference in order.
     void addAll(Iterator::Iterator<std::weak_ptr<SpatialObject2D>> objects);
@@ -126,14 +128,11 @@ public:
     void stopTracking();
     bool isTracking() const;
 
-protected:
-    // For clearObjects: shapes taken out for a change are no longer held.
-    void forgetPendingChanges();
-
 private:
     bool tracksObjects;
-    // Shapes taken out by objectWillChange, waiting for objectChanged.
-    Container::Set<const SpatialObject2D*> changing;
+    // Shapes taken out by objectWillChange, waiting for objectChanged; still
+    // held as far as remove and clear are concerned.
+    Container::Set<SpatialObject2D*> changing;
 };
 
 }  // namespace Spatial

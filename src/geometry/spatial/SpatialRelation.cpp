@@ -1,18 +1,10 @@
 #include "geometry/spatial/SpatialRelation.h"
 
+#include "geometry/spatial/FiledBounds.h"
 #include "geometry/spatial/SpatialObject2D.h"
 
 namespace Project {
 namespace Spatial {
-
-namespace {
-
-bool boundsOverlap(const SpatialObject2D& a, const SpatialObject2D& b) {
-    return a.getMaxX() >= b.getMinX() && a.getMinX() <= b.getMaxX() && a.getMaxY() >= b.getMinY() &&
-           a.getMinY() <= b.getMaxY();
-}
-
-}  // namespace
 
 bool spatialRelationHolds(const SpatialObject2D& held, const SpatialObject2D& query, int relation) {
     switch (relation) {
@@ -23,7 +15,7 @@ bool spatialRelationHolds(const SpatialObject2D& held, const SpatialObject2D& qu
         case Intersects:
             return query.intersects(held);
         case BoundsOverlap:
-            return boundsOverlap(query, held);
+            return FiledBounds::of(query).overlaps(FiledBounds::of(held));
         case QueryContainsCenter:
             return query.containsPoint(held.getCenter());
         case Any:

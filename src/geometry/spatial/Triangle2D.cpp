@@ -72,36 +72,27 @@ void Triangle2D::setVertex(std::uint32_t i, const Vector2& point) {
 
 Vector2 Triangle2D::getPivot() const { return vertices[0]; }
 
-void Triangle2D::rotate(const Math::AngleDelta& a) {
+template <typename Turn>
+void Triangle2D::turnAboutPivot(Turn turn) {
     beginUpdate();
-    for (std::uint32_t i = 1; i < 3; ++i) {
-        setVertex(i, vertices[0] + (vertices[i] - vertices[0]).rotated(a));
-    }
+    for (std::uint32_t i = 1; i < 3; ++i) setVertex(i, vertices[0] + turn(vertices[i] - vertices[0]));
     endUpdate();
+}
+
+void Triangle2D::rotate(const Math::AngleDelta& a) {
+    turnAboutPivot([&a](const Vector2& v) { return v.rotated(a); });
 }
 
 void Triangle2D::rotate90Clockwise() {
-    beginUpdate();
-    for (std::uint32_t i = 1; i < 3; ++i) {
-        setVertex(i, vertices[0] + (vertices[i] - vertices[0]).rotatedMinus90());
-    }
-    endUpdate();
+    turnAboutPivot([](const Vector2& v) { return v.rotatedMinus90(); });
 }
 
 void Triangle2D::rotate90() {
-    beginUpdate();
-    for (std::uint32_t i = 1; i < 3; ++i) {
-        setVertex(i, vertices[0] + (vertices[i] - vertices[0]).rotated90());
-    }
-    endUpdate();
+    turnAboutPivot([](const Vector2& v) { return v.rotated90(); });
 }
 
 void Triangle2D::rotate180() {
-    beginUpdate();
-    for (std::uint32_t i = 1; i < 3; ++i) {
-        setVertex(i, vertices[0] + (vertices[i] - vertices[0]).negated());
-    }
-    endUpdate();
+    turnAboutPivot([](const Vector2& v) { return v.negated(); });
 }
 
 }  // namespace Spatial

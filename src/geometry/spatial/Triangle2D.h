@@ -38,6 +38,10 @@ public:
     void rotate180() override;
 
 private:
+    // Replaces vertices 1 and 2 by pivot + turn(v - pivot), in one bracket.
+    template <typename Turn>
+    void turnAboutPivot(Turn turn);
+
     Math::Vector2 vertices[3];
 };
 

@@ -1,7 +1,9 @@
 #include "geometry/spatial/VertexSequence.h"
 
 #include <cmath>
+#include <limits>
 
+#include "foundation/math/GeometryHelpers.h"
 #include "geometry/spatial/LineSegment2D.h"
 
 namespace Project {
@@ -33,6 +35,38 @@ Vector2 VertexSequence::pointAtPerimeter(double t) const {
     double f = scaled - k;
     LineSegment2D edge = getEdge(k);
     return edge.getStart() * (1.0 - f) + edge.getEnd() * f;
+}
+
+double vertexMin(const VertexSequence& vertices, int axis) {
+    double result = vertices.getVertex(0).component(axis);
+    for (std::uint32_t i = 1; i < vertices.getVertexCount(); ++i) {
+        result = std::fmin(result, vertices.getVertex(i).component(axis));
+    }
+    return result;
+}
+
+double vertexMax(const VertexSequence& vertices, int axis) {
+    double result = vertices.getVertex(0).component(axis);
+    for (std::uint32_t i = 1; i < vertices.getVertexCount(); ++i) {
+        result = std::fmax(result, vertices.getVertex(i).component(axis));
+    }
+    return result;
+}
+
+Vector2 closestPointOnEdges(const VertexSequence& vertices, const Vector2& point) {
+    std::uint32_t count = vertices.getVertexCount();
+    Vector2 best;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (std::uint32_t i = 0; i < vertices.getEdgeCount(); ++i) {
+        Vector2 candidate =
+            Math::closestPointOnSegment(vertices.getVertex(i), vertices.getVertex((i + 1) % count), point);
+        double distance = candidate.distanceSquaredTo(point);
+        if (distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 }  // namespace Spatial

@@ -33,5 +33,16 @@ protected:
     ~VertexSequence() = default;
 };
 
+// Measures over the vertices and edges of any sequence, shared by the
+// polygons and the strips.
+
+// The smallest, resp. largest, coordinate along the axis (0 x, any other y)
+// over the vertices; the sequence must not be empty.
+double vertexMin(const VertexSequence& vertices, int axis);
+double vertexMax(const VertexSequence& vertices, int axis);
+// The point of the edges nearest to point, the earliest edge winning a tie;
+// (0, 0) without edges.
+Math::Vector2 closestPointOnEdges(const VertexSequence& vertices, const Math::Vector2& point);
+
 }  // namespace Spatial
 }  // namespace Project

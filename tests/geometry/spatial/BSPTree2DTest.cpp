@@ -205,6 +205,42 @@ TEST(BSPTree2D, AShapeStaysFiledWhenTakingItOutMergesTheRoot) {
     EXPECT_EQ(tree.size(), 3u);
 }
 
+TEST(BSPTree2D, AShapeLetGoInMidChangeStaysOut) {
+    // Between beginUpdate and endUpdate the shape is taken out of the tree
+    // but still held: removing it, or clearing or destroying the tree, must
+    // not be undone when the bracket closes.
+    BSPTree2D tree = makeTree();
+    Box kept = boxAt(10, 10);
+    Box moving = boxAt(20, 20);
+    tree.add(kept);
+    tree.add(moving);
+    moving->beginUpdate();
+    moving->translate(Vector2(5, 5));
+    EXPECT_TRUE(tree.remove(moving.get()));
+    moving->endUpdate();
+    EXPECT_FALSE(tree.contains(moving.get()));
+    EXPECT_EQ(tree.size(), 1u);
+
+    // Added again, it is re-filed as usual.
+    EXPECT_TRUE(tree.add(moving));
+    moving->translate(Vector2(50, 50));
+    EXPECT_EQ(query(tree, *boxAt(75, 75), Intersects).count(moving.get()), 1u);
+
+    moving->beginUpdate();
+    tree.clear();
+    moving->endUpdate();
+    EXPECT_TRUE(tree.isEmpty());
+
+    // A tree that dies during the change is not told of its end.
+    auto doomed = std::make_unique<BSPTree2D>(AlignedBox2D(Vector2(0, 0), Vector2(100, 100)), 8, 0.01, 8);
+    doomed->add(moving);
+    moving->beginUpdate();
+    doomed.reset();
+    moving->translate(Vector2(1, 1));
+    moving->endUpdate();
+    EXPECT_EQ(moving->getMinX(), 75.5);
+}
+
 TEST(BSPTree2D, ShapesOutsideTheRootAreStillFound) {
     BSPTree2D tree = makeTree();
     std::vector<Box> shapes;
