@@ -39,9 +39,7 @@ void GlobalAudioManager::setChannelVolume(int channel, float volume) {
 }
 
 float GlobalAudioManager::readChannelVolumeSetting(int channel) const {
-    const Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    if (settings == nullptr) return 0.0f;
-    return settings->get(audioVolumeSettingKey(channel)).getFloat();
+    return Setting::findSetting(audioVolumeSettingKey(channel)).getFloat();
 }
 
 void GlobalAudioManager::storeChannelVolume(int channel, float volume) {

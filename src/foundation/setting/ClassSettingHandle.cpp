@@ -7,12 +7,6 @@ namespace Setting {
 
 ClassSettingHandle::ClassSettingHandle(const char* key) : key(key) {}
 
-SettingHandle ClassSettingHandle::lookup(const std::string& key) {
-    const SettingManager* settings = SettingManager::getInstance();
-    if (settings == nullptr) return SettingHandle();
-    return settings->get(key);
-}
-
 bool ClassSettingHandle::bind() {
     const SettingManager* settings = SettingManager::getInstance();
     if (settings == nullptr) return false;

@@ -18,7 +18,7 @@ namespace Setting {
 // binds once (through a ClassSettingGroup), bindUntilNumeric() for one that
 // every construction tries again while it holds no number. The third rule, a
 // handle bound at the first call of one operation, is a static local built
-// from lookup(key) and never assigned again.
+// from findSetting(key) (SettingManager.h) and never assigned again.
 class ClassSettingHandle {
 public:
     // Stores the key only; reads no setting.
@@ -26,11 +26,6 @@ public:
 
     ClassSettingHandle(const ClassSettingHandle&) = delete;
     ClassSettingHandle& operator=(const ClassSettingHandle&) = delete;
-
-    // The handle that the SettingManager gives for the key: shared with the
-    // store when the key exists, a fresh unset value when it does not. Without
-    // a SettingManager there is nothing to share: a fresh unset value too.
-    static SettingHandle lookup(const std::string& key);
 
     const std::string& getKey() const { return key; }
 

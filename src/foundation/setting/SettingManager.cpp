@@ -17,5 +17,10 @@ void SettingManager::set(const std::string& key, const SettingValue& value) {
     store.set(key, value);
 }
 
+SettingHandle findSetting(const std::string& key) {
+    const SettingManager* settings = SettingManager::getInstance();
+    return settings ? settings->get(key) : SettingHandle();
+}
+
 }  // namespace Setting
 }  // namespace Project

@@ -37,5 +37,10 @@ private:
     SettingFile store;
 };
 
+// The running settings' handle on key: shared with the store when the key
+// exists, a fresh unset value when it does not or when no settings are
+// registered (tools and tests), so every getter falls back to its default.
+SettingHandle findSetting(const std::string& key);
+
 }  // namespace Setting
 }  // namespace Project

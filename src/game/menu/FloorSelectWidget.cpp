@@ -21,17 +21,12 @@ namespace {
 const double defaultReferenceWidth = 1920.0;
 const float hoveredAlpha = 0.5f;
 
-Setting::SettingHandle setting(const std::string& key) {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    return settings ? settings->get(key) : Setting::SettingHandle();
-}
-
 }  // namespace
 
 FloorSelectWidget::FloorSelectWidget(const std::string& name, GUI::GUIPageHost* host)
     : GUI::GUIWidget(name, host),
-      minimumAlpha(setting("mainMenu.floorSelect.minShapeAlpha").getFloat()),
-      shapeColor(setting("mainMenu.floorSelect.shapeColor").getString()),
+      minimumAlpha(Setting::findSetting("mainMenu.floorSelect.minShapeAlpha").getFloat()),
+      shapeColor(Setting::findSetting("mainMenu.floorSelect.shapeColor").getString()),
       referenceWidth(defaultReferenceWidth),
       scale(1.0),
       chosenFloor(0),
@@ -94,7 +89,7 @@ void FloorSelectWidget::render() {
 
 void FloorSelectWidget::update(const Timing::Time& elapsed) {
     const float fade = static_cast<float>(elapsed.getSeconds()) *
-                       setting("mainMenu.floorSelect.alphaFadeRate").getFloat();
+                       Setting::findSetting("mainMenu.floorSelect.alphaFadeRate").getFloat();
     for (unsigned i = 0; i < floorAlphas.size(); ++i) {
         floorAlphas.set(i, std::max(minimumAlpha, floorAlphas.get(i) - fade));
     }

@@ -20,8 +20,7 @@ namespace {
 const char* const levelButtonPrefix = "levelButton";
 
 double settingDouble(const std::string& key) {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    return settings ? settings->get(key).getDouble() : 0.0;
+    return Setting::findSetting(key).getDouble();
 }
 
 std::shared_ptr<GUI::TextureRowSequenceWidget> makeNavButton(const std::string& name, const std::string& text,

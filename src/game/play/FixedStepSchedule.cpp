@@ -14,11 +14,10 @@ FixedStepSchedule::FixedStepSchedule(const Timing::Time& maxStepTime, double tim
 FixedStepSchedule FixedStepSchedule::fromSettings() {
     const std::int32_t defaultStepMilliseconds = 17;
     const std::int32_t defaultMaxSteps = 5;
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    if (!settings) return FixedStepSchedule(Timing::Time(defaultStepMilliseconds), 1.0, defaultMaxSteps);
-    return FixedStepSchedule(Timing::Time(settings->get("world.maxWorldTimestep").getIntOr(defaultStepMilliseconds)),
-                             settings->get("world.timeScale").getDoubleOr(1.0),
-                             settings->get("world.maxTimestepsPerFrame").getIntOr(defaultMaxSteps));
+    return FixedStepSchedule(
+        Timing::Time(Setting::findSetting("world.maxWorldTimestep").getIntOr(defaultStepMilliseconds)),
+        Setting::findSetting("world.timeScale").getDoubleOr(1.0),
+        Setting::findSetting("world.maxTimestepsPerFrame").getIntOr(defaultMaxSteps));
 }
 
 FixedStepSchedule::Frame FixedStepSchedule::plan(const Timing::Time& frameTime) {

@@ -16,11 +16,6 @@ namespace {
 // The view height when nothing selects another, in world units.
 const double defaultViewHeight = 800.0;
 
-Setting::SettingHandle setting(const char* key) {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    return settings ? settings->get(key) : Setting::SettingHandle();
-}
-
 }  // namespace
 
 GameDisplay::GameDisplay()
@@ -29,10 +24,10 @@ GameDisplay::GameDisplay()
       forcedViewHeight(defaultViewHeight),
       viewHeightForced(false),
       mouseLookFactor(0.0),
-      viewAreaIndex(setting("camera.viewAreaIndex")),
-      zoomOutViewHeight(setting("camera.zoomOutViewHeight")),
-      gradualHeightRate(setting("camera.gradualHeightRate")),
-      forcedGradualHeightRate(setting("camera.forcedGradualHeightRate")) {
+      viewAreaIndex(Setting::findSetting("camera.viewAreaIndex")),
+      zoomOutViewHeight(Setting::findSetting("camera.zoomOutViewHeight")),
+      gradualHeightRate(Setting::findSetting("camera.gradualHeightRate")),
+      forcedGradualHeightRate(Setting::findSetting("camera.forcedGradualHeightRate")) {
     readViewHeights();
 }
 

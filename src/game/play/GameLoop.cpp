@@ -47,11 +47,6 @@ const int videoModeChangedTrigger = 0;
 const int returnToMenuTrigger = 3;
 const int levelFinishedTrigger = 7;
 
-Setting::SettingHandle setting(const std::string& key) {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    return settings ? settings->get(key) : Setting::SettingHandle();
-}
-
 void setSetting(const std::string& key, const Setting::SettingValue& value) {
     Setting::SettingManager* settings = Setting::SettingManager::getInstance();
     if (settings) settings->set(key, value);
@@ -125,12 +120,12 @@ void GameLoop::createLighting() {
 }
 
 void GameLoop::readRenderSettings() {
-    physicsDrawDebug = setting("render.physics.drawDebug");
-    collisionDrawDebug = setting("render.collision.drawDebug");
-    defaultScreenFadeRate = setting("render.defaultScreenFadeRate");
-    screenFadeRate = setting("render.screenFadeRate");
-    boundaryMaskLength = setting("render.boundaryMaskLength");
-    drawBGLights = setting("render.drawBGLights");
+    physicsDrawDebug = Setting::findSetting("render.physics.drawDebug");
+    collisionDrawDebug = Setting::findSetting("render.collision.drawDebug");
+    defaultScreenFadeRate = Setting::findSetting("render.defaultScreenFadeRate");
+    screenFadeRate = Setting::findSetting("render.screenFadeRate");
+    boundaryMaskLength = Setting::findSetting("render.boundaryMaskLength");
+    drawBGLights = Setting::findSetting("render.drawBGLights");
 }
 
 void GameLoop::onTrigger(int trigger) {
@@ -139,7 +134,7 @@ void GameLoop::onTrigger(int trigger) {
         applyViewHeight();
     } else if (trigger == levelFinishedTrigger) {
         setFadeTarget(1.0f);
-        levelEndTime = world->getTime() + Timing::Time(setting("levelEnd.finishDelay").getInt());
+        levelEndTime = world->getTime() + Timing::Time(Setting::findSetting("levelEnd.finishDelay").getInt());
         levelEndPending = true;
     }
 }
@@ -212,7 +207,8 @@ void GameLoop::addParticleLayers() {
         std::shared_ptr<Particle::ParticleLayer> layer = it.next();
         std::shared_ptr<Render::ParticleLayerRenderable> renderable =
             std::make_shared<Render::ParticleLayerRenderable>(layer);
-        renderable->getRenderState().setDepth(setting("partLayer." + layer->getName() + ".depth").getDouble());
+        const std::string depthKey = "partLayer." + layer->getName() + ".depth";
+        renderable->getRenderState().setDepth(Setting::findSetting(depthKey).getDouble());
         world->addRenderable(renderable, true);
     }
 }
@@ -228,7 +224,7 @@ void GameLoop::start() {
     // Replays: the recording of this level starts afresh; a replay file set
     // for this map plays instead of the live input.
     inputReplay.reset();
-    replayMode = setting("game.replayRecordEnable").getBool() ? 1 : 0;
+    replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
     if (!replayFile.empty()) {
         std::ifstream in(replayFile.c_str());
         std::string replayMap;
@@ -261,7 +257,7 @@ void GameLoop::finishLevel() {
         if (events) events->dispatchTrigger(returnToMenuTrigger);
     }
     setSetting("render.screenFadeRate", *defaultScreenFadeRate.getValue());
-    setSetting("levelEnd.finishDelay", *setting("levelEnd.defaultFinishDelay").getValue());
+    setSetting("levelEnd.finishDelay", *Setting::findSetting("levelEnd.defaultFinishDelay").getValue());
 }
 
 std::string GameLoop::replayFileName(const std::string& levelName) {
@@ -303,7 +299,7 @@ void GameLoop::setPaused(bool value) {
 void GameLoop::applySoundVolume() {
     Audio::GlobalAudioManager* audio = Audio::GlobalAudioManager::getInstance();
     if (!audio) return;
-    float volume = paused ? 0.0f : setting(Audio::audioVolumeSettingKey(0)).getFloat() * (1.0f - fade);
+    float volume = paused ? 0.0f : Setting::findSetting(Audio::audioVolumeSettingKey(0)).getFloat() * (1.0f - fade);
     audio->setChannelVolume(0, volume);
 }
 

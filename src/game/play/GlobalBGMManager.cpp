@@ -26,8 +26,7 @@ GlobalBGMManager::GlobalBGMManager() : musicSource(Audio::MusicChannel) {
     musicSource.setRelative(true);
     musicSource.setLooping(true);
     musicSource.setRolloffFactor(0.0f);
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    if (settings) transitionRate = settings->get("bgm.transitionRate");
+    transitionRate = Setting::findSetting("bgm.transitionRate");
 }
 
 GlobalBGMManager::~GlobalBGMManager() {}

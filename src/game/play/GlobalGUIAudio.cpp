@@ -16,8 +16,7 @@ namespace {
 const int maxPoolSize = 64;
 
 unsigned poolSize() {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    const int size = settings ? settings->get("guiAudio.multiSourceSize").getInt() : 1;
+    const int size = Setting::findSetting("guiAudio.multiSourceSize").getIntOr(1);
     if (size < 1) return 1;
     return static_cast<unsigned>(size < maxPoolSize ? size : maxPoolSize);
 }

@@ -86,8 +86,7 @@ int GlobalLevelManager::getFloorOfLevel(unsigned i) const {
 }
 
 int GlobalLevelManager::getProgress() const {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    return settings ? settings->get(progressKey).getInt() : 0;
+    return Setting::findSetting(progressKey).getInt();
 }
 
 void GlobalLevelManager::setProgress(int progress) {
@@ -196,8 +195,7 @@ Iterator::Iterator<LevelOutline> GlobalLevelManager::getCustomLevels(int source)
 
 std::string GlobalLevelManager::getLevelDirectory(int source) const {
     if (source == extraSource) {
-        Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-        return settings ? settings->get(extraDirectoryKey).getString() : std::string();
+        return Setting::findSetting(extraDirectoryKey).getString();
     }
     if (source == userSource) return userLevelDirectory;
     return std::string();

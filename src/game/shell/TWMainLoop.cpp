@@ -63,13 +63,8 @@ Setting::SettingManager* settings() {
     return Setting::SettingManager::getInstance();
 }
 
-Setting::SettingHandle setting(const std::string& key) {
-    Setting::SettingManager* manager = settings();
-    return manager ? manager->get(key) : Setting::SettingHandle();
-}
-
 std::string settingText(const std::string& key) {
-    return setting(key).getString();
+    return Setting::findSetting(key).getString();
 }
 
 bool isRegularFile(const std::string& path) {
@@ -131,9 +126,9 @@ bool TWMainLoop::initialize() {
     loadGlobalPreferences();
     loadPreferences();
 
-    fullscreenSetting = setting("display.fullscreen");
-    multisampleSetting = setting("display.multisample");
-    settingReloadSetting = setting("game.enableSettingReload");
+    fullscreenSetting = Setting::findSetting("display.fullscreen");
+    multisampleSetting = Setting::findSetting("display.multisample");
+    settingReloadSetting = Setting::findSetting("game.enableSettingReload");
 
     if (!initVideo()) return false;
     if (!initGL()) return false;
@@ -203,7 +198,7 @@ void TWMainLoop::releaseManagers() {
 void TWMainLoop::setUpUserDirectories() {
     baseDirectory.clear();
     std::string documents;
-    if (setting("file.useDocumentsDirectory").getBool() &&
+    if (Setting::findSetting("file.useDocumentsDirectory").getBool() &&
         Platform::getSpecialFolderPath(Platform::documentsFolder, documents)) {
         baseDirectory = documents + "/" + settingText("file.gameDocsDirectory");
     }
@@ -249,7 +244,7 @@ void TWMainLoop::loadPreferences() {
     if (userFilePath("save.preferencePath", path) && isRegularFile(path)) manager->loadFile(path);
     if (audioManager) {
         for (int channel = 0; channel < 3; ++channel) {
-            audioManager->setChannelVolume(channel, static_cast<float>(setting(Audio::audioVolumeSettingKey(channel)).getDouble()));
+            audioManager->setChannelVolume(channel, audioManager->readChannelVolumeSetting(channel));
         }
     }
 }
@@ -319,8 +314,8 @@ bool TWMainLoop::initVideo() {
     }
 
     fullscreenApplied = fullscreenSetting.getBool();
-    windowWidth = setting("display.width").getInt();
-    windowHeight = setting("display.height").getInt();
+    windowWidth = Setting::findSetting("display.width").getInt();
+    windowHeight = Setting::findSetting("display.height").getInt();
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info && info->current_w > 0 && info->current_h > 0) {
         desktopWidth = info->current_w;
@@ -333,7 +328,7 @@ bool TWMainLoop::initVideo() {
 bool TWMainLoop::setVideoMode() {
     if (multisampleSetting.getBool()) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, setting("display.msSamples").getInt());
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, Setting::findSetting("display.msSamples").getInt());
     } else {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     }
@@ -643,7 +638,7 @@ bool TWMainLoop::writeScreenshot(const std::string& path) {
 }
 
 void TWMainLoop::promptReplay() {
-    if (!setting("game.replayModeEnable").getBool()) return;
+    if (!Setting::findSetting("game.replayModeEnable").getBool()) return;
     std::cout << "Enter replay file path: " << std::flush;
     std::string path;
     if (std::cin >> path) startReplay(path);

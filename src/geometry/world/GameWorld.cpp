@@ -52,13 +52,8 @@ const unsigned renderableLayer = 1;
 
 Spatial::AlignedBox2D emptyBox() { return Spatial::AlignedBox2D(Math::Vector2(), Math::Vector2()); }
 
-Setting::SettingHandle setting(const char* key) {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    return settings ? settings->get(key) : Setting::SettingHandle();
-}
-
 // Unset or not a number reads as false.
-bool settingFlag(const char* key) { return setting(key).getBool(); }
+bool settingFlag(const char* key) { return Setting::findSetting(key).getBool(); }
 
 // Box2D's debug-draw flags, one per setting.
 std::uint32_t debugDrawFlags() {
@@ -72,7 +67,8 @@ std::uint32_t debugDrawFlags() {
 }
 
 std::uint32_t readMaxPasses() {
-    return static_cast<std::uint32_t>(setting("world.maxStepIterations").getNonNegativeIntOr(defaultMaxPasses));
+    return static_cast<std::uint32_t>(
+        Setting::findSetting("world.maxStepIterations").getNonNegativeIntOr(defaultMaxPasses));
 }
 
 }  // namespace
@@ -207,7 +203,7 @@ void GameWorld::resetPhysics() {
 
 void GameWorld::applySettings() {
     physicsWorld.getB2World()->SetDebugDraw(&debugDraw);
-    physicsWorld.setGravity(Math::Vector2(0, setting("physics.gravityAccel").getDoubleOr(0)));
+    physicsWorld.setGravity(Math::Vector2(0, Setting::findSetting("physics.gravityAccel").getDoubleOr(0)));
     debugDraw.SetFlags(debugDrawFlags());
 }
 

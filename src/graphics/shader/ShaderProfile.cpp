@@ -10,8 +10,7 @@ namespace Shader {
 namespace {
 
 bool keepCompileOutput() {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    return settings && settings->get("shader.compileoutput").getBool();
+    return Setting::findSetting("shader.compileoutput").getBool();
 }
 
 }  // namespace

@@ -65,8 +65,7 @@ TTF_Font* Font::getTTFFont(int32_t styleIndex) const {
 std::shared_ptr<const Font> getDefaultFont() {
     const Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
     if (!resources) return std::shared_ptr<const Font>();
-    const Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    std::string name = settings ? settings->get("font.defaultFontName").getString() : std::string();
+    std::string name = Setting::findSetting("font.defaultFontName").getString();
     return std::dynamic_pointer_cast<const Font>(resources->getResource(Resource::fontType, name));
 }
 

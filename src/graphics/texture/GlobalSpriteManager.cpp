@@ -7,8 +7,7 @@ namespace Project {
 namespace Texture {
 
 GlobalSpriteManager::GlobalSpriteManager() : cache(&allocator) {
-    const Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    int32_t limit = settings ? settings->get("sprite.dynamicCacheSize").getNonNegativeIntOr(0) : 0;
+    int32_t limit = Setting::findSetting("sprite.dynamicCacheSize").getNonNegativeIntOr(0);
     cache.setCountLimit(static_cast<uint32_t>(limit));
 }
 

@@ -6,8 +6,7 @@ namespace Project {
 namespace Texture {
 
 GlobalStringTextureManager::GlobalStringTextureManager() : cache(&allocator) {
-    const Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    int32_t limit = settings ? settings->get("stringTex.dynamicCacheSize").getNonNegativeIntOr(0) : 0;
+    int32_t limit = Setting::findSetting("stringTex.dynamicCacheSize").getNonNegativeIntOr(0);
     cache.setCountLimit(static_cast<uint32_t>(limit));
 }
 

@@ -82,16 +82,10 @@ const char* const wallColorCategory = "WallColor";
 const char* const markerCategory = "Marker";
 const char* const renderTypeKey = "renderType:";
 
-std::string settingText(const std::string& key) {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    if (!settings) return std::string();
-    return settings->get(key).getString();
-}
+std::string settingText(const std::string& key) { return Setting::findSetting(key).getString(); }
 
 double settingDouble(const std::string& key, double fallback) {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    if (!settings) return fallback;
-    return settings->get(key).getDoubleOr(fallback);
+    return Setting::findSetting(key).getDoubleOr(fallback);
 }
 
 std::shared_ptr<const Texture::Sprite> findSprite(const std::string& name) {

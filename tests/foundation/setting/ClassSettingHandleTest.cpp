@@ -46,7 +46,7 @@ private:
 
 // The third rule: a static local built at the first call, never assigned again.
 double explosionRays() {
-    static const SettingHandle numRays = ClassSettingHandle::lookup("physics.explosion.numRays");
+    static const SettingHandle numRays = findSetting("physics.explosion.numRays");
     return numRays.getDoubleOr(-1.0);
 }
 
