@@ -35,16 +35,20 @@ const Transform2D& TransformChain::top() const
 
 void TransformChain::recompute()
 {
-    // The stack walks bottom to top; the composition needs top to bottom.
-    std::vector<Transform2D> pushed;
-    pushed.reserve(stack.size());
-    Iterator::Iterator<Transform2D> walk = stack.getIterator();
-    while (walk.hasNext())
-        pushed.push_back(walk.next());
-
     composed.setIdentity();
-    for (auto entry = pushed.rbegin(); entry != pushed.rend(); ++entry)
-        composed.composeInPlace(*entry);
+    // Sprite drawing recomputes with nothing pushed, every frame: the walk
+    // below allocates, so it runs only when there is something to walk.
+    if (!stack.isEmpty())
+    {
+        // The stack walks bottom to top; the composition needs top to bottom.
+        std::vector<Transform2D> pushed;
+        pushed.reserve(stack.size());
+        Iterator::Iterator<Transform2D> walk = stack.getIterator();
+        while (walk.hasNext())
+            pushed.push_back(walk.next());
+        for (auto entry = pushed.rbegin(); entry != pushed.rend(); ++entry)
+            composed.composeInPlace(*entry);
+    }
     for (uint32_t i = list.size(); i > 0; --i)
         composed.composeInPlace(list.get(i - 1));
 }
