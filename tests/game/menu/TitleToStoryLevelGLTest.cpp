@@ -23,6 +23,7 @@
 #include "game/shell/TWMainLoop.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/GUIWidget.h"
+#include "support/GameFolderTest.h"
 
 using namespace Project;
 
@@ -132,30 +133,9 @@ private:
     int pressAt = -1;
 };
 
-class TitleToStoryLevelGLTest : public ::testing::Test {
+class TitleToStoryLevelGLTest : public GameFolderTest {
 protected:
-    void SetUp() override {
-        previousDirectory = std::filesystem::current_path().string();
-        const char* oldHome = std::getenv("HOME");
-        savedHome = oldHome ? oldHome : "";
-        home = (std::filesystem::temp_directory_path() / ("menus-gl-home-" + std::to_string(getpid()))).string();
-        std::filesystem::remove_all(home);
-        std::filesystem::create_directories(home);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-        ASSERT_EQ(0, chdir(PROJECT_DATA_DIR));
-    }
-
-    void TearDown() override {
-        if (chdir(previousDirectory.c_str()) != 0) ADD_FAILURE();
-        setenv("HOME", savedHome.c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(home);
-    }
-
-    std::string previousDirectory;
-    std::string savedHome;
-    std::string home;
+    TitleToStoryLevelGLTest() : GameFolderTest("menus-gl-home") {}
 };
 
 TEST_F(TitleToStoryLevelGLTest, ClicksLeadFromTheTitleIntoTheFirstStoryLevel) {

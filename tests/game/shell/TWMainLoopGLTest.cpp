@@ -18,6 +18,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
+#include "support/GameFolderTest.h"
 
 using namespace Project;
 
@@ -85,29 +86,9 @@ public:
     std::vector<Step> script;
 };
 
-// Runs in data/ with the game's own config.ini, as the player's launcher
-// does, with HOME in a temporary folder so that every user directory lands
-// there.
-class TWMainLoopGLTest : public ::testing::Test {
+class TWMainLoopGLTest : public GameFolderTest {
 protected:
-    void SetUp() override {
-        previousDirectory = std::filesystem::current_path().string();
-        const char* oldHome = std::getenv("HOME");
-        savedHome = oldHome ? oldHome : "";
-        home = (std::filesystem::temp_directory_path() / ("twmainloop-gl-home-" + std::to_string(getpid()))).string();
-        std::filesystem::remove_all(home);
-        std::filesystem::create_directories(home);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-        ASSERT_EQ(0, chdir(PROJECT_DATA_DIR));
-    }
-
-    void TearDown() override {
-        if (chdir(previousDirectory.c_str()) != 0) ADD_FAILURE();
-        setenv("HOME", savedHome.c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(home);
-    }
+    TWMainLoopGLTest() : GameFolderTest("twmainloop-gl-home") {}
 
     // What main does before it runs the loop, plus the test's lists and a
     // fade fast enough to be over after one frame.
@@ -139,9 +120,6 @@ protected:
         return keys;
     }
 
-    std::string previousDirectory;
-    std::string savedHome;
-    std::string home;
     std::shared_ptr<Setting::SettingManager> settings;
     std::shared_ptr<Event::GlobalEventHandler> events;
 };
