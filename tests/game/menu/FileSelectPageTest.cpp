@@ -19,6 +19,7 @@
 #include "foundation/setting/SettingTestFiles.h"
 #include "game/menu/FileSelectPageHandler.h"
 #include "game/menu/MainMenuLoop.h"
+#include "game/menu/MenuTestSupport.h"
 #include "game/play/GlobalLevelManager.h"
 #include "geometry/spatial/ShapeList.h"
 #include "graphics/gui/ClickableWidget.h"
@@ -49,30 +50,16 @@ private:
     const SettingTest::ScratchFolder& folder;
 };
 
-class FileSelectTest : public ::testing::Test {
+class FileSelectTest : public MenuServicesTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(0, TTF_Init());
-        Spatial::ShapeList::registerResourceType();
-        Text::FontResourceMap::registerResourceType();
-    }
-    static void TearDownTestSuite() { TTF_Quit(); }
-
     void SetUp() override {
-        settings = std::make_shared<Setting::SettingManager>(folder.write(
-            "config.ini",
+        startServices(
             "mainMenu.saveFileFont = sans\n"
             "pauseMenu.headerFont = sans\n"
             "pauseMenu.buttonFont = sans\n"
             "mainMenu.levelButtonFont = sans\n"
             "save.preferencePath = {}\n"
-            "save.inputMappingPath = {}\n"));
-        Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        resources = std::make_shared<Resource::GlobalResourceManager>();
-        Resource::GlobalResourceManager::setInstance(resources);
-        resources->getResourceMap(Resource::fontType)->loadList(std::string(PROJECT_DATA_DIR) + "/fonts/fonts.ftd", false);
+            "save.inputMappingPath = {}\n");
         reloader = std::make_shared<Reloader>(folder);
         for (int trigger = 0; trigger < Event::TriggerTypeCount; ++trigger)
             events->addTriggerObserver(trigger, reloader);
@@ -114,10 +101,6 @@ protected:
     }
     std::string setting(const char* key) const { return settings->get(key).getString(); }
 
-    SettingTest::ScratchFolder folder;
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-    std::shared_ptr<Resource::GlobalResourceManager> resources;
     std::shared_ptr<GlobalLevelManager> levels;
     std::shared_ptr<Reloader> reloader;
     MainMenuLoop loop;

@@ -21,6 +21,7 @@
 #include "game/menu/FloorSelectWidget.h"
 #include "game/menu/MainMenuLoop.h"
 #include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MenuTestSupport.h"
 #include "game/menu/StoryLevelSelectPageManager.h"
 #include "game/menu/TitleScreenPageHandler.h"
 #include "game/play/GlobalLevelManager.h"
@@ -58,31 +59,17 @@ private:
     std::vector<std::string>& log;
 };
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public MenuServicesTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(0, TTF_Init());
-        Spatial::ShapeList::registerResourceType();
-        Text::FontResourceMap::registerResourceType();
-    }
-    static void TearDownTestSuite() { TTF_Quit(); }
-
     void SetUp() override {
-        settings = std::make_shared<Setting::SettingManager>(folder.write(
-            "config.ini",
+        startServices(
             "mainMenu.levelButtonFont = sans\n"
             "mainMenu.levelSelect.buttonInclineFactor = 2\n"
             "mainMenu.floorSelect.minShapeAlpha = 0.1\n"
             "mainMenu.floorSelect.alphaFadeRate = 1\n"
             "mainMenu.floorSelect.shapeColor = #ffffffff\n"
             "save.preferencePath = slot0.ini\n"
-            "save.inputMappingPath = input0.ini\n"));
-        Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        resources = std::make_shared<Resource::GlobalResourceManager>();
-        Resource::GlobalResourceManager::setInstance(resources);
-        resources->getResourceMap(Resource::fontType)->loadList(std::string(PROJECT_DATA_DIR) + "/fonts/fonts.ftd", false);
+            "save.inputMappingPath = input0.ini\n");
         recorder = std::make_shared<Recorder>();
         startObserver = std::make_shared<Event::MethodObserver<Recorder, Event::RequestStartLevelEvent>>(
             recorder.get(), &Recorder::onStart);
@@ -111,10 +98,6 @@ protected:
         settings->set("save.progress", Setting::SettingValue(progress));
     }
 
-    SettingTest::ScratchFolder folder;
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-    std::shared_ptr<Resource::GlobalResourceManager> resources;
     std::shared_ptr<GlobalLevelManager> levels;
     std::shared_ptr<Recorder> recorder;
     std::shared_ptr<Event::Observer> startObserver;

@@ -1,0 +1,48 @@
+#pragma once
+
+// The services the menu pages find through their registries, as the entry
+// point registers them: settings read from a config text written to a
+// scratch folder, an event handler, and a resource manager holding the
+// game's own fonts.
+
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/event/GlobalEventHandler.h"
+#include "foundation/resource/GlobalResourceManager.h"
+#include "foundation/resource/ResourceMap.h"
+#include "foundation/setting/SettingManager.h"
+#include "foundation/setting/SettingTestFiles.h"
+#include "geometry/spatial/ShapeList.h"
+#include "graphics/text/FontResourceMap.h"
+
+class MenuServicesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(0, TTF_Init());
+        Project::Spatial::ShapeList::registerResourceType();
+        Project::Text::FontResourceMap::registerResourceType();
+    }
+    static void TearDownTestSuite() { TTF_Quit(); }
+
+    void startServices(const std::string& config) {
+        using namespace Project;
+        settings = std::make_shared<Setting::SettingManager>(folder.write("config.ini", config));
+        Setting::SettingManager::setInstance(settings);
+        events = std::make_shared<Event::GlobalEventHandler>();
+        Event::GlobalEventHandler::setInstance(events);
+        resources = std::make_shared<Resource::GlobalResourceManager>();
+        Resource::GlobalResourceManager::setInstance(resources);
+        resources->getResourceMap(Resource::fontType)
+            ->loadList(std::string(PROJECT_DATA_DIR) + "/fonts/fonts.ftd", false);
+    }
+
+    SettingTest::ScratchFolder folder;
+    std::shared_ptr<Project::Setting::SettingManager> settings;
+    std::shared_ptr<Project::Event::GlobalEventHandler> events;
+    std::shared_ptr<Project::Resource::GlobalResourceManager> resources;
+};
