@@ -21,9 +21,12 @@ Entries of other resources in those lists are kept; the generator's own
 entries (names beginning with "player/") are replaced, so running it twice
 gives the same files.
 
-The figure stands in world units with the pose scale 1 ("player.poseScale"):
-the root is the body's reference point, the soles are 30 units below it and
-the top of the head about 29 above. It faces right; the game mirrors it.
+The figure is laid out here in world units: the root is the body's
+reference point, the soles are 30 units below it and the top of the head
+about 29 above. The files hold it in pose units, POSE_UNITS to the world
+unit, and the game scales the pose back by "player.poseScale" (1 /
+POSE_UNITS); weapons drawn on the hand and back nodes are made in pose units
+too. It faces right; the game mirrors it.
 Rotations of limbs are 0 when they hang straight down; the tool nodes
 ("zapper", "weapon", "weaponBack") point along their own +x. Poses are
 written from absolute angles (the angle of each part in the figure's frame),
@@ -38,6 +41,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from raster import Image  # noqa: E402
 
 SKELETON_NAME = "player/default"
+POSE_UNITS = 4  # pose units (skeleton, poses, sprite sizes) per world unit
 
 # --- The skeleton -----------------------------------------------------------
 # name, parent, translation from the parent's joint (world units, in the
@@ -697,7 +701,7 @@ def node_text(node):
     rot = node.rotation % 360.0
     if round(rot, 4) not in (0.0, 360.0):
         transform.append("rot: " + angle_text(node.rotation))
-    tx, ty = node.translation
+    tx, ty = node.translation[0] * POSE_UNITS, node.translation[1] * POSE_UNITS
     if round(tx, 4) != 0 or round(ty, 4) != 0:
         transform.append("trans: (%s,%s)" % (number(tx), number(ty)))
     if transform:
@@ -746,7 +750,8 @@ def sprite_entry(name, file_base, canvas, glow):
     if glow:
         fields.append("glow " + braced("sprites/player/%sGlow.png" % file_base))
     fields += ["origin: (%s,%s)" % (number(ox), number(oy)),
-               "texDim: (%s,%s)" % (number(canvas.width), number(canvas.height)), "wrapRepeat: 0"]
+               "texDim: (%s,%s)" % (number(canvas.width * POSE_UNITS), number(canvas.height * POSE_UNITS)),
+               "wrapRepeat: 0"]
     anchors = ""
     for key in sorted(canvas.anchors):
         ax, ay = canvas.anchors[key]
