@@ -24,6 +24,7 @@
 #include "geometry/collision/CollisionQuery.h"
 #include "geometry/physics/PhysicsUnits.h"
 #include "geometry/world/GameWorld.h"
+#include "graphics/opengl/ColorGL.h"
 #include "graphics/opengl/ShapeDrawing.h"
 #include "graphics/particle/GlobalParticleManager.h"
 #include "graphics/particle/ParticleLayer.h"

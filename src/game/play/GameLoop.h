@@ -7,11 +7,11 @@
 #include "foundation/engine/SubLoop.h"
 #include "foundation/event/TriggerEventEnabler.h"
 #include "foundation/input/InputStateReplay.h"
+#include "foundation/math/Color.h"
 #include "foundation/setting/SettingHandle.h"
 #include "foundation/timing/Time.h"
 #include "game/play/FixedStepSchedule.h"
 #include "geometry/spatial/AlignedBox2D.h"
-#include "graphics/opengl/Color.h"
 #include "graphics/render/RenderLayerRegistry.h"
 #include "graphics/render/RenderView.h"
 

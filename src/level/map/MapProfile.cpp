@@ -4,10 +4,10 @@
 #include <fstream>
 #include <vector>
 
+#include "foundation/math/Color.h"
 #include "foundation/misc/TextHelpers.h"
 #include "geometry/spatial/SpatialType.h"
 #include "geometry/spatial/Vertex2D.h"
-#include "graphics/opengl/Color.h"
 #include "level/map/ChildObjectType.h"
 #include "level/map/ObjectType.h"
 #include "level/property/Property.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 #include "level/property/Property.h"
 
 namespace Project {

@@ -9,7 +9,7 @@
 #include <istream>
 #include <ostream>
 
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 
 namespace Project {
 namespace Property {

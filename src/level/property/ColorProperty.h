@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 #include "level/property/Property.h"
 
 namespace Project {

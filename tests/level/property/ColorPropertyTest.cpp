@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/math/Color.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Vector2.h"
-#include "graphics/opengl/Color.h"
-#include "graphics/opengl/ColorPack.h"
 #include "level/property/ColorPackProperty.h"
 #include "level/property/ColorPackText.h"
 #include "level/property/ColorProperty.h"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "foundation/math/Angle.h"
+#include "foundation/math/Color.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Transform2D.h"
 #include "foundation/math/Vector2.h"
 #include "geometry/spatial/Circle.h"
-#include "graphics/opengl/Color.h"
-#include "graphics/opengl/ColorPack.h"
 #include "level/property/AngleProperty.h"
 #include "level/property/DoubleProperty.h"
 #include "level/property/IntProperty.h"

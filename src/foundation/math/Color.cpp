@@ -1,6 +1,4 @@
-#include "graphics/opengl/Color.h"
-
-#include <GL/glew.h>
+#include "foundation/math/Color.h"
 
 #include <sstream>
 
@@ -216,16 +214,6 @@ std::istream& readColor(std::istream& in, Color& color) {
 
 std::ostream& operator<<(std::ostream& out, const Color& color) {
     return writeColor(out, color, hexColorText);
-}
-
-void applyColor(const Color& color) { glColor4fv(color.data()); }
-
-void setColorWithAlpha(const Color& color, float alpha) {
-    glColor4f(color.getRed(), color.getGreen(), color.getBlue(), alpha);
-}
-
-void applyClearColor(const Color& color) {
-    glClearColor(color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha());
 }
 
 }  // namespace OpenGL

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 
 namespace Project {
 namespace OpenGL {

@@ -1,4 +1,4 @@
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 
 namespace Project {
 namespace OpenGL {

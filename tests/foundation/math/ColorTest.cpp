@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 
 using Project::OpenGL::Color;
 using Project::OpenGL::readColor;

@@ -5,8 +5,11 @@
 // whatever arithmetic produced it. Colours compare by their 8-bit forms, the
 // precision the game writes them in.
 //
-// This file also holds the colour's text forms and the three GL calls that
-// hand a colour to OpenGL; they always travel with the value.
+// This file also holds the colour's text forms, which always travel with the
+// value. The colour keeps the OpenGL namespace it is known by everywhere, but
+// it is a plain value that the property, resource and settings code below the
+// drawing code reads and writes; the three calls that hand a colour to OpenGL
+// are in graphics/opengl/ColorGL.h.
 
 #include <istream>
 #include <ostream>
@@ -132,13 +135,6 @@ std::ostream& writeColor(std::ostream& out, const Color& color, int mode = hexCo
 std::istream& readColor(std::istream& in, Color& color);
 // The hexadecimal form.
 std::ostream& operator<<(std::ostream& out, const Color& color);
-
-// The current GL colour from all four components.
-void applyColor(const Color& color);
-// The current GL colour from the colour's red, green and blue and alpha.
-void setColorWithAlpha(const Color& color, float alpha);
-// The GL clear colour from all four components.
-void applyClearColor(const Color& color);
 
 }  // namespace OpenGL
 }  // namespace Project

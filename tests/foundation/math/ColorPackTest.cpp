@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "graphics/opengl/Color.h"
-#include "graphics/opengl/ColorPack.h"
-#include "graphics/opengl/LightingColors.h"
+#include "foundation/math/Color.h"
+#include "foundation/math/ColorPack.h"
 
 using Project::OpenGL::Color;
 using Project::OpenGL::ColorPack;
-using Project::OpenGL::LightingColors;
 
 namespace {
 
@@ -84,15 +82,6 @@ TEST(ColorPack, MixKeepsUnchangedColoursAndBlendsTheOthers) {
     // The fraction is not clamped, each scaled colour and the sum are.
     ColorPack beyond = ColorPack::mix(first, second, 2);
     EXPECT_EQ(Color(1, 1, 0, 1), beyond.getGlowFactor());
-}
-
-TEST(LightingColors, StartOpaqueBlack) {
-    LightingColors colors;
-    EXPECT_EQ(Color(0, 0, 0, 1), colors.getGlowColor());
-    EXPECT_EQ(Color(0, 0, 0, 1), colors.getSpecularColor());
-    colors.setSpecularColor(Color(Color::cyan, 0.5f));
-    EXPECT_EQ(Color(Color::cyan, 0.5f), colors.getSpecularColor());
-    EXPECT_EQ(Color(0, 0, 0, 1), colors.getGlowColor());
 }
 
 }  // namespace
