@@ -2,8 +2,9 @@
 
 // The pair of colours everything lit by the shaders carries: the main colour
 // (key "main") and the glow factor (key "glowFac"), both opaque white by
-// default. Its text form is a property table and lives with the colour-pack
-// property, so that this code needs nothing from the level code.
+// default. Its text form is a property table and lives beside the property
+// table (foundation/property/ColorPackText.h), so that the pack stays a
+// plain value.
 
 #include <string>
 

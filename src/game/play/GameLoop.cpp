@@ -14,6 +14,10 @@
 #include "foundation/iterator/Iterator.h"
 #include "foundation/misc/AtomicFileWriter.h"
 #include "foundation/misc/TextHelpers.h"
+#include "foundation/property/ColorProperty.h"
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/FilenameProperty.h"
+#include "foundation/property/StringProperty.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
@@ -32,10 +36,6 @@
 #include "graphics/render/LightingPass.h"
 #include "level/map/MapData.h"
 #include "level/parser/TWMapParser.h"
-#include "level/property/ColorProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/FilenameProperty.h"
-#include "level/property/StringProperty.h"
 
 
 namespace Project {

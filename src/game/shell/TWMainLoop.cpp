@@ -26,12 +26,12 @@
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingFile.h"
 #include "foundation/setting/SettingManager.h"
+#include "game/menu/MainMenuLoop.h"
 #include "game/play/GameLoop.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalGUIAudio.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/LevelOutline.h"
-#include "game/menu/MainMenuLoop.h"
 #include "geometry/spatial/ShapeList.h"
 #include "graphics/animation/AnimationResourceTypes.h"
 #include "graphics/opengl/GlobalOpenGLManager.h"
@@ -42,7 +42,6 @@
 #include "graphics/texture/GlobalStringTextureManager.h"
 #include "graphics/texture/GlobalTextureManager.h"
 #include "graphics/texture/SpriteResourceMap.h"
-#include "level/property/PropertyTableBlock.h"
 #include "platform/SpecialFolders.h"
 
 namespace Project {
@@ -408,9 +407,8 @@ void TWMainLoop::selectController() {
 // --- Managers and sub-loops ---
 
 void TWMainLoop::registerResourceTypes() {
-    // The classes of every resource type and of the property blocks in
-    // resource files must be known before the first list is read.
-    Property::PropertyTableBlock::install();
+    // The classes of every resource type must be known before the first
+    // list is read.
     Animation::registerAnimationResourceTypes();
     Spatial::ShapeList::registerResourceType();
     Texture::SpriteResourceMap::registerResourceType();

@@ -1,9 +1,9 @@
 #include "level/map/SignalParser.h"
 
 #include "foundation/misc/TextHelpers.h"
+#include "foundation/property/PropertyList.h"
 #include "level/map/MapObject.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "level/property/PropertyList.h"
 #include "signal/SignalConnection.h"
 #include "signal/SignalReceiver.h"
 #include "signal/SignalSender.h"

@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/property/PropertyList.h"
 #include "level/map/MapObject.h"
 #include "level/map/MapProfile.h"
 #include "level/map/ObjectType.h"
 #include "level/map/SignalParser.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "level/property/PropertyList.h"
 #include "signal/SignalConnection.h"
 #include "signal/SignalReceiver.h"
 #include "signal/SignalSender.h"

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/property/PropertyList.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/world/GameWorld.h"
 #include "geometry/world/WorldObject.h"
@@ -24,7 +25,6 @@
 #include "level/parser/SelfParsingObject.h"
 #include "level/parser/TWMapParser.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "level/property/PropertyList.h"
 #include "signal/SignalReceiver.h"
 #include "signal/SignalSender.h"
 #include "signal/SignalSlotListener.h"
