@@ -1,47 +1,27 @@
 #include "foundation/property/ColorPackProperty.h"
 
-#include <sstream>
-
 #include "foundation/property/ColorPackText.h"
 
 namespace Project {
 namespace Property {
 
-ColorPackProperty::ColorPackProperty(const std::string& name, const OpenGL::ColorPack& value)
-    : Property(name), value(value) {}
-
-std::ostream& ColorPackProperty::write(std::ostream& out, const std::string& baseDirectory) const {
+std::ostream& ValueText<OpenGL::ColorPack>::write(std::ostream& out, const OpenGL::ColorPack& value) {
     return writeColorPack(out, value);
 }
 
-std::istream& ColorPackProperty::read(std::istream& in, const std::string& baseDirectory) {
+std::istream& ValueText<OpenGL::ColorPack>::read(std::istream& in, OpenGL::ColorPack& value) {
     return readColorPack(in, value);
 }
 
-std::string ColorPackProperty::getValueText() const {
-    std::ostringstream text;
+std::ostream& ValueText<OpenGL::ColorPack>::show(std::ostream& out, const OpenGL::ColorPack& value) {
     for (int i = 0; i < OpenGL::ColorPack::colorCount; ++i) {
-        OpenGL::writeColor(text, value.getColor(i), OpenGL::hexColorText);
-        text << ' ';
+        OpenGL::writeColor(out, value.getColor(i), OpenGL::hexColorText);
+        out << ' ';
     }
-    return text.str();
+    return out;
 }
 
-int ColorPackProperty::getTypeId() const { return colorPackType; }
-
-Property* ColorPackProperty::clone() const { return new ColorPackProperty(getName(), value); }
-
-bool ColorPackProperty::equals(const Property& other) const {
-    const ColorPackProperty* p = dynamic_cast<const ColorPackProperty*>(&other);
-    return p && p->value == value;
-}
-
-bool ColorPackProperty::assign(const Property& other) {
-    const ColorPackProperty* p = dynamic_cast<const ColorPackProperty*>(&other);
-    if (!p) return false;
-    value = p->value;
-    return true;
-}
+template class ValueProperty<OpenGL::ColorPack>;
 
 }  // namespace Property
 }  // namespace Project

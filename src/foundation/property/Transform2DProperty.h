@@ -1,35 +1,31 @@
 #pragma once
 
-#include <string>
+// The transform property: a placement (translation, scale, global scale,
+// rotation), written as the transform's property table (Transform2DText.h).
+// The class is ValueProperty (ValueProperty.h); this file gives it the
+// transform's text form and its name.
+
+#include <istream>
+#include <ostream>
 
 #include "foundation/math/Transform2D.h"
-#include "foundation/property/Property.h"
+#include "foundation/property/PropertyType.h"
+#include "foundation/property/ValueProperty.h"
 
 namespace Project {
 namespace Property {
 
-// A placement (translation, scale, global scale, rotation), written as the
-// transform's property table. Compares with and takes values from transform
-// properties only.
-class Transform2DProperty : public Property {
-public:
-    Transform2DProperty(const std::string& name, const Math::Transform2D& value);
-
-    const Math::Transform2D& getValue() const { return value; }
-    void setValue(const Math::Transform2D& t) { value = t; }
-
-    std::ostream& write(std::ostream& out, const std::string& baseDirectory) const override;
+template <>
+struct ValueText<Math::Transform2D> {
+    static constexpr PropertyTypeId typeId = transform2DType;
+    static std::ostream& write(std::ostream& out, const Math::Transform2D& value);
     // A table that cannot be read fails the stream and keeps the value.
-    std::istream& read(std::istream& in, const std::string& baseDirectory) override;
-    std::string getValueText() const override;
-    int getTypeId() const override;
-    Property* clone() const override;
-    bool equals(const Property& other) const override;
-    bool assign(const Property& other) override;
-
-private:
-    Math::Transform2D value;
+    static std::istream& read(std::istream& in, Math::Transform2D& value);
+    static std::ostream& show(std::ostream& out, const Math::Transform2D& value) { return write(out, value); }
 };
+
+typedef ValueProperty<Math::Transform2D> Transform2DProperty;
+extern template class ValueProperty<Math::Transform2D>;
 
 }  // namespace Property
 }  // namespace Project

@@ -1,34 +1,30 @@
 #pragma once
 
-#include <string>
+// The vector property: a 2-D vector in the form (x,y). The class is
+// ValueProperty (ValueProperty.h); this file gives it the vector's text form
+// and its name.
+
+#include <istream>
+#include <ostream>
 
 #include "foundation/math/Vector2.h"
-#include "foundation/property/Property.h"
+#include "foundation/property/PropertyType.h"
+#include "foundation/property/ValueProperty.h"
 
 namespace Project {
 namespace Property {
 
-// A 2-D vector in the form (x,y). Compares with and takes values from
-// vector properties only.
-class Vector2Property : public Property {
-public:
-    Vector2Property(const std::string& name, const Math::Vector2& value);
-
-    const Math::Vector2& getValue() const { return value; }
-    void setValue(const Math::Vector2& v) { value = v; }
-
-    std::ostream& write(std::ostream& out, const std::string& baseDirectory) const override;
+template <>
+struct ValueText<Math::Vector2> {
+    static constexpr PropertyTypeId typeId = vector2Type;
+    static std::ostream& write(std::ostream& out, const Math::Vector2& value);
     // A vector that cannot be read fails the stream and keeps the value.
-    std::istream& read(std::istream& in, const std::string& baseDirectory) override;
-    std::string getValueText() const override;
-    int getTypeId() const override;
-    Property* clone() const override;
-    bool equals(const Property& other) const override;
-    bool assign(const Property& other) override;
-
-private:
-    Math::Vector2 value;
+    static std::istream& read(std::istream& in, Math::Vector2& value);
+    static std::ostream& show(std::ostream& out, const Math::Vector2& value) { return write(out, value); }
 };
+
+typedef ValueProperty<Math::Vector2> Vector2Property;
+extern template class ValueProperty<Math::Vector2>;
 
 }  // namespace Property
 }  // namespace Project
