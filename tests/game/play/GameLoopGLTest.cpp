@@ -14,7 +14,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
-#include "geometry/world/GameWorld.h"
+#include "gameworld/GameWorld.h"
 
 using namespace Project;
 using TWGame::GameLoop;

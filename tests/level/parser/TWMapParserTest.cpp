@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/property/PropertyList.h"
+#include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsBody.h"
-#include "geometry/world/GameWorld.h"
 #include "geometry/world/WorldObject.h"
 #include "graphics/render/BaseRenderable.h"
 #include "graphics/render/RenderLayerRegistry.h"

@@ -1,4 +1,4 @@
-#include "geometry/world/GameWorld.h"
+#include "gameworld/GameWorld.h"
 
 #include "foundation/setting/SettingManager.h"
 #include "geometry/collision/CollisionObjectAppendOperator.h"

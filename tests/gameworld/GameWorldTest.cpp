@@ -8,7 +8,7 @@
 
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingValue.h"
-#include "geometry/world/GameWorld.h"
+#include "gameworld/GameWorld.h"
 #include "geometry/world/PhaseContext.h"
 #include "geometry/world/WorldObject.h"
 

@@ -48,6 +48,10 @@ class WorldObject;
 // 1 the bounding shapes of renderables (the only layer the visibility pass
 // reads), 2 flames and what they ignite, 3 platform-denial zones.
 //
+// Because it holds renderables, it sits above the drawing code and below the
+// level code; the world objects it updates and their phases belong to the
+// geometry code (geometry/world/), so that objects of any layer can be one.
+//
 // The game loop owns it for its whole life, registers it as a singleton and
 // empties it between levels. Per fixed step it runs phase 0 (with the frame's
 // elapsed time), phases 1 and 2, the physics step, phases 3, 4 and 5, then
