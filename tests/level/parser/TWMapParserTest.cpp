@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "foundation/property/PropertyList.h"
+#include "foundation/signal/SignalReceiver.h"
+#include "foundation/signal/SignalSender.h"
+#include "foundation/signal/SignalSlotListener.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/world/WorldObject.h"
@@ -25,9 +28,6 @@
 #include "level/parser/SelfParsingObject.h"
 #include "level/parser/TWMapParser.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "signal/SignalReceiver.h"
-#include "signal/SignalSender.h"
-#include "signal/SignalSlotListener.h"
 #include "weapon/effect/StaticCollisionRenderable.h"
 
 using namespace Project;

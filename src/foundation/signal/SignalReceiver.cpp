@@ -1,6 +1,6 @@
-#include "signal/SignalReceiver.h"
+#include "foundation/signal/SignalReceiver.h"
 
-#include "signal/SignalSender.h"
+#include "foundation/signal/SignalSender.h"
 
 namespace Project {
 namespace TWSignal {

@@ -1,6 +1,6 @@
-#include "signal/SignalSender.h"
+#include "foundation/signal/SignalSender.h"
 
-#include "signal/SignalReceiver.h"
+#include "foundation/signal/SignalReceiver.h"
 
 namespace Project {
 namespace TWSignal {

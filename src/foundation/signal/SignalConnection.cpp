@@ -1,7 +1,7 @@
-#include "signal/SignalConnection.h"
+#include "foundation/signal/SignalConnection.h"
 
-#include "signal/SignalReceiver.h"
-#include "signal/SignalSender.h"
+#include "foundation/signal/SignalReceiver.h"
+#include "foundation/signal/SignalSender.h"
 
 namespace Project {
 namespace TWSignal {

@@ -11,7 +11,10 @@ namespace TWSignal {
 class SignalReceiver;
 
 // Everything in a level that has an output: switches, plates, logic
-// components, weapon stands. A signal is one on/off value that is never
+// components, weapon stands. The sender and receiver bases need nothing but
+// the containers, so they sit at the bottom of the layers, where the level
+// loader that wires them and the objects of every layer above can reach
+// them; the signal subsystem builds its components on them. A signal is one on/off value that is never
 // stored on the wire: a receiver asks its connected senders when it needs
 // the value.
 //

@@ -1,6 +1,6 @@
-#include "signal/SignalSlotListener.h"
+#include "foundation/signal/SignalSlotListener.h"
 
-#include "signal/SignalReceiver.h"
+#include "foundation/signal/SignalReceiver.h"
 
 namespace Project {
 namespace TWSignal {
