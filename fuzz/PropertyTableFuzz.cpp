@@ -44,7 +44,7 @@ PropertyTable makeTable(int limits) {
     const std::string numberLimits = limits % 2 ? "< min: -5 max: 100 >" : "";
     const struct {
         const char* name;
-        int type;
+        Property::PropertyTypeId type;
         std::string typeData;
     } entries[] = {
         {"int:", Property::intType, numberLimits},

@@ -17,38 +17,34 @@ namespace {
 
 // Plain switches: tables of pointers to these virtual members are
 // miscompiled by the sanitizer builds of our compiler.
-bool takesPart(const WorldObject& object, std::uint32_t phase) {
+bool takesPart(const WorldObject& object, UpdatePhase phase) {
     switch (phase) {
-        case 0: return object.inPhase0();
-        case 1: return object.inPhase1();
-        case 2: return object.inPhase2();
-        case 3: return object.inPhase3();
-        case 4: return object.inPhase4();
-        case 5: return object.inPhase5();
-        case 6: return object.inPhase6();
+        case ControlPhase: return object.inPhase0();
+        case ActionStatePhase: return object.inPhase1();
+        case ForcePhase: return object.inPhase2();
+        case AfterPhysicsPhase: return object.inPhase3();
+        case LogicPhase: return object.inPhase4();
+        case LightPhase: return object.inPhase5();
+        case EffectPhase: return object.inPhase6();
         default: return false;
     }
 }
 
-void update(WorldObject& object, std::uint32_t phase, PhaseContext& context) {
+void update(WorldObject& object, UpdatePhase phase, PhaseContext& context) {
     switch (phase) {
-        case 0: object.updatePhase0(context); break;
-        case 1: object.updatePhase1(context); break;
-        case 2: object.updatePhase2(context); break;
-        case 3: object.updatePhase3(context); break;
-        case 4: object.updatePhase4(context); break;
-        case 5: object.updatePhase5(context); break;
-        case 6: object.updatePhase6(context); break;
+        case ControlPhase: object.updatePhase0(context); break;
+        case ActionStatePhase: object.updatePhase1(context); break;
+        case ForcePhase: object.updatePhase2(context); break;
+        case AfterPhysicsPhase: object.updatePhase3(context); break;
+        case LogicPhase: object.updatePhase4(context); break;
+        case LightPhase: object.updatePhase5(context); break;
+        case EffectPhase: object.updatePhase6(context); break;
         default: break;
     }
 }
 
 const std::int32_t defaultMaxPasses = 5;
 
-// The collision layers of the world; each is a 2-D tree.
-const std::uint16_t collisionLayerCount = 4;
-// The layer of the renderables' bounding objects.
-const unsigned renderableLayer = 1;
 
 Spatial::AlignedBox2D emptyBox() { return Spatial::AlignedBox2D(Math::Vector2(), Math::Vector2()); }
 
@@ -85,10 +81,11 @@ GameWorld::GameWorld()
       maxPasses(readMaxPasses()),
       stepCount(0),
       time() {
-    for (std::uint16_t layer = 0; layer < collisionLayerCount; ++layer) {
-        collisionManager.addLayer(layer, Collision::CollisionManager::Tree2D);
+    // Every layer of the world is a 2-D tree.
+    for (unsigned layer = 0; layer < Collision::worldCollisionLayerCount; ++layer) {
+        collisionManager.addLayer(static_cast<Collision::CollisionLayer>(layer), Collision::CollisionManager::Tree2D);
     }
-    renderQuery.setLayers(Collision::layerSetOf(renderableLayer));
+    renderQuery.setLayers(Collision::layerSetOf(Collision::RenderableBoundsLayer));
     renderQuery.setRelation(Spatial::Intersects);
     applySettings();
 }
@@ -101,8 +98,8 @@ bool GameWorld::addObject(const std::shared_ptr<WorldObject>& object, bool keepS
 
     object->self = object;
     object->onSelfReferenceSet();
-    for (std::uint32_t phase = 0; phase < PhaseCount; ++phase) {
-        if (takesPart(*object, phase)) phaseLists[phase].pushBack(object);
+    for (std::uint32_t phase = 0; phase < UpdatePhaseCount; ++phase) {
+        if (takesPart(*object, static_cast<UpdatePhase>(phase))) phaseLists[phase].pushBack(object);
     }
     object->addedToWorld(*this);
     return true;
@@ -115,8 +112,8 @@ void GameWorld::removeObject(const WorldObject* object) {
     owners.remove(object);
 }
 
-void GameWorld::runPhase(std::uint32_t phase, const Timing::Time& stepTime) {
-    if (phase >= PhaseCount) return;
+void GameWorld::runPhase(UpdatePhase phase, const Timing::Time& stepTime) {
+    if (phase >= UpdatePhaseCount) return;
 
     PhaseContext::UpdatedSet updated;
     PhaseContext::ScheduledMap scheduled;
@@ -141,7 +138,7 @@ void GameWorld::runPhase(std::uint32_t phase, const Timing::Time& stepTime) {
     }
 }
 
-void GameWorld::walk(PhaseList& list, std::uint32_t phase, PhaseContext& context,
+void GameWorld::walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
                      PhaseContext::UpdatedSet& updated) {
     PhaseList::Position position = list.begin();
     while (position != list.end()) {
@@ -173,7 +170,7 @@ void GameWorld::setMarker(const std::string& name, const Math::Vector2& position
 }
 
 void GameWorld::clear() {
-    for (std::uint32_t phase = 0; phase < PhaseCount; ++phase) phaseLists[phase].clear();
+    for (PhaseList& list : phaseLists) list.clear();
     // Objects held only by the world die here; their destructors may call
     // back into the world, so they die after the map is already empty.
     Container::Map<const WorldObject*, std::shared_ptr<WorldObject>> dying(owners);
@@ -225,7 +222,7 @@ void GameWorld::addRenderableBoundingObject(const std::shared_ptr<Render::Render
     if (!bounds) return;
     std::shared_ptr<Render::Renderable> live = bounds->getRenderable().lock();
     if (!live) return;
-    bounds->setLayers(Collision::layerSetOf(renderableLayer));
+    bounds->setLayers(Collision::layerSetOf(Collision::RenderableBoundsLayer));
     collisionManager.addObject(bounds);
     boundingObjects.set(bounds.get(), bounds);
     if (keepRenderable) renderables.set(live.get(), live);

@@ -14,6 +14,7 @@
 #include "geometry/collision/CollisionQuery.h"
 #include "geometry/physics/DebugDraw.h"
 #include "geometry/physics/PhysicsWorld.h"
+#include "geometry/world/UpdatePhase.h"
 
 namespace Project {
 namespace Physics {
@@ -44,26 +45,24 @@ class WorldObject;
 // objects file their shapes in, and the renderables of the level with the
 // visibility pass that culls them once a frame.
 //
-// The collision space has four layers, each a 2-D tree: 0 activation areas,
-// 1 the bounding shapes of renderables (the only layer the visibility pass
-// reads), 2 flames and what they ignite, 3 platform-denial zones.
+// The collision space has the four layers of Collision::CollisionLayer, each a
+// 2-D tree.
 //
 // Because it holds renderables, it sits above the drawing code and below the
 // level code; the world objects it updates and their phases belong to the
 // geometry code (geometry/world/), so that objects of any layer can be one.
 //
 // The game loop owns it for its whole life, registers it as a singleton and
-// empties it between levels. Per fixed step it runs phase 0 (with the frame's
-// elapsed time), phases 1 and 2, the physics step, phases 3, 4 and 5, then
-// advanceTime; after the frame's steps it runs phase 6 once.
+// empties it between levels. Per fixed step it runs the control phase (with
+// the frame's elapsed time), the action-state and force phases, the physics
+// step, the after-physics, logic and light phases, then advanceTime; after
+// the frame's steps it runs the effect phase once (UpdatePhase.h).
 //
 // Within a phase an object may ask to be updated again (PhaseContext): the
 // phase then repeats for the scheduled objects only, up to
 // "world.maxStepIterations" passes in all (default 5).
 class GameWorld : public Misc::Singleton<GameWorld> {
 public:
-    static const std::uint32_t PhaseCount = 7;
-
     // Reads "world.maxStepIterations" once; builds the collision layers and
     // applies the physics settings.
     GameWorld();
@@ -81,8 +80,8 @@ public:
     // of an object that dies are dropped when the phase is next walked.
     void removeObject(const WorldObject* object);
 
-    // phase 0 to 6; any other number does nothing.
-    void runPhase(std::uint32_t phase, const Timing::Time& stepTime);
+    // Any number outside the seven phases does nothing.
+    void runPhase(UpdatePhase phase, const Timing::Time& stepTime);
     // Adds the step time to the world time and counts the step.
     void advanceTime(const Timing::Time& stepTime);
 
@@ -149,7 +148,7 @@ private:
 
     // Runs the phase's update of every live object of list, dropping the
     // entries of objects that have died.
-    void walk(PhaseList& list, std::uint32_t phase, PhaseContext& context,
+    void walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
               Container::Set<const WorldObject*>& updated);
 
     typedef Container::List<std::weak_ptr<Render::Renderable>> RenderList;
@@ -159,14 +158,14 @@ private:
     // physics world and the collision space, and only then the objects and
     // the phase lists: objects that die last find inert body wrappers and
     // no collision space, so nothing they release dangles.
-    PhaseList phaseLists[PhaseCount];
+    PhaseList phaseLists[UpdatePhaseCount];
     // The only strong references the world keeps.
     Container::Map<const WorldObject*, std::shared_ptr<WorldObject>> owners;
     Collision::CollisionManager collisionManager;
     Physics::PhysicsWorld physicsWorld;
     std::shared_ptr<Physics::PhysicsBody> staticBody;
     Physics::DebugDraw debugDraw;
-    // Layer 1, intersecting, no filters.
+    // The layer of renderables, intersecting, no filters.
     Collision::CollisionQuery renderQuery;
     // Renderables offered wherever they are, in insertion order.
     RenderList renderList;

@@ -72,7 +72,7 @@ public:
         Physics::FixtureDef fixture;
         fixture.setDensity(1);
         body->addShape(AlignedBox2D(32, 32, Vector2()), fixture);
-        area = std::make_shared<Collision::ListCollisionObject>(Collision::layerSetOf(0));
+        area = std::make_shared<Collision::ListCollisionObject>(Collision::layerSetOf(Collision::ActivationLayer));
         area->addShapeCopy(AlignedBox2D(40, 40, start), Vector2());
         world.getCollisionManager().addObject(area);
     }
@@ -101,9 +101,13 @@ protected:
 
     // The game loop's order for one fixed step.
     void step(const Time& time) {
-        for (std::uint32_t phase = 0; phase < 3; ++phase) world->runPhase(phase, time);
+        for (World::UpdatePhase phase : {World::ControlPhase, World::ActionStatePhase, World::ForcePhase}) {
+            world->runPhase(phase, time);
+        }
         world->stepPhysics(time);
-        for (std::uint32_t phase = 3; phase < 6; ++phase) world->runPhase(phase, time);
+        for (World::UpdatePhase phase : {World::AfterPhysicsPhase, World::LogicPhase, World::LightPhase}) {
+            world->runPhase(phase, time);
+        }
         world->advanceTime(time);
     }
 
@@ -170,8 +174,11 @@ TEST_F(GameWorldPhysicsTest, SettingsAreReadAgainAtEveryReset) {
 
 TEST_F(GameWorldPhysicsTest, CollisionSpaceHasFourTreeLayers) {
     makeWorld();
-    for (std::uint16_t layer = 0; layer < 4; ++layer) EXPECT_TRUE(world->getCollisionManager().hasLayer(layer));
-    EXPECT_FALSE(world->getCollisionManager().hasLayer(4));
+    for (Collision::CollisionLayer layer : {Collision::ActivationLayer, Collision::RenderableBoundsLayer,
+                                            Collision::FireLayer, Collision::PlatformDenialLayer}) {
+        EXPECT_TRUE(world->getCollisionManager().hasLayer(layer));
+    }
+    EXPECT_FALSE(world->getCollisionManager().hasLayer(static_cast<Collision::CollisionLayer>(4)));
 }
 
 TEST_F(GameWorldPhysicsTest, OnlyBoundedRenderablesInViewAreOffered) {

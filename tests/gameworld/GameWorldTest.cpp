@@ -122,15 +122,15 @@ TEST_F(GameWorldTest, PhasesRunInTheGameLoopsOrder) {
 
     // One step and the once-a-frame phase, as the game loop calls them.
     const Time step(17);
-    world->runPhase(0, Time(20));
-    world->runPhase(1, step);
-    world->runPhase(2, step);
-    world->runPhase(3, step);
-    world->runPhase(4, step);
-    world->runPhase(5, step);
+    world->runPhase(World::ControlPhase, Time(20));
+    world->runPhase(World::ActionStatePhase, step);
+    world->runPhase(World::ForcePhase, step);
+    world->runPhase(World::AfterPhysicsPhase, step);
+    world->runPhase(World::LogicPhase, step);
+    world->runPhase(World::LightPhase, step);
     world->advanceTime(step);
-    world->runPhase(6, step);
-    world->runPhase(7, step);  // no such phase: nothing
+    world->runPhase(World::EffectPhase, step);
+    world->runPhase(static_cast<World::UpdatePhase>(7), step);  // no such phase: nothing
 
     std::vector<std::string> seen;
     for (const Visit& v : log) seen.push_back(v.name + std::to_string(v.phase));
@@ -148,7 +148,7 @@ TEST_F(GameWorldTest, PhaseContextCarriesTheStepTime) {
     Time seen;
     a->action = [&](ProbeObject&, PhaseContext& c) { seen = c.getTime(); };
     world->addObject(a, true);
-    world->runPhase(2, Time(17));
+    world->runPhase(World::ForcePhase, Time(17));
     EXPECT_EQ(seen.getMilliseconds(), 17);
 }
 
@@ -162,7 +162,7 @@ TEST_F(GameWorldTest, FirstPassReachesObjectsAddedDuringIt) {
     };
     world->addObject(a, true);
     world->addObject(b, true);
-    world->runPhase(4, Time(17));
+    world->runPhase(World::LogicPhase, Time(17));
     EXPECT_EQ(names(log), "a0 b0 spawned0 ");
 }
 
@@ -192,7 +192,7 @@ TEST_P(GameWorldPassLimitTest, RerunsStopAtTheLimit) {
         context.scheduleRerun(self.locked());
     };
     world->addObject(greedy, true);
-    world->runPhase(3, Time(17));
+    world->runPhase(World::AfterPhysicsPhase, Time(17));
 
     ASSERT_EQ(log.size(), c.passes);
     for (std::uint32_t i = 0; i < c.passes; ++i) {
@@ -223,7 +223,7 @@ TEST_F(GameWorldTest, RerunPassesRunScheduledObjectsOnceInCreationOrder) {
     world->addObject(z, true);
     world->addObject(x, true);
     world->addObject(y, true);
-    world->runPhase(4, Time(17));
+    world->runPhase(World::LogicPhase, Time(17));
     EXPECT_EQ(names(log), "z0 x0 y0 x1 y1 z1 ");
 
 }
@@ -253,7 +253,7 @@ TEST_F(GameWorldTest, RerunOrderFollowsCreationNotAddresses) {
     world->addObject(b, true);
     world->addObject(c, true);
     world->addObject(a, true);
-    world->runPhase(4, Time(17));
+    world->runPhase(World::LogicPhase, Time(17));
     EXPECT_EQ(names(log), "b0 c0 a0 a1 b1 c1 ");
     world->clear();
 }
@@ -271,7 +271,7 @@ TEST_F(GameWorldTest, AnObjectCanWaitForAnotherOfItsPhase) {
     };
     world->addObject(follower, true);
     world->addObject(source, true);
-    world->runPhase(4, Time(17));
+    world->runPhase(World::LogicPhase, Time(17));
 
     EXPECT_EQ(names(log), "follower0 source0 follower1 ");
     EXPECT_EQ(sourceSeenRun, (std::vector<bool>{false, true}));
@@ -287,7 +287,7 @@ TEST_F(GameWorldTest, AddingTwice) {
     auto kept = probe("kept", {1});
     EXPECT_TRUE(world->addObject(kept, true));
     EXPECT_FALSE(world->addObject(kept, true));
-    world->runPhase(1, Time(17));
+    world->runPhase(World::ActionStatePhase, Time(17));
     EXPECT_EQ(names(log), "kept0 ");
 
     // Not kept: entered twice, so updated twice in the first pass.
@@ -295,7 +295,7 @@ TEST_F(GameWorldTest, AddingTwice) {
     auto loose = probe("loose", {2});
     EXPECT_TRUE(world->addObject(loose, false));
     EXPECT_TRUE(world->addObject(loose, false));
-    world->runPhase(2, Time(17));
+    world->runPhase(World::ForcePhase, Time(17));
     EXPECT_EQ(names(log), "loose0 loose0 ");
 }
 
@@ -312,16 +312,16 @@ TEST_F(GameWorldTest, RemovedObjectsDieAndAreNoLongerUpdated) {
 
     world->removeObject(address);
     EXPECT_TRUE(watch.expired());
-    world->runPhase(0, Time(17));
-    world->runPhase(5, Time(17));
+    world->runPhase(World::ControlPhase, Time(17));
+    world->runPhase(World::LightPhase, Time(17));
     EXPECT_EQ(names(log), "other0 ");
 
     // Objects the world does not keep live as long as their owners do.
     auto loose = probe("loose", {5});
     world->addObject(loose, false);
-    world->runPhase(5, Time(17));
+    world->runPhase(World::LightPhase, Time(17));
     loose.reset();
-    world->runPhase(5, Time(17));
+    world->runPhase(World::LightPhase, Time(17));
     EXPECT_EQ(names(log), "other0 other0 loose0 other0 ");
 }
 
@@ -335,9 +335,9 @@ TEST_F(GameWorldTest, ObjectsMayRemoveThemselvesDuringTheirUpdate) {
     };
     world->addObject(quitter, true);
     quitter.reset();
-    world->runPhase(3, Time(17));
+    world->runPhase(World::AfterPhysicsPhase, Time(17));
     EXPECT_TRUE(watch.expired());
-    world->runPhase(3, Time(17));
+    world->runPhase(World::AfterPhysicsPhase, Time(17));
     EXPECT_EQ(names(log), "quitter0 ");
 }
 
@@ -346,8 +346,8 @@ TEST_F(GameWorldTest, ParticipationIsAskedOnlyWhenAdded) {
     auto a = probe("a", {1});
     world->addObject(a, true);
     a->phases = {2};
-    world->runPhase(1, Time(17));
-    world->runPhase(2, Time(17));
+    world->runPhase(World::ActionStatePhase, Time(17));
+    world->runPhase(World::ForcePhase, Time(17));
     EXPECT_EQ(names(log), "a0 ");
 }
 
@@ -375,7 +375,7 @@ TEST_F(GameWorldTest, TimeMarkersAndClear) {
     EXPECT_EQ(world->getMarker("playerStart"), Vector2(0, 0));
     EXPECT_EQ(world->getTime().getMilliseconds(), 0);
     EXPECT_EQ(world->getStepCount(), 2u);
-    world->runPhase(4, Time(17));
+    world->runPhase(World::LogicPhase, Time(17));
     EXPECT_TRUE(log.empty());
 }
 

@@ -21,7 +21,7 @@ std::istream& BoolProperty::read(std::istream& in, const std::string& baseDirect
 
 std::string BoolProperty::getValueText() const { return value ? "true" : "false"; }
 
-int BoolProperty::getTypeId() const { return boolType; }
+PropertyTypeId BoolProperty::getTypeId() const { return boolType; }
 
 Property* BoolProperty::clone() const { return new BoolProperty(getName(), value); }
 

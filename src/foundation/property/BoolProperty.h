@@ -20,7 +20,7 @@ public:
     // Only 1 or 0; anything else fails the stream and keeps the value.
     std::istream& read(std::istream& in, const std::string& baseDirectory) override;
     std::string getValueText() const override;
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     Property* clone() const override;
     bool equals(const Property& other) const override;
     bool assign(const Property& other) override;

@@ -22,7 +22,7 @@ DoubleProperty::DoubleProperty(const std::string& name, const std::string& typeD
     setValue(value);
 }
 
-int DoubleProperty::getTypeId() const { return doubleType; }
+PropertyTypeId DoubleProperty::getTypeId() const { return doubleType; }
 
 std::string DoubleProperty::getTypeData() const {
     return writeLimits<DoubleProperty>(defaultMinimum(), defaultMaximum());

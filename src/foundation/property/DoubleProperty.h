@@ -20,7 +20,7 @@ public:
     // typeData is a limit table such as < min: 0 max: 1 >.
     DoubleProperty(const std::string& name, const std::string& typeData, double value);
 
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     std::string getTypeData() const override;
     Property* clone() const override;
     bool equals(const Property& other) const override;

@@ -44,7 +44,7 @@ std::istream& EnumProperty::read(std::istream& in, const std::string& baseDirect
 
 std::string EnumProperty::getValueText() const { return getChoice(); }
 
-int EnumProperty::getTypeId() const { return enumType; }
+PropertyTypeId EnumProperty::getTypeId() const { return enumType; }
 
 std::string EnumProperty::getTypeData() const {
     std::string text;

@@ -32,7 +32,7 @@ public:
     // A braced string or a plain word, applied through setChoice.
     std::istream& read(std::istream& in, const std::string& baseDirectory) override;
     std::string getValueText() const override;
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     std::string getTypeData() const override;
     Property* clone() const override;
     bool equals(const Property& other) const override;

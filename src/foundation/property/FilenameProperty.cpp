@@ -35,7 +35,7 @@ std::istream& FilenameProperty::read(std::istream& in, const std::string& baseDi
 
 std::string FilenameProperty::getValueText() const { return filename; }
 
-int FilenameProperty::getTypeId() const { return filenameType; }
+PropertyTypeId FilenameProperty::getTypeId() const { return filenameType; }
 
 Property* FilenameProperty::clone() const { return new FilenameProperty(getName(), filename); }
 

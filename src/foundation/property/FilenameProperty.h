@@ -24,7 +24,7 @@ public:
     // A braced string or a plain word, joined to baseDirectory.
     std::istream& read(std::istream& in, const std::string& baseDirectory) override;
     std::string getValueText() const override;
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     Property* clone() const override;
     bool equals(const Property& other) const override;
     bool assign(const Property& other) override;

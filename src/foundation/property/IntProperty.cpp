@@ -41,7 +41,7 @@ IntProperty::IntProperty(const std::string& name, const std::string& typeData, i
     setValue(value);
 }
 
-int IntProperty::getTypeId() const { return intType; }
+PropertyTypeId IntProperty::getTypeId() const { return intType; }
 
 std::string IntProperty::getTypeData() const {
     return writeLimits<IntProperty>(defaultMinimum(), defaultMaximum());

@@ -19,7 +19,7 @@ public:
     // typeData is a limit table such as < min: 0 max: 10 >.
     IntProperty(const std::string& name, const std::string& typeData, int value);
 
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     std::string getTypeData() const override;
     Property* clone() const override;
     bool equals(const Property& other) const override;

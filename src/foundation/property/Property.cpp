@@ -10,7 +10,7 @@ namespace Property {
 namespace {
 
 // A list's typedata is its element type in the descriptor form.
-int listElementTypeId(const Property& list) {
+PropertyTypeId listElementTypeId(const Property& list) {
     PropertyType elementType;
     std::istringstream text(list.getTypeData());
     readPropertyType(text, elementType);
@@ -30,7 +30,7 @@ PropertyType Property::getType() const { return PropertyType(getTypeId(), getTyp
 bool Property::notEquals(const Property& other) const { return !equals(other); }
 
 bool isMapObjectLinkProperty(const Property& property) {
-    int typeId = property.getTypeId();
+    const PropertyTypeId typeId = property.getTypeId();
     if (typeId == mapObjectLinkType) return true;
     return typeId == listType && listElementTypeId(property) == mapObjectLinkType;
 }

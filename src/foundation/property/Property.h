@@ -25,7 +25,7 @@ public:
 
     // The value as text for display and for readers that want text.
     virtual std::string getValueText() const = 0;
-    virtual int getTypeId() const = 0;
+    virtual PropertyTypeId getTypeId() const = 0;
     // The type's parameters (limits, choices, ...); empty unless the class has any.
     virtual std::string getTypeData() const;
     virtual Property* clone() const = 0;

@@ -118,7 +118,7 @@ bool registerPropertyCreator(PropertyTypeId typeId, PropertyCreator creator) {
 }
 
 std::shared_ptr<Property> createProperty(const PropertyType& type, const std::string& name) {
-    const int typeId = type.getTypeId();
+    const PropertyTypeId typeId = type.getTypeId();
     PropertyCreator creator = isKind(typeId) ? registry().creators[typeId] : nullptr;
     return creator ? creator(name, type.getTypeData()) : std::shared_ptr<Property>();
 }

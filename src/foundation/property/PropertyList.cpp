@@ -91,7 +91,7 @@ std::istream& PropertyList::read(std::istream& in, const std::string& baseDirect
 
 std::string PropertyList::getValueText() const { return std::string(); }
 
-int PropertyList::getTypeId() const { return listType; }
+PropertyTypeId PropertyList::getTypeId() const { return listType; }
 
 std::string PropertyList::getTypeData() const {
     std::ostringstream text;

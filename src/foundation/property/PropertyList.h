@@ -11,8 +11,8 @@
 namespace Project {
 namespace Property {
 
-// A property holding any number of properties of one element type (type id
-// 14): the points of a shape, the links of a switch to its targets. Inside a
+// A property holding any number of properties of one element type
+// (listType): the points of a shape, the links of a switch to its targets. Inside a
 // property table each item is written under the list's name, so a list of
 // two points reads "point: (0,0) point: (1,2)"; outside a table the list has
 // a form of its own (write / read below).
@@ -54,7 +54,7 @@ public:
     std::istream& read(std::istream& in, const std::string& baseDirectory) override;
     // Always empty: a list has no single value to show.
     std::string getValueText() const override;
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     std::string getTypeData() const override;
     Property* clone() const override;
     // Another list of an equal element type whose items equal these, in order.

@@ -16,34 +16,34 @@ const bool typeDataCarried[namedTypeCount] = {
     true,  true,  false, true,  true, true, true, false,
     false, false, false, false, true, true, true};
 
-bool isNamedType(int typeId) { return typeId >= 0 && typeId < namedTypeCount; }
+bool isNamedType(PropertyTypeId typeId) { return typeId >= 0 && typeId < namedTypeCount; }
 
 }  // namespace
 
-std::string typeName(int typeId) {
+std::string typeName(PropertyTypeId typeId) {
     return isNamedType(typeId) ? typeNames[typeId] : "null";
 }
 
-int typeIdFromName(const std::string& name) {
+PropertyTypeId typeIdFromName(const std::string& name) {
     if (name.empty()) return noType;
     for (int id = 0; id < namedTypeCount; ++id) {
-        if (name == typeNames[id]) return id;
+        if (name == typeNames[id]) return static_cast<PropertyTypeId>(id);
     }
     if (name == "float") return doubleType;
     return noType;
 }
 
-bool typeCarriesTypeData(int typeId) {
+bool typeCarriesTypeData(PropertyTypeId typeId) {
     return isNamedType(typeId) && typeDataCarried[typeId];
 }
 
 PropertyType::PropertyType() : typeId(noType) {}
 
-PropertyType::PropertyType(int typeId, const std::string& typeData) : typeId(noType) {
+PropertyType::PropertyType(PropertyTypeId typeId, const std::string& typeData) : typeId(noType) {
     set(typeId, typeData);
 }
 
-void PropertyType::set(int newTypeId, const std::string& newTypeData) {
+void PropertyType::set(PropertyTypeId newTypeId, const std::string& newTypeData) {
     typeId = newTypeId;
     typeData = typeCarriesTypeData(newTypeId) ? newTypeData : std::string();
 }

@@ -27,12 +27,12 @@ enum PropertyTypeId : int {
 };
 
 // The name of a type id as map profiles write it; "null" outside 0..14.
-std::string typeName(int typeId);
+std::string typeName(PropertyTypeId typeId);
 // The id of a type name (exact, case-sensitive); "float" is an old name of
 // double. An empty or unknown name gives noType.
-int typeIdFromName(const std::string& name);
+PropertyTypeId typeIdFromName(const std::string& name);
 // Whether properties of the type have parameters (limits, choices, ...).
-bool typeCarriesTypeData(int typeId);
+bool typeCarriesTypeData(PropertyTypeId typeId);
 
 // What kind of property something is: the type id and, for the types that
 // carry it, the typedata text. Invariant: typeData is empty for every id that
@@ -40,11 +40,11 @@ bool typeCarriesTypeData(int typeId);
 class PropertyType {
 public:
     PropertyType();
-    PropertyType(int typeId, const std::string& typeData);
+    PropertyType(PropertyTypeId typeId, const std::string& typeData);
 
-    void set(int typeId, const std::string& typeData);
+    void set(PropertyTypeId typeId, const std::string& typeData);
 
-    int getTypeId() const { return typeId; }
+    PropertyTypeId getTypeId() const { return typeId; }
     const std::string& getTypeData() const { return typeData; }
 
     // Ids must match; the typedata counts only for enums, whose choices are
@@ -54,7 +54,7 @@ public:
     bool operator!=(const PropertyType& other) const;
 
 private:
-    int typeId;
+    PropertyTypeId typeId;
     std::string typeData;
 };
 

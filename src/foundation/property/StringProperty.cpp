@@ -50,7 +50,7 @@ std::istream& StringProperty::read(std::istream& in, const std::string& baseDire
 
 std::string StringProperty::getValueText() const { return value; }
 
-int StringProperty::getTypeId() const { return stringType; }
+PropertyTypeId StringProperty::getTypeId() const { return stringType; }
 
 std::string StringProperty::getTypeData() const {
     return mode == singleLine ? singleLineTypeData : std::string();

@@ -26,7 +26,7 @@ TimeProperty::TimeProperty(const std::string& name, const std::string& typeData,
     setValue(value);
 }
 
-int TimeProperty::getTypeId() const { return timeType; }
+PropertyTypeId TimeProperty::getTypeId() const { return timeType; }
 
 std::string TimeProperty::getTypeData() const {
     return writeLimits<TimeProperty>(defaultMinimum(), defaultMaximum());

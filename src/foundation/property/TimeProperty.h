@@ -21,7 +21,7 @@ public:
     // typeData is a limit table such as < min: m0 max: m5000 >.
     TimeProperty(const std::string& name, const std::string& typeData, const Timing::Time& value);
 
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     std::string getTypeData() const override;
     Property* clone() const override;
     bool equals(const Property& other) const override;

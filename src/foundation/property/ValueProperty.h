@@ -49,7 +49,7 @@ public:
         ValueText<T>::show(text, value);
         return text.str();
     }
-    int getTypeId() const override { return ValueText<T>::typeId; }
+    PropertyTypeId getTypeId() const override { return ValueText<T>::typeId; }
     Property* clone() const override { return new ValueProperty(getName(), value); }
     bool equals(const Property& other) const override {
         const ValueProperty* p = dynamic_cast<const ValueProperty*>(&other);

@@ -79,7 +79,7 @@ void MainMenuLoop::render() {
     pageHosts[currentPage].render();
 }
 
-void MainMenuLoop::onTrigger(int trigger) {
+void MainMenuLoop::onTrigger(Event::TriggerType trigger) {
     if (trigger == Event::DisplayChangedTrigger) relayout();
 }
 

@@ -52,7 +52,7 @@ public:
     void render() override;
 
     // 0: the video mode changed; 7: the level is finished.
-    void onTrigger(int trigger) override;
+    void onTrigger(Event::TriggerType trigger) override;
 
     // False, changing nothing, when the map file does not open.
     bool loadLevel(const std::string& mapPath);

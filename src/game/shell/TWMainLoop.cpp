@@ -16,6 +16,7 @@
 #include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/audio/GlobalBufferManager.h"
+#include "foundation/event/EventTypes.h"
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/MethodObserver.h"
 #include "foundation/input/GlobalInputManager.h"
@@ -48,12 +49,6 @@ namespace Project {
 namespace TWGame {
 
 namespace {
-
-const int videoModeChangedTrigger = 0;
-const int returnToMenuTrigger = 3;
-const int quitTrigger = 4;
-const int savePreferencesTrigger = 5;
-const int reloadPreferencesTrigger = 6;
 
 // Screenshots are numbered 0 to 999.
 const int screenshotLimit = 1000;
@@ -141,10 +136,10 @@ bool TWMainLoop::initialize() {
         this, &TWMainLoop::onRequestStartLevel));
     addObserver(std::make_shared<Event::MethodObserver<TWMainLoop, Event::RequestMainMenuPageEvent>>(
         this, &TWMainLoop::onRequestMainMenuPage));
-    enableTrigger(quitTrigger);
-    enableTrigger(reloadPreferencesTrigger);
-    enableTrigger(returnToMenuTrigger);
-    enableTrigger(savePreferencesTrigger);
+    enableTrigger(Event::QuitTrigger);
+    enableTrigger(Event::ReloadPreferencesTrigger);
+    enableTrigger(Event::ReturnToMainMenuTrigger);
+    enableTrigger(Event::SavePreferencesTrigger);
     return true;
 }
 
@@ -336,7 +331,7 @@ bool TWMainLoop::setVideoMode() {
     const int width = fullscreenApplied ? desktopWidth : windowWidth;
     const int height = fullscreenApplied ? desktopHeight : windowHeight;
     bool made = SDL_SetVideoMode(width, height, 0, flags) != nullptr;
-    raiseTrigger(videoModeChangedTrigger);
+    raiseTrigger(Event::DisplayChangedTrigger);
     return made;
 }
 
@@ -479,15 +474,15 @@ Engine::SubLoop* TWMainLoop::getCurrentSubLoop() const {
 
 // --- Requests and triggers ---
 
-void TWMainLoop::onTrigger(int trigger) {
-    if (trigger == returnToMenuTrigger) {
+void TWMainLoop::onTrigger(Event::TriggerType trigger) {
+    if (trigger == Event::ReturnToMainMenuTrigger) {
         leaveGame();
-    } else if (trigger == quitTrigger) {
+    } else if (trigger == Event::QuitTrigger) {
         quit();
-    } else if (trigger == savePreferencesTrigger) {
+    } else if (trigger == Event::SavePreferencesTrigger) {
         savePreferences();
         saveInputMapping();
-    } else if (trigger == reloadPreferencesTrigger) {
+    } else if (trigger == Event::ReloadPreferencesTrigger) {
         loadPreferences();
         loadInputMapping();
     }
@@ -523,7 +518,7 @@ void TWMainLoop::quit() {
     finished = true;
 }
 
-void TWMainLoop::raiseTrigger(int trigger) {
+void TWMainLoop::raiseTrigger(Event::TriggerType trigger) {
     Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
     if (events) events->dispatchTrigger(trigger);
 }
@@ -580,7 +575,7 @@ void TWMainLoop::toggleFullscreen() {
     glewInit();
     applyGLState();
     if (openGLManager) openGLManager->recreateAll();
-    raiseTrigger(videoModeChangedTrigger);
+    raiseTrigger(Event::DisplayChangedTrigger);
 }
 
 // --- Screenshots and replays ---

@@ -278,7 +278,7 @@ std::istream& SpatialObjectProperty::read(std::istream& in, const std::string& b
 
 std::string SpatialObjectProperty::getValueText() const { return Spatial::spatialTypeKey(getShapeType()); }
 
-int SpatialObjectProperty::getTypeId() const { return spatialObjectType; }
+PropertyTypeId SpatialObjectProperty::getTypeId() const { return spatialObjectType; }
 
 std::string SpatialObjectProperty::getTypeData() const {
     if (allowedTypes.all()) return std::string();

@@ -13,9 +13,9 @@ namespace Property {
 
 class PropertyTable;
 
-// One 2-D shape (type id 12), restricted to a set of shape types. Its text
-// form is the one text form of a single shape in the game: map objects, shape
-// lists and fixture definitions all write and read shapes through it.
+// One 2-D shape (spatialObjectType), restricted to a set of shape types. Its
+// text form is the one text form of a single shape in the game: map objects,
+// shape lists and fixture definitions all write and read shapes through it.
 //
 // The text form is a property table: "shape:" the type key, "point:" once per
 // point, and by type "radius:", "rightdir:", "width:", "height:", "loop:",
@@ -66,7 +66,7 @@ public:
     std::istream& read(std::istream& in, const std::string& baseDirectory) override;
     // The key of the held shape's type.
     std::string getValueText() const override;
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     std::string getTypeData() const override;
     // A property of the same name and shape made with the (name, shape)
     // constructor: the copy allows every type but composite and inheritor.

@@ -35,6 +35,9 @@ std::shared_ptr<P> findField(const Property::PropertyTable& table, const char* n
     return std::dynamic_pointer_cast<P>(table.find(name));
 }
 
+// Map objects stand on the first layer of whatever space holds them.
+const Collision::CollisionLayer mapObjectLayer = static_cast<Collision::CollisionLayer>(0);
+
 bool presetCanTurn(const ObjectType& type) {
     std::shared_ptr<Spatial::SpatialObject2D> preset = type.getPresetShape();
     return preset && dynamic_cast<const Spatial::Rotatable*>(preset.get()) != nullptr;
@@ -43,7 +46,7 @@ bool presetCanTurn(const ObjectType& type) {
 }  // namespace
 
 MapObject::MapObject(const std::shared_ptr<ObjectType>& type, std::uint32_t id)
-    : Collision::CollisionObject(Collision::layerSetOf(0)),
+    : Collision::CollisionObject(Collision::layerSetOf(mapObjectLayer)),
       id(id),
       type(type),
       rotatablePreset(presetCanTurn(*type)),

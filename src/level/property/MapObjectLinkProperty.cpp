@@ -69,7 +69,7 @@ std::string MapObjectLinkProperty::getValueText() const {
     return text.str();
 }
 
-int MapObjectLinkProperty::getTypeId() const { return mapObjectLinkType; }
+PropertyTypeId MapObjectLinkProperty::getTypeId() const { return mapObjectLinkType; }
 
 std::string MapObjectLinkProperty::getTypeData() const {
     if (linkDataUsed && validType.empty()) return std::string();

@@ -1,7 +1,8 @@
 #pragma once
 
-// The link from one map object to another, as a property (type id 13): the
-// "receiver" list of a signal sender, a rail's targets, a teleporter's exit.
+// The link from one map object to another, as a property (mapObjectLinkType):
+// the "receiver" list of a signal sender, a rail's targets, a teleporter's
+// exit.
 // Only levels link objects, so the kind lives with the level code, above the
 // property core; it is a property like the others and lives in their
 // namespace.
@@ -53,7 +54,7 @@ public:
     std::istream& read(std::istream& in, const std::string& baseDirectory) override;
     // "null", or the id in hexadecimal; then " - " and the data when there is any.
     std::string getValueText() const override;
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     std::string getTypeData() const override;
     Property* clone() const override;
     bool equals(const Property& other) const override;

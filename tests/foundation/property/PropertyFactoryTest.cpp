@@ -17,7 +17,8 @@ namespace {
 // Nothing is registered first: the kinds of the property code itself must be
 // there for the resources and settings read before any other layer runs.
 TEST(PropertyFactory, MakesThisLayersKindsWithTheirDefaults) {
-    for (int id = 0; id <= listType; ++id) {
+    for (int code = 0; code <= listType; ++code) {
+        const PropertyTypeId id = static_cast<PropertyTypeId>(code);
         if (id == spatialObjectType || id == mapObjectLinkType) continue;
         std::shared_ptr<Property> made = createProperty(PropertyType(id, ""), "name");
         ASSERT_TRUE(made) << typeName(id);
@@ -25,7 +26,7 @@ TEST(PropertyFactory, MakesThisLayersKindsWithTheirDefaults) {
         EXPECT_EQ("name", made->getName());
     }
     EXPECT_FALSE(createProperty(PropertyType(noType, ""), "x"));
-    EXPECT_FALSE(createProperty(PropertyType(-1, ""), "x"));
+    EXPECT_FALSE(createProperty(PropertyType(static_cast<PropertyTypeId>(-1), ""), "x"));
 
     std::shared_ptr<AngleProperty> angle =
         std::dynamic_pointer_cast<AngleProperty>(createProperty(PropertyType(angleType, ""), "a"));

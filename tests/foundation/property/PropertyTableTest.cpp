@@ -195,7 +195,7 @@ public:
         return t.read(in, base);
     }
     std::string getValueText() const override { return std::string(); }
-    int getTypeId() const override { return noType; }
+    PropertyTypeId getTypeId() const override { return noType; }
     Property* clone() const override { return nullptr; }
     bool equals(const Property&) const override { return false; }
     bool assign(const Property&) override { return false; }

@@ -17,11 +17,11 @@ TEST(PropertyType, NamesAndIdsMatchBothWays) {
                            "transform2D", "color", "color_pack", "angle", "spatial_obj",
                            "map_obj_link", "list"};
     for (int id = 0; id < 15; ++id) {
-        EXPECT_EQ(names[id], typeName(id));
+        EXPECT_EQ(names[id], typeName(static_cast<PropertyTypeId>(id)));
         EXPECT_EQ(id, typeIdFromName(names[id]));
     }
-    EXPECT_EQ("null", typeName(15));
-    EXPECT_EQ("null", typeName(-1));
+    EXPECT_EQ("null", typeName(noType));
+    EXPECT_EQ("null", typeName(static_cast<PropertyTypeId>(-1)));
 }
 
 TEST(PropertyType, UnknownNamesGiveNoType) {
@@ -36,7 +36,7 @@ TEST(PropertyType, TypeDataIsKeptOnlyForTypesThatCarryIt) {
     EXPECT_EQ("", PropertyType(boolType, "x").getTypeData());
     EXPECT_EQ("singleLine", PropertyType(stringType, "singleLine").getTypeData());
     EXPECT_EQ("", PropertyType(noType, "x").getTypeData());
-    EXPECT_EQ("", PropertyType(99, "x").getTypeData());
+    EXPECT_EQ("", PropertyType(static_cast<PropertyTypeId>(99), "x").getTypeData());
 
     PropertyType type(intType, "< max: 5 >");
     type.set(vector2Type, "junk");
@@ -65,19 +65,19 @@ TEST(PropertyType, PropertyReportsItsDescriptor) {
 // (for lists) the element type written as their typedata.
 class TypedStub : public Property {
 public:
-    TypedStub(int typeId, const std::string& typeData)
+    TypedStub(PropertyTypeId typeId, const std::string& typeData)
         : Property("stub"), typeId(typeId), typeData(typeData) {}
     std::ostream& write(std::ostream& out, const std::string&) const override { return out; }
     std::istream& read(std::istream& in, const std::string&) override { return in; }
     std::string getValueText() const override { return std::string(); }
-    int getTypeId() const override { return typeId; }
+    PropertyTypeId getTypeId() const override { return typeId; }
     std::string getTypeData() const override { return typeData; }
     Property* clone() const override { return new TypedStub(typeId, typeData); }
     bool equals(const Property&) const override { return false; }
     bool assign(const Property&) override { return false; }
 
 private:
-    int typeId;
+    PropertyTypeId typeId;
     std::string typeData;
 };
 

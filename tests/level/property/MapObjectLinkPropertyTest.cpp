@@ -101,7 +101,8 @@ TEST(MapObjectLinkProperty, TypeDataHoldsOnlyWhatDiffersFromTheDefaults) {
 TEST(PropertyFactory, MakesEveryTypeOnceTheLevelsKindsAreRegistered) {
     registerShapePropertyKind();
     registerMapObjectLinkPropertyKind();
-    for (int id = 0; id <= listType; ++id) {
+    for (int code = 0; code <= listType; ++code) {
+        const PropertyTypeId id = static_cast<PropertyTypeId>(code);
         std::shared_ptr<Property> made = createProperty(PropertyType(id, ""), "name");
         ASSERT_TRUE(made) << typeName(id);
         EXPECT_EQ(id, made->getTypeId()) << typeName(id);
