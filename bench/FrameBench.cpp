@@ -22,12 +22,12 @@
 #include "RatioReporter.h"
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingValue.h"
+#include "gameworld/GameWorld.h"
 #include "geometry/physics/BodyDef.h"
 #include "geometry/physics/FixtureDef.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/Circle.h"
-#include "geometry/world/GameWorld.h"
 #include "geometry/world/PhaseContext.h"
 #include "geometry/world/WorldObject.h"
 #include "graphics/opengl/Camera2D.h"
@@ -127,9 +127,13 @@ std::unique_ptr<World::GameWorld> makeWorld(const std::shared_ptr<Texture::Sprit
 // One fixed step in the game loop's order.
 void stepWorld(World::GameWorld& world) {
     const Timing::Time step(stepMs);
-    for (std::uint32_t phase = 0; phase < 3; ++phase) world.runPhase(phase, step);
+    for (World::UpdatePhase phase : {World::ControlPhase, World::ActionStatePhase, World::ForcePhase}) {
+        world.runPhase(phase, step);
+    }
     world.stepPhysics(step);
-    for (std::uint32_t phase = 3; phase < 6; ++phase) world.runPhase(phase, step);
+    for (World::UpdatePhase phase : {World::AfterPhysicsPhase, World::LogicPhase, World::LightPhase}) {
+        world.runPhase(phase, step);
+    }
     world.advanceTime(step);
 }
 
@@ -277,7 +281,7 @@ struct FrameScene {
     // the background, the lit world, everything finished on the GPU.
     void frame() {
         stepWorld(*world);
-        world->runPhase(6, Timing::Time(stepMs));
+        world->runPhase(World::EffectPhase, Timing::Time(stepMs));
         glClearColor(0.1f, 0.1f, 0.2f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         registry.setLayerObjects(camera);

@@ -22,11 +22,10 @@ function(project_add_source_library target root)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC
     ${root}/src
-    ${SDL_INCLUDE_DIR}
     ${SDL_IMAGE_INCLUDE_DIRS}
     ${SDL_TTF_INCLUDE_DIRS})
   target_link_libraries(${target} PUBLIC
-    ${SDL_LIBRARY}
+    SDL::SDL
     ${SDL_IMAGE_LIBRARIES}
     ${SDL_TTF_LIBRARIES}
     GLEW::GLEW

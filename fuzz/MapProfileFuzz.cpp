@@ -13,10 +13,10 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/property/Property.h"
 #include "level/map/MapData.h"
 #include "level/map/MapProfile.h"
 #include "level/map/ObjectType.h"
-#include "level/property/Property.h"
 
 using namespace Project;
 

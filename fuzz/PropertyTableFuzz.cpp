@@ -14,11 +14,13 @@
 #include <string>
 
 #include "foundation/math/Vector2.h"
+#include "foundation/property/PropertyFactory.h"
+#include "foundation/property/PropertyList.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/PropertyType.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "geometry/spatial/Vertex2D.h"
-#include "level/property/PropertyFactory.h"
-#include "level/property/PropertyList.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/PropertyType.h"
+#include "level/property/MapObjectLinkProperty.h"
 
 using namespace Project;
 using Property::PropertyTable;
@@ -34,12 +36,15 @@ bool allFinite(const std::string& text) {
     return text.find("inf") == std::string::npos && text.find("nan") == std::string::npos;
 }
 
-// One property of every type that can be made from a descriptor.
+// One property of every type that can be made from a descriptor, the shape
+// and link kinds of the higher layers among them.
 PropertyTable makeTable(int limits) {
+    Property::registerShapePropertyKind();
+    Property::registerMapObjectLinkPropertyKind();
     const std::string numberLimits = limits % 2 ? "< min: -5 max: 100 >" : "";
     const struct {
         const char* name;
-        int type;
+        Property::PropertyTypeId type;
         std::string typeData;
     } entries[] = {
         {"int:", Property::intType, numberLimits},

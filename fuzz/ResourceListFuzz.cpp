@@ -23,7 +23,6 @@
 #include "foundation/resource/ResourcePathMap.h"
 #include "foundation/resource/ResourceTypeRegistry.h"
 #include "foundation/resource/ResourceTypes.h"
-#include "level/property/PropertyTableBlock.h"
 
 using namespace Project;
 
@@ -116,7 +115,6 @@ void fuzzSoundProfile(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    Property::PropertyTableBlock::install();
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 6) {
         case 0: {

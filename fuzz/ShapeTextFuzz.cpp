@@ -18,8 +18,8 @@
 #include "geometry/spatial/Circle.h"
 #include "geometry/spatial/ShapeList.h"
 #include "geometry/spatial/SpatialObject2D.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "geometry/spatial/Vertex2D.h"
-#include "level/property/SpatialObjectProperty.h"
 
 using namespace Project;
 

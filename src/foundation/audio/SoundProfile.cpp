@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "foundation/resource/ResourcePropertyBlock.h"
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/FilenameProperty.h"
+#include "foundation/property/PropertyTable.h"
 
 namespace Project {
 namespace Audio {
@@ -19,27 +21,23 @@ SoundProfile::SoundProfile(const std::string& name) : SerializableResource(name)
 SoundProfile::~SoundProfile() {}
 
 std::ostream& SoundProfile::write(std::ostream& out, const std::string& baseDirectory) const {
-    std::unique_ptr<Resource::ResourcePropertyBlock> block = Resource::ResourcePropertyBlock::create();
-    if (!block) {
-        out.setstate(std::ios::failbit);
-        return out;
-    }
-    if (!file.empty()) block->addFilename(fileKey, file);
-    if (streamingOnly) block->addBool(streamingOnlyKey, true);
-    return block->write(out, baseDirectory);
+    Property::PropertyTable table;
+    if (!file.empty()) table.addFilename(fileKey, file);
+    if (streamingOnly) table.addBool(streamingOnlyKey, true);
+    return table.write(out, baseDirectory);
 }
 
 std::istream& SoundProfile::read(std::istream& in, const std::string& baseDirectory) {
-    std::unique_ptr<Resource::ResourcePropertyBlock> block = Resource::ResourcePropertyBlock::create();
-    if (!block) {
-        in.setstate(std::ios::failbit);
-        return in;
-    }
-    block->addFilename(fileKey, file);
-    block->addBool(streamingOnlyKey, streamingOnly);
-    block->read(in, baseDirectory);
-    file = block->getFilename(fileKey, file);
-    streamingOnly = block->getBool(streamingOnlyKey, streamingOnly);
+    std::shared_ptr<Property::FilenameProperty> fileEntry =
+        std::make_shared<Property::FilenameProperty>(fileKey, file);
+    std::shared_ptr<Property::BoolProperty> streamingEntry =
+        std::make_shared<Property::BoolProperty>(streamingOnlyKey, streamingOnly);
+    Property::PropertyTable table;
+    table.addProperty(fileEntry);
+    table.addProperty(streamingEntry);
+    table.read(in, baseDirectory);
+    file = fileEntry->getFilename();
+    streamingOnly = streamingEntry->getValue();
     return in;
 }
 

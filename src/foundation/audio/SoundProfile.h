@@ -12,7 +12,7 @@ namespace Audio {
 // What a sound list says of one sound: the file to play and whether it is only
 // ever streamed (music), in which case no whole-file buffer is loaded for it.
 //
-// Body: a resource property block,
+// Body: a property table,
 //   < file: {music/title.ogg} streamingOnly: 1 >
 // "file:" written only when the file is set, "streamingOnly:" only when true;
 // the file name relative to the directory of the text, read joined to it. A
@@ -29,8 +29,7 @@ public:
     bool isStreamingOnly() const { return streamingOnly; }
     void setStreamingOnly(bool value) { streamingOnly = value; }
 
-    // Both fail the stream while no property block can be made (see
-    // ResourcePropertyBlock).
+    // Malformed text leaves the stream failed.
     std::ostream& write(std::ostream& out, const std::string& baseDirectory) const override;
     std::istream& read(std::istream& in, const std::string& baseDirectory) override;
 

@@ -24,7 +24,7 @@ const int EventTypeCount = 9;
 const int SeveralEventTypes = 9;
 
 // Trigger numbers: bare notifications without data.
-enum TriggerType {
+enum TriggerType : int {
     DisplayChangedTrigger = 0,
     PlayerJumpedTrigger = 1,
     PlayerLandedTrigger = 2,

@@ -28,7 +28,7 @@ static void walkList(std::list<std::weak_ptr<T>>& list, Call call) {
 
 static bool isEventType(int type) { return type >= 0 && type < EventTypeCount; }
 
-static bool isTrigger(int trigger) { return trigger >= 0 && trigger < TriggerTypeCount; }
+static bool isTrigger(TriggerType trigger) { return trigger >= 0 && trigger < TriggerTypeCount; }
 
 GlobalEventHandler::GlobalEventHandler() {}
 
@@ -46,7 +46,7 @@ void GlobalEventHandler::addObserver(const std::shared_ptr<Observer>& observer) 
     }
 }
 
-void GlobalEventHandler::addTriggerObserver(int trigger,
+void GlobalEventHandler::addTriggerObserver(TriggerType trigger,
                                             const std::weak_ptr<TriggerObserver>& observer) {
     if (!isTrigger(trigger)) return;
     triggerLists[trigger].push_back(observer);
@@ -59,7 +59,7 @@ void GlobalEventHandler::dispatchEvent(const std::shared_ptr<const BaseEvent>& e
     walkList(eventLists[type], [&event](Observer& observer) { observer.handle(event); });
 }
 
-void GlobalEventHandler::dispatchTrigger(int trigger) {
+void GlobalEventHandler::dispatchTrigger(TriggerType trigger) {
     if (!isTrigger(trigger)) return;
     walkList(triggerLists[trigger], [trigger](TriggerObserver& observer) { observer.onTrigger(trigger); });
 }
@@ -68,7 +68,7 @@ int GlobalEventHandler::observerCount(int type) const {
     return isEventType(type) ? static_cast<int>(eventLists[type].size()) : 0;
 }
 
-int GlobalEventHandler::triggerObserverCount(int trigger) const {
+int GlobalEventHandler::triggerObserverCount(TriggerType trigger) const {
     return isTrigger(trigger) ? static_cast<int>(triggerLists[trigger].size()) : 0;
 }
 

@@ -31,15 +31,15 @@ public:
     // wantsType accepts. Registering twice means being called twice.
     void addObserver(const std::shared_ptr<Observer>& observer);
     // Trigger numbers outside 0 to 7 are ignored.
-    void addTriggerObserver(int trigger, const std::weak_ptr<TriggerObserver>& observer);
+    void addTriggerObserver(TriggerType trigger, const std::weak_ptr<TriggerObserver>& observer);
 
     // Event types and trigger numbers outside their ranges deliver nothing.
     void dispatchEvent(const std::shared_ptr<const BaseEvent>& event);
-    void dispatchTrigger(int trigger);
+    void dispatchTrigger(TriggerType trigger);
 
     // Entries in a list, expired ones not yet erased included (0 out of range).
     int observerCount(int type) const;
-    int triggerObserverCount(int trigger) const;
+    int triggerObserverCount(TriggerType trigger) const;
 
 private:
     typedef std::list<std::weak_ptr<Observer>> ObserverList;

@@ -7,7 +7,7 @@ namespace Event {
 
 TriggerChildObserver::TriggerChildObserver(TriggerEventEnabler* owner) : owner(owner) {}
 
-void TriggerChildObserver::onTrigger(int trigger) {
+void TriggerChildObserver::onTrigger(TriggerType trigger) {
     if (owner) owner->onTrigger(trigger);
 }
 

@@ -14,7 +14,7 @@ class TriggerChildObserver final : public TriggerObserver {
 public:
     explicit TriggerChildObserver(TriggerEventEnabler* owner);
 
-    void onTrigger(int trigger) override;
+    void onTrigger(TriggerType trigger) override;
     // Called by the owner as it goes; later calls then reach nobody.
     void detach();
 

@@ -15,7 +15,7 @@ TriggerEventEnabler::~TriggerEventEnabler() {
     child.reset();
 }
 
-void TriggerEventEnabler::enableTrigger(int trigger) {
+void TriggerEventEnabler::enableTrigger(TriggerType trigger) {
     if (!GlobalEventHandler::hasInstance()) return;
     GlobalEventHandler* handler = GlobalEventHandler::getInstance();
     if (handler) handler->addTriggerObserver(trigger, child);

@@ -20,7 +20,7 @@ public:
 
     // Asks for the trigger's deliveries. Does nothing while no
     // GlobalEventHandler exists: such a trigger is never delivered.
-    void enableTrigger(int trigger);
+    void enableTrigger(TriggerType trigger);
 
 private:
     std::shared_ptr<TriggerChildObserver> child;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "foundation/event/EventTypes.h"
+
 namespace Project {
 namespace Event {
 
-// Receives bare trigger numbers from the GlobalEventHandler.
+// Receives bare triggers from the GlobalEventHandler.
 class TriggerObserver {
 public:
     virtual ~TriggerObserver() {}
-    virtual void onTrigger(int trigger) = 0;
+    virtual void onTrigger(TriggerType trigger) = 0;
 };
 
 }  // namespace Event

@@ -10,6 +10,7 @@
 #include "game/play/GlobalLevelManager.h"
 #include "geometry/spatial/ShapeList.h"
 #include "geometry/spatial/SpatialObject2D.h"
+#include "graphics/opengl/ColorGL.h"
 #include "graphics/opengl/ShapeDrawing.h"
 #include "graphics/texture/Sprite.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/container/Vector.h"
+#include "foundation/math/Color.h"
 #include "graphics/gui/GUIWidget.h"
-#include "graphics/opengl/Color.h"
 
 namespace Project {
 namespace Spatial {

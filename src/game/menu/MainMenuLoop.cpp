@@ -6,13 +6,14 @@
 #include "foundation/event/EventTypes.h"
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/ScreenSize.h"
+#include "foundation/math/Color.h"
 #include "game/menu/FileSelectPageHandler.h"
 #include "game/menu/MainMenuBackgroundPageHandler.h"
 #include "game/menu/MainMenuPageHandler.h"
 #include "game/menu/StoryLevelSelectPageManager.h"
 #include "game/menu/TitleScreenPageHandler.h"
 #include "game/play/GlobalBGMManager.h"
-#include "graphics/opengl/Color.h"
+#include "graphics/opengl/ColorGL.h"
 
 namespace Project {
 namespace TWGame {
@@ -78,7 +79,7 @@ void MainMenuLoop::render() {
     pageHosts[currentPage].render();
 }
 
-void MainMenuLoop::onTrigger(int trigger) {
+void MainMenuLoop::onTrigger(Event::TriggerType trigger) {
     if (trigger == Event::DisplayChangedTrigger) relayout();
 }
 

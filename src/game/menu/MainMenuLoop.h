@@ -45,8 +45,8 @@ public:
     // The pages read the mouse through the input manager.
     void handleEvent(const SDL_Event& event) override;
     void render() override;
-    // Trigger 0, the video mode changed: lay every page out again.
-    void onTrigger(int trigger) override;
+    // The video mode changed (DisplayChangedTrigger): lay every page out again.
+    void onTrigger(Event::TriggerType trigger) override;
 
     // Makes the page current and enters it; numbers outside the pages are
     // ignored. Returns the number.

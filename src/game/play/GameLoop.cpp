@@ -9,21 +9,27 @@
 
 #include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/GlobalAudioManager.h"
+#include "foundation/event/EventTypes.h"
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/iterator/Iterator.h"
 #include "foundation/misc/AtomicFileWriter.h"
 #include "foundation/misc/TextHelpers.h"
+#include "foundation/property/ColorProperty.h"
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/FilenameProperty.h"
+#include "foundation/property/StringProperty.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/LevelOutline.h"
+#include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionLayers.h"
 #include "geometry/collision/CollisionQuery.h"
 #include "geometry/physics/PhysicsUnits.h"
-#include "geometry/world/GameWorld.h"
+#include "graphics/opengl/ColorGL.h"
 #include "graphics/opengl/ShapeDrawing.h"
 #include "graphics/particle/GlobalParticleManager.h"
 #include "graphics/particle/ParticleLayer.h"
@@ -31,21 +37,12 @@
 #include "graphics/render/LightingPass.h"
 #include "level/map/MapData.h"
 #include "level/parser/TWMapParser.h"
-#include "level/property/ColorProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/FilenameProperty.h"
-#include "level/property/StringProperty.h"
 
 
 namespace Project {
 namespace TWGame {
 
 namespace {
-
-// The triggers this loop answers and raises.
-const int videoModeChangedTrigger = 0;
-const int returnToMenuTrigger = 3;
-const int levelFinishedTrigger = 7;
 
 void setSetting(const std::string& key, const Setting::SettingValue& value) {
     Setting::SettingManager* settings = Setting::SettingManager::getInstance();
@@ -92,8 +89,8 @@ GameLoop::GameLoop()
     readRenderSettings();
     parser.reset(new TWMap::TWMapParser());
     setPaused(false);
-    enableTrigger(videoModeChangedTrigger);
-    enableTrigger(levelFinishedTrigger);
+    enableTrigger(Event::DisplayChangedTrigger);
+    enableTrigger(Event::LevelFinishedTrigger);
 }
 
 GameLoop::~GameLoop() {}
@@ -128,11 +125,11 @@ void GameLoop::readRenderSettings() {
     drawBGLights = Setting::findSetting("render.drawBGLights");
 }
 
-void GameLoop::onTrigger(int trigger) {
-    if (trigger == videoModeChangedTrigger) {
+void GameLoop::onTrigger(Event::TriggerType trigger) {
+    if (trigger == Event::DisplayChangedTrigger) {
         resizeViewport();
         applyViewHeight();
-    } else if (trigger == levelFinishedTrigger) {
+    } else if (trigger == Event::LevelFinishedTrigger) {
         setFadeTarget(1.0f);
         levelEndTime = world->getTime() + Timing::Time(Setting::findSetting("levelEnd.finishDelay").getInt());
         levelEndPending = true;
@@ -254,7 +251,7 @@ void GameLoop::finishLevel() {
         levels->levelFinished();
     } else {
         Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
-        if (events) events->dispatchTrigger(returnToMenuTrigger);
+        if (events) events->dispatchTrigger(Event::ReturnToMainMenuTrigger);
     }
     setSetting("render.screenFadeRate", *defaultScreenFadeRate.getValue());
     setSetting("levelEnd.finishDelay", *Setting::findSetting("levelEnd.defaultFinishDelay").getValue());
@@ -347,13 +344,13 @@ void GameLoop::runStep(const Timing::Time& frameTime, const Timing::Time& step) 
         }
     }
     // The player's control reads the frame's own time, unscaled.
-    world->runPhase(0, frameTime);
-    world->runPhase(1, step);
-    world->runPhase(2, step);
+    world->runPhase(World::ControlPhase, frameTime);
+    world->runPhase(World::ActionStatePhase, step);
+    world->runPhase(World::ForcePhase, step);
     world->stepPhysics(step);
-    world->runPhase(3, step);
-    world->runPhase(4, step);
-    world->runPhase(5, step);
+    world->runPhase(World::AfterPhysicsPhase, step);
+    world->runPhase(World::LogicPhase, step);
+    world->runPhase(World::LightPhase, step);
     world->advanceTime(step);
 }
 
@@ -374,7 +371,7 @@ void GameLoop::update(const Timing::Time& frameTime) {
 
     updateFade(frame.elapsed);
     display->update(frame.elapsed);
-    world->runPhase(6, frame.elapsed);
+    world->runPhase(World::EffectPhase, frame.elapsed);
     Particle::GlobalParticleManager* particles = Particle::GlobalParticleManager::getInstance();
     if (particles) {
         for (Iterator::Iterator<std::shared_ptr<Particle::ParticleLayer>> it = particles->getLayers(); it.hasNext();) {

@@ -7,11 +7,11 @@
 #include "foundation/engine/SubLoop.h"
 #include "foundation/event/TriggerEventEnabler.h"
 #include "foundation/input/InputStateReplay.h"
+#include "foundation/math/Color.h"
 #include "foundation/setting/SettingHandle.h"
 #include "foundation/timing/Time.h"
 #include "game/play/FixedStepSchedule.h"
 #include "geometry/spatial/AlignedBox2D.h"
-#include "graphics/opengl/Color.h"
 #include "graphics/render/RenderLayerRegistry.h"
 #include "graphics/render/RenderView.h"
 
@@ -52,7 +52,7 @@ public:
     void render() override;
 
     // 0: the video mode changed; 7: the level is finished.
-    void onTrigger(int trigger) override;
+    void onTrigger(Event::TriggerType trigger) override;
 
     // False, changing nothing, when the map file does not open.
     bool loadLevel(const std::string& mapPath);

@@ -16,6 +16,7 @@
 #include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/audio/GlobalBufferManager.h"
+#include "foundation/event/EventTypes.h"
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/MethodObserver.h"
 #include "foundation/input/GlobalInputManager.h"
@@ -26,12 +27,12 @@
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingFile.h"
 #include "foundation/setting/SettingManager.h"
+#include "game/menu/MainMenuLoop.h"
 #include "game/play/GameLoop.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalGUIAudio.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/LevelOutline.h"
-#include "game/menu/MainMenuLoop.h"
 #include "geometry/spatial/ShapeList.h"
 #include "graphics/animation/AnimationResourceTypes.h"
 #include "graphics/opengl/GlobalOpenGLManager.h"
@@ -42,19 +43,12 @@
 #include "graphics/texture/GlobalStringTextureManager.h"
 #include "graphics/texture/GlobalTextureManager.h"
 #include "graphics/texture/SpriteResourceMap.h"
-#include "level/property/PropertyTableBlock.h"
 #include "platform/SpecialFolders.h"
 
 namespace Project {
 namespace TWGame {
 
 namespace {
-
-const int videoModeChangedTrigger = 0;
-const int returnToMenuTrigger = 3;
-const int quitTrigger = 4;
-const int savePreferencesTrigger = 5;
-const int reloadPreferencesTrigger = 6;
 
 // Screenshots are numbered 0 to 999.
 const int screenshotLimit = 1000;
@@ -142,10 +136,10 @@ bool TWMainLoop::initialize() {
         this, &TWMainLoop::onRequestStartLevel));
     addObserver(std::make_shared<Event::MethodObserver<TWMainLoop, Event::RequestMainMenuPageEvent>>(
         this, &TWMainLoop::onRequestMainMenuPage));
-    enableTrigger(quitTrigger);
-    enableTrigger(reloadPreferencesTrigger);
-    enableTrigger(returnToMenuTrigger);
-    enableTrigger(savePreferencesTrigger);
+    enableTrigger(Event::QuitTrigger);
+    enableTrigger(Event::ReloadPreferencesTrigger);
+    enableTrigger(Event::ReturnToMainMenuTrigger);
+    enableTrigger(Event::SavePreferencesTrigger);
     return true;
 }
 
@@ -337,7 +331,7 @@ bool TWMainLoop::setVideoMode() {
     const int width = fullscreenApplied ? desktopWidth : windowWidth;
     const int height = fullscreenApplied ? desktopHeight : windowHeight;
     bool made = SDL_SetVideoMode(width, height, 0, flags) != nullptr;
-    raiseTrigger(videoModeChangedTrigger);
+    raiseTrigger(Event::DisplayChangedTrigger);
     return made;
 }
 
@@ -408,9 +402,8 @@ void TWMainLoop::selectController() {
 // --- Managers and sub-loops ---
 
 void TWMainLoop::registerResourceTypes() {
-    // The classes of every resource type and of the property blocks in
-    // resource files must be known before the first list is read.
-    Property::PropertyTableBlock::install();
+    // The classes of every resource type must be known before the first
+    // list is read.
     Animation::registerAnimationResourceTypes();
     Spatial::ShapeList::registerResourceType();
     Texture::SpriteResourceMap::registerResourceType();
@@ -481,15 +474,15 @@ Engine::SubLoop* TWMainLoop::getCurrentSubLoop() const {
 
 // --- Requests and triggers ---
 
-void TWMainLoop::onTrigger(int trigger) {
-    if (trigger == returnToMenuTrigger) {
+void TWMainLoop::onTrigger(Event::TriggerType trigger) {
+    if (trigger == Event::ReturnToMainMenuTrigger) {
         leaveGame();
-    } else if (trigger == quitTrigger) {
+    } else if (trigger == Event::QuitTrigger) {
         quit();
-    } else if (trigger == savePreferencesTrigger) {
+    } else if (trigger == Event::SavePreferencesTrigger) {
         savePreferences();
         saveInputMapping();
-    } else if (trigger == reloadPreferencesTrigger) {
+    } else if (trigger == Event::ReloadPreferencesTrigger) {
         loadPreferences();
         loadInputMapping();
     }
@@ -525,7 +518,7 @@ void TWMainLoop::quit() {
     finished = true;
 }
 
-void TWMainLoop::raiseTrigger(int trigger) {
+void TWMainLoop::raiseTrigger(Event::TriggerType trigger) {
     Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
     if (events) events->dispatchTrigger(trigger);
 }
@@ -582,7 +575,7 @@ void TWMainLoop::toggleFullscreen() {
     glewInit();
     applyGLState();
     if (openGLManager) openGLManager->recreateAll();
-    raiseTrigger(videoModeChangedTrigger);
+    raiseTrigger(Event::DisplayChangedTrigger);
 }
 
 // --- Screenshots and replays ---

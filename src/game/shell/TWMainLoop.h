@@ -58,7 +58,8 @@ class MainMenuLoop;
 // mapping, owns the global managers and both sub-loops, handles the window
 // events and runs one frame of the current sub-loop (the game while a level
 // runs, else the menu). Other parts of the game reach it only through the
-// level-start and menu-page requests and the triggers 3 to 6.
+// level-start and menu-page requests and the return-to-menu, quit, save and
+// reload-preferences triggers.
 class TWMainLoop : public Engine::MainLoop, public Event::TriggerEventEnabler, public Event::Enabler {
 public:
     TWMainLoop();
@@ -77,7 +78,7 @@ public:
 
     // 3 back to the menu, 4 quit, 5 save the slot's preferences and the
     // mapping, 6 reload them.
-    void onTrigger(int trigger) override;
+    void onTrigger(Event::TriggerType trigger) override;
     void onRequestStartLevel(const std::shared_ptr<const Event::RequestStartLevelEvent>& event);
     void onRequestMainMenuPage(const std::shared_ptr<const Event::RequestMainMenuPageEvent>& event);
 
@@ -139,7 +140,7 @@ private:
     void toggleFullscreen();
     void promptReplay();
     void releaseManagers();
-    void raiseTrigger(int trigger);
+    void raiseTrigger(Event::TriggerType trigger);
 
     bool finished;
     bool fullscreenApplied;

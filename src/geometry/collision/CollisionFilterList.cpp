@@ -21,7 +21,7 @@ void CollisionFilterList::addMaskedFilter(LayerSet mask, const std::shared_ptr<S
 
 bool CollisionFilterList::isEmpty() const { return filters.isEmpty(); }
 
-std::shared_ptr<Spatial::SpatialFilter> CollisionFilterList::getLayerFilter(unsigned layer) const {
+std::shared_ptr<Spatial::SpatialFilter> CollisionFilterList::getLayerFilter(CollisionLayer layer) const {
     if (filters.isEmpty()) return std::shared_ptr<Spatial::SpatialFilter>();
     std::shared_ptr<Misc::AndWeakFilterList<Spatial::SpatialObject2D>> combined =
         std::make_shared<Misc::AndWeakFilterList<Spatial::SpatialObject2D>>();

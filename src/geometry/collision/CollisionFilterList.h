@@ -31,7 +31,7 @@ public:
     // filtering at all); otherwise one that accepts a shape when every filter
     // whose mask holds the layer does, which accepts everything when none
     // does.
-    std::shared_ptr<Spatial::SpatialFilter> getLayerFilter(unsigned layer) const;
+    std::shared_ptr<Spatial::SpatialFilter> getLayerFilter(CollisionLayer layer) const;
 
 private:
     Container::List<MaskedFilter> filters;

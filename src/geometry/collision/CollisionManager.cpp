@@ -41,14 +41,14 @@ std::shared_ptr<SpatialContainer2D> CollisionManager::createLayerContainer(int t
     }
 }
 
-void CollisionManager::addLayer(std::uint16_t layer, int containerType) {
+void CollisionManager::addLayer(CollisionLayer layer, int containerType) {
     if (layer >= maxCollisionLayers || hasLayer(layer)) return;
     if (layer >= layers.size()) layers.resize(layer + 1u);
     layers[layer].container = createLayerContainer(containerType);
     layers[layer].type = containerType;
 }
 
-bool CollisionManager::hasLayer(std::uint16_t layer) const {
+bool CollisionManager::hasLayer(CollisionLayer layer) const {
     return layer < layers.size() && layers[layer].container != nullptr;
 }
 
@@ -106,20 +106,22 @@ void CollisionManager::clear() {
 
 void CollisionManager::addShape(LayerSet layerSet, const std::shared_ptr<SpatialObject2D>& shape) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i].container && layerSetHas(layerSet, static_cast<unsigned>(i))) layers[i].container->add(shape);
+        if (layers[i].container && layerSetHas(layerSet, static_cast<CollisionLayer>(i))) layers[i].container->add(shape);
     }
 }
 
 void CollisionManager::removeShape(LayerSet layerSet, SpatialObject2D* shape) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i].container && layerSetHas(layerSet, static_cast<unsigned>(i))) layers[i].container->remove(shape);
+        if (layers[i].container && layerSetHas(layerSet, static_cast<CollisionLayer>(i))) {
+            layers[i].container->remove(shape);
+        }
     }
 }
 
 template <typename Visit>
 void CollisionManager::forQueryLayers(const CollisionQuery& query, Visit visit) const {
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        unsigned layer = static_cast<unsigned>(i);
+        const CollisionLayer layer = static_cast<CollisionLayer>(i);
         if (!layers[i].container || !layerSetHas(query.getLayers(), layer)) continue;
         std::shared_ptr<Spatial::SpatialFilter> filter = query.getFilters().getLayerFilter(layer);
         if (!visit(*layers[i].container, filter.get())) return;
@@ -150,7 +152,7 @@ void CollisionManager::forEach(const CollisionQuery& query, Spatial::SpatialOper
     });
 }
 
-const SpatialContainer2D* CollisionManager::getLayerContainer(std::uint16_t layer) const {
+const SpatialContainer2D* CollisionManager::getLayerContainer(CollisionLayer layer) const {
     return hasLayer(layer) ? layers[layer].container.get() : nullptr;
 }
 

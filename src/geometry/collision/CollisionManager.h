@@ -46,8 +46,8 @@ public:
     // Gives the layer a new container of the type; nothing when it has one
     // already or the number is 64 or more. A layer made after objects were
     // added holds only the shapes filed after it was made.
-    void addLayer(std::uint16_t layer, int containerType);
-    bool hasLayer(std::uint16_t layer) const;
+    void addLayer(CollisionLayer layer, int containerType);
+    bool hasLayer(CollisionLayer layer) const;
     // Re-bounds every tree layer (a flat layer has no bounds); layers made
     // later are built over these bounds too.
     void setBounds(const Spatial::AlignedBox2D& bounds);
@@ -85,7 +85,7 @@ public:
     void forEach(const CollisionQuery& query, Spatial::SpatialOperator& op) const;
 
     // The container of a layer; null for a layer without one.
-    const Spatial::SpatialContainer2D* getLayerContainer(std::uint16_t layer) const;
+    const Spatial::SpatialContainer2D* getLayerContainer(CollisionLayer layer) const;
 
 private:
     struct Layer {

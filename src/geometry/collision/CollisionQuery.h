@@ -9,7 +9,7 @@ namespace Collision {
 
 // What a query of a collision space asks for: the layers to search, the
 // filters per layer and the spatial relation a shape must stand in to the
-// query shape (a SpatialRelation code).
+// query shape.
 class CollisionQuery {
 public:
     // No layers, no filters, relation Intersects.
@@ -18,15 +18,15 @@ public:
 
     LayerSet getLayers() const { return layers; }
     void setLayers(LayerSet newLayers) { layers = newLayers; }
-    int getRelation() const { return relation; }
-    void setRelation(int newRelation) { relation = newRelation; }
+    Spatial::SpatialRelation getRelation() const { return relation; }
+    void setRelation(Spatial::SpatialRelation newRelation) { relation = newRelation; }
     CollisionFilterList& getFilters() { return filters; }
     const CollisionFilterList& getFilters() const { return filters; }
 
 private:
     LayerSet layers;
     CollisionFilterList filters;
-    int relation;
+    Spatial::SpatialRelation relation;
 };
 
 }  // namespace Collision

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/StringProperty.h"
 #include "geometry/collision/CollisionCategories.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/StringProperty.h"
 
 namespace Project {
 namespace Physics {

@@ -24,7 +24,7 @@ Vector2 componentMax(const Vector2& a, const Vector2& b) {
     return Vector2(std::fmax(a.x(), b.x()), std::fmax(a.y(), b.y()));
 }
 
-// Edges count, as for relation 3.
+// Edges count, as for BoundsOverlap.
 bool boundsOverlap(const SpatialObject2D& a, const SpatialObject2D& b) {
     return FiledBounds::of(a).overlaps(FiledBounds::of(b));
 }
@@ -137,7 +137,7 @@ bool AlignedBox2D::intersects(const SpatialObject2D& other) const {
     return BaseConvexPolygon2D::intersects(other);
 }
 
-int AlignedBox2D::getRelation(const SpatialObject2D& other) const {
+SpatialObjectRelation AlignedBox2D::getRelation(const SpatialObject2D& other) const {
     switch (other.getType()) {
         case TypeVertex:
             return containsPoint(other.getCenter()) ? RelationContains : RelationApart;

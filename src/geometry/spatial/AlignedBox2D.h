@@ -64,7 +64,7 @@ public:
     // right for every kind of shape.
     bool contains(const SpatialObject2D& other) const override;
     bool intersects(const SpatialObject2D& other) const override;
-    int getRelation(const SpatialObject2D& other) const override;
+    SpatialObjectRelation getRelation(const SpatialObject2D& other) const override;
     std::unique_ptr<SpatialObject2D> clone() const override;
     // A motion along one axis stretches the box; any other motion gives the
     // polygon hull of the base.

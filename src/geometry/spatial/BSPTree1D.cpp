@@ -204,7 +204,7 @@ void BSPTree1D::clearObjects() { forgetAll(); }
 
 // --- Queries ---
 
-bool BSPTree1D::queryAnyObject(const SpatialObject2D& query, int relation, SpatialFilter* filter) const {
+bool BSPTree1D::queryAnyObject(const SpatialObject2D& query, SpatialRelation relation, SpatialFilter* filter) const {
     return anyIn(ShapeQuery{query, relation, FiledBounds::of(query), filter});
 }
 
@@ -215,7 +215,7 @@ bool BSPTree1D::anyIn(const ShapeQuery& query) const {
     return own.queryAny(query);
 }
 
-void BSPTree1D::queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+void BSPTree1D::queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
                              SpatialFilter* filter) const {
     collectIn(ShapeQuery{query, relation, FiledBounds::of(query), filter}, op);
 }

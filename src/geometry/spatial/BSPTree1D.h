@@ -25,7 +25,7 @@ namespace Spatial {
 //
 // Queries visit only the nodes whose interval the query shape's extent, the
 // ray's span or the nearest-point range reaches (the root's own shapes are
-// always visited). Relation 5 (Any) therefore yields the shapes of the nodes
+// always visited). Any therefore yields the shapes of the nodes
 // the query reaches, not every shape.
 class BSPTree1D : public SpatialContainer2D {
 public:
@@ -56,8 +56,8 @@ public:
     bool erase(const SpatialObject2D* object) override;
     void clearObjects() override;
 
-    bool queryAnyObject(const SpatialObject2D& query, int relation, SpatialFilter* filter) const override;
-    void queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+    bool queryAnyObject(const SpatialObject2D& query, SpatialRelation relation, SpatialFilter* filter) const override;
+    void queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
                       SpatialFilter* filter) const override;
     void forEachObject(SpatialOperator& op, SpatialFilter* filter) const override;
     void queryRayObjects(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const override;

@@ -18,9 +18,10 @@ namespace {
 const int deepestSplit = 64;
 
 // The relations for which every shape of a node wholly inside the query shape
-// is a match without testing it. Containment (0, 1) and centre tests (4) are
-// decided by the shapes' own rules, which a box cannot stand for.
-bool nodeInsideAnswersAll(int relation) {
+// is a match without testing it. Containment (QueryContainsObject,
+// ObjectContainsQuery) and centre tests (QueryContainsCenter) are decided by
+// the shapes' own rules, which a box cannot stand for.
+bool nodeInsideAnswersAll(SpatialRelation relation) {
     return relation == Intersects || relation == BoundsOverlap || relation == Any;
 }
 
@@ -273,7 +274,7 @@ void BSPTree2D::clearObjects() { forgetAll(); }
 
 // --- Queries ---
 
-int BSPTree2D::relationToBox(const ShapeQuery& query) const {
+SpatialObjectRelation BSPTree2D::relationToBox(const ShapeQuery& query) const {
     if (query.relation == BoundsOverlap) {
         // Matches are decided by bounds alone, so prune by bounds alone: a
         // query shape may miss a node whose box its bounds still reach.
@@ -286,14 +287,14 @@ int BSPTree2D::relationToBox(const ShapeQuery& query) const {
     return query.shape.getRelation(bounds);
 }
 
-bool BSPTree2D::queryAnyObject(const SpatialObject2D& query, int relation, SpatialFilter* filter) const {
+bool BSPTree2D::queryAnyObject(const SpatialObject2D& query, SpatialRelation relation, SpatialFilter* filter) const {
     return anyIn(ShapeQuery{query, relation, FiledBounds::of(query), filter});
 }
 
 bool BSPTree2D::anyIn(const ShapeQuery& query) const {
     if (isEmpty()) return false;
     if (!root) {
-        int r = relationToBox(query);
+        const SpatialObjectRelation r = relationToBox(query);
         if (r == RelationApart) return false;
         if (r == RelationContains && !query.filter && nodeInsideAnswersAll(query.relation)) return true;
     }
@@ -301,7 +302,7 @@ bool BSPTree2D::anyIn(const ShapeQuery& query) const {
     return ownIsTree ? ownLine->anyIn(query) : ownList.queryAny(query);
 }
 
-void BSPTree2D::queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+void BSPTree2D::queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
                              SpatialFilter* filter) const {
     collectIn(ShapeQuery{query, relation, FiledBounds::of(query), filter}, op);
 }
@@ -309,7 +310,7 @@ void BSPTree2D::queryObjects(const SpatialObject2D& query, int relation, Spatial
 void BSPTree2D::collectIn(const ShapeQuery& query, SpatialOperator& op) const {
     if (isEmpty()) return;
     if (!root) {
-        int r = relationToBox(query);
+        const SpatialObjectRelation r = relationToBox(query);
         if (r == RelationApart) return;
         if (r == RelationContains && nodeInsideAnswersAll(query.relation)) {
             forEachObject(op, query.filter);

@@ -27,7 +27,7 @@ namespace Spatial {
 //
 // Queries visit the nodes the query shape reaches; a node wholly inside the
 // query shape hands over its whole subtree without testing each shape where
-// that gives the same answer (relations 2, 3 and 5). Relation 5 (Any) yields
+// that gives the same answer (Intersects, BoundsOverlap and Any). Any yields
 // the shapes of the nodes the query reaches, not every shape. Ray casts visit
 // the nearer half first, so that the shortened ray can spare the other;
 // nearest-point queries skip halves farther than the best shape so far.
@@ -62,8 +62,8 @@ public:
     bool erase(const SpatialObject2D* object) override;
     void clearObjects() override;
 
-    bool queryAnyObject(const SpatialObject2D& query, int relation, SpatialFilter* filter) const override;
-    void queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+    bool queryAnyObject(const SpatialObject2D& query, SpatialRelation relation, SpatialFilter* filter) const override;
+    void queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
                       SpatialFilter* filter) const override;
     void forEachObject(SpatialOperator& op, SpatialFilter* filter) const override;
     void queryRayObjects(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const override;
@@ -79,7 +79,7 @@ private:
     void chooseAxis();
     // How the query stands to this node's box: 0 apart, 1 the query contains
     // the box, 2 they meet.
-    int relationToBox(const ShapeQuery& query) const;
+    SpatialObjectRelation relationToBox(const ShapeQuery& query) const;
     bool anyIn(const ShapeQuery& query) const;
     void collectIn(const ShapeQuery& query, SpatialOperator& op) const;
     void rayIn(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const;

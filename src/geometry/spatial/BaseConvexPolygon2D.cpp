@@ -128,7 +128,7 @@ bool BaseConvexPolygon2D::containsPoint(const Vector2& point) const {
     return true;
 }
 
-int BaseConvexPolygon2D::getRelation(const SpatialObject2D& other) const {
+SpatialObjectRelation BaseConvexPolygon2D::getRelation(const SpatialObject2D& other) const {
     if (const BaseConvexPolygon2D* polygon = asPolygon(other)) {
         std::uint32_t otherCount = polygon->getVertexCount();
         std::uint32_t inside = 0;

@@ -45,7 +45,7 @@ public:
     // A circle is contained when no edge touches it and its centre is inside.
     bool contains(const SpatialObject2D& other) const override;
     bool containsPoint(const Math::Vector2& point) const override;
-    int getRelation(const SpatialObject2D& other) const override;
+    SpatialObjectRelation getRelation(const SpatialObject2D& other) const override;
     Math::Vector2 closestBoundaryPoint(const Math::Vector2& point) const override;
     // Between outlines: a polygon wholly inside another is at a positive
     // distance here.

@@ -122,7 +122,7 @@ bool Circle::contains(const SpatialObject2D& other) const {
 
 bool Circle::containsPoint(const Vector2& p) const { return centre.distanceSquaredTo(p) <= radiusSquared; }
 
-int Circle::getRelation(const SpatialObject2D& other) const {
+SpatialObjectRelation Circle::getRelation(const SpatialObject2D& other) const {
     const Circle* circle = asCircle(other);
     if (!circle) return SpatialObject2D::getRelation(other);
     double d = centre.distanceTo(circle->centre);

@@ -53,7 +53,7 @@ public:
     bool containsPoint(const Math::Vector2& p) const override;
     // Against a circle: 1 when this one holds it (touching inside allowed),
     // 2 when they touch or overlap, else 0.
-    int getRelation(const SpatialObject2D& other) const override;
+    SpatialObjectRelation getRelation(const SpatialObject2D& other) const override;
     Math::Vector2 closestBoundaryPoint(const Math::Vector2& p) const override;
     // The distance from the other shape's surface to the centre, less the
     // radius, squared.

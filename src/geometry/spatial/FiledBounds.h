@@ -2,7 +2,7 @@
 
 // The axis-aligned bounds by which the space-partition trees file a shape, as
 // plain numbers, and the tests the trees prune with; overlaps is also the
-// test of relation 3 everywhere. A value type with its helpers, kept
+// test of BoundsOverlap everywhere. A value type with its helpers, kept
 // together.
 
 #include "foundation/math/Ray2D.h"

@@ -58,7 +58,7 @@ bool FiledShapeList::mayMatch(const Entry& entry, const ShapeQuery& query) const
 }
 
 bool FiledShapeList::matches(const std::weak_ptr<SpatialObject2D>& reference, const ShapeQuery& query) const {
-    // Relation 3 is the bounds test itself.
+    // BoundsOverlap is the bounds test itself.
     if (query.relation == Any || query.relation == BoundsOverlap) return true;
     return spatialRelationHolds(reference, query.shape, query.relation);
 }

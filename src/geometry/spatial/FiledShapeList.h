@@ -12,10 +12,10 @@ namespace Project {
 namespace Spatial {
 
 // One question on its way down a tree: the query shape with its bounds read
-// once, the relation code and the optional filter.
+// once, the relation and the optional filter.
 struct ShapeQuery {
     const SpatialObject2D& shape;
-    int relation;
+    SpatialRelation relation;
     FiledBounds bounds;
     SpatialFilter* filter;
 };
@@ -24,7 +24,7 @@ struct ShapeQuery {
 // bounds it was filed by, in ascending address order (the order of a
 // SpatialSet). Keeping the bounds beside the references lets a node test and
 // skip its shapes without reaching them: only shapes whose bounds meet the
-// query's are tested by their own rules, and relation 3 is answered from the
+// query's are tested by their own rules, and BoundsOverlap is answered from the
 // bounds alone. The tree files a shape again whenever it changes, which keeps
 // the bounds current. Not a container of its own: it tracks nothing.
 class FiledShapeList {

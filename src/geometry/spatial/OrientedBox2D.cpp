@@ -201,7 +201,7 @@ bool OrientedBox2D::containsPoint(const Vector2& p) const {
     return 0.0 <= x && x <= width && 0.0 <= y && y <= height;
 }
 
-int OrientedBox2D::getRelation(const SpatialObject2D& other) const {
+SpatialObjectRelation OrientedBox2D::getRelation(const SpatialObject2D& other) const {
     const Circle* circle = asCircle(other);
     if (!circle) return BaseConvexPolygon2D::getRelation(other);
     double r = circle->getRadius();

@@ -79,7 +79,7 @@ public:
     bool containsPoint(const Math::Vector2& p) const override;
     // Against a circle the box is enlarged by the radius with square corners:
     // a circle just off a corner counts as intersecting.
-    int getRelation(const SpatialObject2D& other) const override;
+    SpatialObjectRelation getRelation(const SpatialObject2D& other) const override;
     std::unique_ptr<SpatialObject2D> clone() const override;
     int getType() const override;
     bool isClockwise() const override;

@@ -4,9 +4,9 @@
 #include "foundation/resource/ResourceTypeRegistry.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "geometry/spatial/CompositeObject2D.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "geometry/spatial/SpatialType.h"
 #include "geometry/spatial/Vertex2D.h"
-#include "level/property/SpatialObjectProperty.h"
 
 namespace Project {
 namespace Spatial {

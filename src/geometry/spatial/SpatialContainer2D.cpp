@@ -33,7 +33,7 @@ void SpatialContainer2D::objectChanged(const ObjectReference& object) {
     if (shape && changing.remove(shape.get())) insert(object);
 }
 
-std::uint32_t SpatialContainer2D::removeWhere(const SpatialObject2D& shape, int relation,
+std::uint32_t SpatialContainer2D::removeWhere(const SpatialObject2D& shape, SpatialRelation relation,
                                               SpatialFilter* filter) {
     Container::Vector<ObjectReference> matches;
     Misc::AppendWeakOperator<SpatialObject2D> collect(&matches);
@@ -100,12 +100,12 @@ void SpatialContainer2D::appendAllObjects(Container::AbstractContainer<ObjectRef
     forEachObject(append, nullptr);
 }
 
-bool SpatialContainer2D::queryAny(const SpatialObject2D& shape, int relation,
+bool SpatialContainer2D::queryAny(const SpatialObject2D& shape, SpatialRelation relation,
                                   SpatialFilter* filter) const {
     return queryAnyObject(shape, relation, filter);
 }
 
-void SpatialContainer2D::query(const SpatialObject2D& shape, int relation, SpatialOperator& op,
+void SpatialContainer2D::query(const SpatialObject2D& shape, SpatialRelation relation, SpatialOperator& op,
                                SpatialFilter* filter) const {
     queryObjects(shape, relation, op, filter);
 }

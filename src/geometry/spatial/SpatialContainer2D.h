@@ -70,7 +70,7 @@ public:
     // Removes (and unregisters) every held shape in the relation to query
     // that the filter takes; the number removed. The matches are collected
     // first, so the container stays unchanged while it is walked.
-    virtual std::uint32_t removeWhere(const SpatialObject2D& query, int relation,
+    virtual std::uint32_t removeWhere(const SpatialObject2D& query, SpatialRelation relation,
                                       SpatialFilter* filter = nullptr);
 
     virtual std::uint32_t size() const = 0;
@@ -83,9 +83,9 @@ public:
     virtual void clearObjects() = 0;
 
     // What a container implements for the query entry points below.
-    virtual bool queryAnyObject(const SpatialObject2D& query, int relation,
+    virtual bool queryAnyObject(const SpatialObject2D& query, SpatialRelation relation,
                                 SpatialFilter* filter) const = 0;
-    virtual void queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+    virtual void queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
                               SpatialFilter* filter) const = 0;
     virtual void forEachObject(SpatialOperator& op, SpatialFilter* filter) const = 0;
     // Offers the shapes the operator's ray may hit; by default every shape.
@@ -111,8 +111,8 @@ public:
     void appendAllObjects(Container::AbstractContainer<std::weak_ptr<SpatialObject2D>>* target) const;
 
     // Whether some held shape that the filter takes is in the relation.
-    bool queryAny(const SpatialObject2D& query, int relation, SpatialFilter* filter = nullptr) const;
-    void query(const SpatialObject2D& query, int relation, SpatialOperator& op,
+    bool queryAny(const SpatialObject2D& query, SpatialRelation relation, SpatialFilter* filter = nullptr) const;
+    void query(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
                SpatialFilter* filter = nullptr) const;
     void forEach(SpatialOperator& op, SpatialFilter* filter = nullptr) const;
     void queryRay(SpatialObjectRayFirstHit& op, SpatialFilter* filter = nullptr) const;

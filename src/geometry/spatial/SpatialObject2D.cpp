@@ -157,7 +157,7 @@ bool SpatialObject2D::contains(const SpatialObject2D& other) const {
     }
 }
 
-int SpatialObject2D::getRelation(const SpatialObject2D& other) const {
+SpatialObjectRelation SpatialObject2D::getRelation(const SpatialObject2D& other) const {
     if (other.getType() == TypeVertex) {
         return containsPoint(other.getCenter()) ? RelationContains : RelationApart;
     }

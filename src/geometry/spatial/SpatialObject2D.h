@@ -15,7 +15,7 @@ namespace Spatial {
 class SpatialContainer2D;
 
 // Answers of getRelation.
-enum SpatialObjectRelation {
+enum SpatialObjectRelation : int {
     RelationApart = 0,
     RelationContains = 1,    // this shape contains the other
     RelationIntersects = 2,  // they share a point without containment
@@ -75,8 +75,7 @@ public:
     // True when the other shape lies wholly inside this one.
     virtual bool contains(const SpatialObject2D& other) const;
     virtual bool containsPoint(const Math::Vector2& point) const = 0;
-    // A SpatialObjectRelation code.
-    virtual int getRelation(const SpatialObject2D& other) const;
+    virtual SpatialObjectRelation getRelation(const SpatialObject2D& other) const;
     // toSurface false: to the centre; true: to the shape (0 inside it).
     virtual double distanceToPoint(const Math::Vector2& point, bool toSurface) const;
     virtual double squaredDistanceToPoint(const Math::Vector2& point, bool toSurface) const;

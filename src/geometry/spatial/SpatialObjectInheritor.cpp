@@ -81,7 +81,7 @@ bool SpatialObjectInheritor::containsPoint(const Vector2& point) const {
     return heldShape->containsPoint(point);
 }
 
-int SpatialObjectInheritor::getRelation(const SpatialObject2D& other) const {
+SpatialObjectRelation SpatialObjectInheritor::getRelation(const SpatialObject2D& other) const {
     return heldShape->getRelation(other);
 }
 

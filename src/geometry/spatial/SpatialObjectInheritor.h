@@ -48,7 +48,7 @@ public:
     bool intersects(const SpatialObject2D& other) const override;
     bool contains(const SpatialObject2D& other) const override;
     bool containsPoint(const Math::Vector2& point) const override;
-    int getRelation(const SpatialObject2D& other) const override;
+    SpatialObjectRelation getRelation(const SpatialObject2D& other) const override;
     Math::Vector2 closestBoundaryPoint(const Math::Vector2& point) const override;
     // The held shape's distance: handing the question back to the other shape
     // would have it handed back here for ever.

@@ -6,7 +6,7 @@
 namespace Project {
 namespace Spatial {
 
-bool spatialRelationHolds(const SpatialObject2D& held, const SpatialObject2D& query, int relation) {
+bool spatialRelationHolds(const SpatialObject2D& held, const SpatialObject2D& query, SpatialRelation relation) {
     switch (relation) {
         case QueryContainsObject:
             return query.contains(held);
@@ -26,7 +26,7 @@ bool spatialRelationHolds(const SpatialObject2D& held, const SpatialObject2D& qu
 }
 
 bool spatialRelationHolds(const std::weak_ptr<SpatialObject2D>& held, const SpatialObject2D& query,
-                          int relation) {
+                          SpatialRelation relation) {
     std::shared_ptr<SpatialObject2D> shape = held.lock();
     return shape && spatialRelationHolds(*shape, query, relation);
 }

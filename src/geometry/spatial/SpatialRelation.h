@@ -11,7 +11,7 @@ namespace Spatial {
 class SpatialObject2D;
 
 // How a held shape must stand to the query shape to match.
-enum SpatialRelation {
+enum SpatialRelation : int {
     QueryContainsObject = 0,  // the query shape contains it
     ObjectContainsQuery = 1,  // it contains the query shape
     Intersects = 2,           // the query shape intersects it
@@ -22,10 +22,10 @@ enum SpatialRelation {
 
 // Whether held stands in the relation to query; any other code matches
 // nothing.
-bool spatialRelationHolds(const SpatialObject2D& held, const SpatialObject2D& query, int relation);
+bool spatialRelationHolds(const SpatialObject2D& held, const SpatialObject2D& query, SpatialRelation relation);
 // The same for a held reference; an expired one matches nothing.
 bool spatialRelationHolds(const std::weak_ptr<SpatialObject2D>& held, const SpatialObject2D& query,
-                          int relation);
+                          SpatialRelation relation);
 
 }  // namespace Spatial
 }  // namespace Project

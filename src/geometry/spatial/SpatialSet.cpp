@@ -29,7 +29,7 @@ bool SpatialSet::erase(const SpatialObject2D* object) { return objects.remove(ob
 
 void SpatialSet::clearObjects() { objects.clear(); }
 
-bool SpatialSet::queryAnyObject(const SpatialObject2D& query, int relation, SpatialFilter* filter) const {
+bool SpatialSet::queryAnyObject(const SpatialObject2D& query, SpatialRelation relation, SpatialFilter* filter) const {
     // Without a filter, "any" needs no shape at all.
     if (relation == Any && !filter) return !objects.isEmpty();
     for (ObjectMap::ConstPosition it = objects.begin(); it != objects.end(); ++it) {
@@ -39,7 +39,7 @@ bool SpatialSet::queryAnyObject(const SpatialObject2D& query, int relation, Spat
     return false;
 }
 
-void SpatialSet::queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+void SpatialSet::queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
                               SpatialFilter* filter) const {
     if (relation == Any || objects.isEmpty()) {
         forEachObject(op, filter);

@@ -31,9 +31,9 @@ public:
     bool erase(const SpatialObject2D* object) override;
     void clearObjects() override;
 
-    bool queryAnyObject(const SpatialObject2D& query, int relation,
+    bool queryAnyObject(const SpatialObject2D& query, SpatialRelation relation,
                         SpatialFilter* filter) const override;
-    void queryObjects(const SpatialObject2D& query, int relation, SpatialOperator& op,
+    void queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
                       SpatialFilter* filter) const override;
     void forEachObject(SpatialOperator& op, SpatialFilter* filter) const override;
 

@@ -60,7 +60,7 @@ bool Vertex2D::contains(const SpatialObject2D&) const { return false; }
 
 bool Vertex2D::containsPoint(const Vector2&) const { return false; }
 
-int Vertex2D::getRelation(const SpatialObject2D& other) const {
+SpatialObjectRelation Vertex2D::getRelation(const SpatialObject2D& other) const {
     return other.containsPoint(point) ? RelationIntersects : RelationApart;
 }
 

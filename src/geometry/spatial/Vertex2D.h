@@ -42,7 +42,7 @@ public:
     bool contains(const SpatialObject2D& other) const override;
     bool containsPoint(const Math::Vector2& point) const override;
     // 2 when the other shape contains the point, else 0; never 1.
-    int getRelation(const SpatialObject2D& other) const override;
+    SpatialObjectRelation getRelation(const SpatialObject2D& other) const override;
     // The point, wherever p is.
     Math::Vector2 closestBoundaryPoint(const Math::Vector2& p) const override;
     // From the point to the other shape's surface (0 inside it).

@@ -13,11 +13,8 @@ class PhaseContext;
 // beside renderables, signal receivers and physics parents.
 //
 // An object says once, when it is added, in which of the seven update phases
-// it takes part (inPhaseN); the world then calls updatePhaseN for it in those
-// phases. Phase roles: 0 the player's control from input, 1 the player's
-// action and animation state, 2 forces before the physics step, 3 after the
-// physics step (projectiles), 4 logic, 5 lasers, fire, lights and sights,
-// 6 visual effects once a frame.
+// it takes part (inPhaseN for phase N); the world then calls updatePhaseN for
+// it in those phases. UpdatePhase.h names the phases and their roles.
 //
 // Every object gets a creation number, increasing in the order objects are
 // constructed. The world orders its re-run passes by it, so that a replay

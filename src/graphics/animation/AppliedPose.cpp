@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "foundation/iterator/STLMapValueIterator.h"
+#include "foundation/math/ColorPack.h"
 #include "graphics/animation/Skeleton.h"
-#include "graphics/opengl/ColorPack.h"
 
 namespace Project {
 namespace Animation {

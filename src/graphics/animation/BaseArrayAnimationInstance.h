@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Transform2D.h"
 #include "graphics/animation/BaseAnimationInstance.h"
-#include "graphics/opengl/ColorPack.h"
 
 namespace Project {
 namespace Animation {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "level/property/BoolProperty.h"
-#include "level/property/ColorPackProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/StringProperty.h"
-#include "level/property/Transform2DProperty.h"
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/ColorPackProperty.h"
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/StringProperty.h"
+#include "foundation/property/Transform2DProperty.h"
 
 namespace Project {
 namespace Animation {

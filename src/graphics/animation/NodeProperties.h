@@ -10,8 +10,8 @@
 #include <string>
 
 #include "foundation/math/Angle.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Transform2D.h"
-#include "graphics/opengl/ColorPack.h"
 
 namespace Project {
 namespace Animation {

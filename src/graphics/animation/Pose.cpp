@@ -4,8 +4,8 @@
 
 #include "foundation/container/ContainerText.h"
 #include "foundation/misc/TextHelpers.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/StringProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/StringProperty.h"
 
 namespace Project {
 namespace Animation {

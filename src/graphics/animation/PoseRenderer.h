@@ -3,12 +3,12 @@
 #include <string>
 
 #include "foundation/container/Map.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Transform2D.h"
 #include "foundation/math/Vector2.h"
 #include "graphics/animation/PoseSlotDrawInfo.h"
 #include "graphics/animation/PoseSlotItemPointer.h"
 #include "graphics/opengl/ColorApplier.h"
-#include "graphics/opengl/ColorPack.h"
 #include "graphics/texture/BaseTextureBinder.h"
 
 namespace Project {

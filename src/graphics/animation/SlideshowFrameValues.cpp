@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "level/property/ColorPackProperty.h"
-#include "level/property/IntProperty.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/Transform2DProperty.h"
+#include "foundation/property/ColorPackProperty.h"
+#include "foundation/property/IntProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/Transform2DProperty.h"
 
 namespace Project {
 namespace Animation {

@@ -4,8 +4,8 @@
 #include <istream>
 #include <ostream>
 
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Transform2D.h"
-#include "graphics/opengl/ColorPack.h"
 
 namespace Project {
 namespace Animation {

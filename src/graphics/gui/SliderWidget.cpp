@@ -7,11 +7,11 @@
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "geometry/spatial/ShapeList.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "graphics/gui/GUIPageHandler.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/opengl/GLFunctions.h"
 #include "graphics/opengl/ShapeDrawing.h"
-#include "level/property/SpatialObjectProperty.h"
 
 namespace Project {
 namespace GUI {

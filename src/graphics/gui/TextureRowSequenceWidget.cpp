@@ -1,6 +1,6 @@
 #include "graphics/gui/TextureRowSequenceWidget.h"
 
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 #include "graphics/opengl/MultiplicativeColorApplier.h"
 #include "graphics/text/FormattedTextSequencer.h"
 #include "graphics/text/TextStyle.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/math/Color.h"
 #include "graphics/gui/ClickableWidget.h"
 #include "graphics/gui/MouseInteractTintable.h"
-#include "graphics/opengl/Color.h"
 #include "graphics/render/TextureSequenceRenderable.h"
 
 namespace Project {

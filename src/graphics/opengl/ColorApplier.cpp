@@ -1,5 +1,7 @@
 #include "graphics/opengl/ColorApplier.h"
 
+#include "graphics/opengl/ColorGL.h"
+
 namespace Project {
 namespace OpenGL {
 

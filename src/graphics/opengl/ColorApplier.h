@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graphics/opengl/Color.h"
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/Color.h"
+#include "foundation/math/ColorPack.h"
 #include "graphics/opengl/LightingColors.h"
 
 namespace Project {

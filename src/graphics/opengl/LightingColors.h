@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 
 namespace Project {
 namespace OpenGL {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 
 namespace Project {
 namespace Particle {

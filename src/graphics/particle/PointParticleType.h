@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 #include "graphics/opengl/LightingColors.h"
 #include "graphics/particle/BaseParticleType.h"
 

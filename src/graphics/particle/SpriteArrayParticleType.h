@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/container/Vector.h"
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 #include "graphics/opengl/OpenGLObject.h"
 #include "graphics/particle/BaseParticleType.h"
 #include "graphics/particle/TransformableParticleType.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "foundation/math/Color.h"
 #include "foundation/math/Transform2D.h"
 #include "foundation/math/Vector2.h"
-#include "graphics/opengl/Color.h"
 #include "graphics/render/BaseRenderable.h"
 #include "graphics/texture/SpriteInstance.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "foundation/iterator/Iterator.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Vector2.h"
-#include "graphics/opengl/ColorPack.h"
 #include "graphics/render/BaseRenderable.h"
 #include "graphics/texture/SpriteInstance.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "graphics/opengl/Color.h"
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/Color.h"
+#include "foundation/math/ColorPack.h"
 
 namespace Project {
 namespace Render {

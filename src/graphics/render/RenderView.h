@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "foundation/math/Color.h"
 #include "graphics/opengl/Camera2D.h"
-#include "graphics/opengl/Color.h"
 #include "graphics/opengl/Viewport.h"
 
 namespace Project {

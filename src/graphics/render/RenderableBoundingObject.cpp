@@ -6,7 +6,7 @@ namespace Project {
 namespace Render {
 
 RenderableBoundingObject::RenderableBoundingObject(const std::weak_ptr<Renderable>& renderable)
-    : ListCollisionObject(Collision::layerSetOf(1)), renderable(renderable) {}
+    : ListCollisionObject(Collision::layerSetOf(Collision::RenderableBoundsLayer)), renderable(renderable) {}
 
 RenderableBoundingObject::~RenderableBoundingObject() { renderable.reset(); }
 

@@ -15,7 +15,7 @@ class Renderable;
 // renderable has gone is dropped by the world's next visibility pass.
 class RenderableBoundingObject : public Collision::ListCollisionObject {
 public:
-    // No shapes yet; filed on layer 1, the layer of renderables.
+    // No shapes yet; filed on the layer of renderables.
     explicit RenderableBoundingObject(const std::weak_ptr<Renderable>& renderable);
     ~RenderableBoundingObject() override;
 

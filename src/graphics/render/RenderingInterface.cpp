@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "graphics/opengl/ColorGL.h"
 #include "graphics/shader/GlobalShaderManager.h"
 #include "graphics/shader/ShaderSlots.h"
 #include "graphics/texture/TexturePack.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 #include "graphics/opengl/ColorApplier.h"
 #include "graphics/texture/BaseTextureBinder.h"
 

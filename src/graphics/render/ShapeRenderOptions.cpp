@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "level/property/BoolProperty.h"
-#include "level/property/ColorProperty.h"
-#include "level/property/IntProperty.h"
-#include "level/property/PropertyTable.h"
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/ColorProperty.h"
+#include "foundation/property/IntProperty.h"
+#include "foundation/property/PropertyTable.h"
 
 namespace Project {
 namespace Render {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <istream>
 
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 #include "graphics/opengl/LightingColors.h"
 
 namespace Project {

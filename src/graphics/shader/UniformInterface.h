@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "foundation/math/Color.h"
 #include "foundation/math/Vector2.h"
-#include "graphics/opengl/Color.h"
 
 namespace Project {
 namespace Shader {

@@ -6,10 +6,10 @@
 
 #include "foundation/input/GameAction.h"
 #include "foundation/input/GlobalInputManager.h"
+#include "foundation/math/Color.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourceTypes.h"
-#include "graphics/opengl/Color.h"
 #include "graphics/texture/Sprite.h"
 #include "graphics/texture/StringTexture.h"
 #include "graphics/texture/TextureSequence.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/container/Stack.h"
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 #include "graphics/text/CustomTagHandler.h"
 #include "graphics/text/TextStyle.h"
 

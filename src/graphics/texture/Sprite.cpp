@@ -4,17 +4,17 @@
 
 #include "foundation/container/ContainerText.h"
 #include "foundation/misc/TextHelpers.h"
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/FilenameProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/Vector2Property.h"
 #include "graphics/animation/PoseSlotDrawInfo.h"
 #include "graphics/opengl/GLFunctions.h"
 #include "graphics/texture/BaseTextureBinder.h"
 #include "graphics/texture/GlobalSpriteManager.h"
 #include "graphics/texture/SpriteInstance.h"
 #include "graphics/texture/TexturePack.h"
-#include "level/property/BoolProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/FilenameProperty.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/Vector2Property.h"
 
 namespace Project {
 namespace Texture {

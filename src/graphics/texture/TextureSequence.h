@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/container/Vector.h"
-#include "graphics/opengl/ColorPack.h"
+#include "foundation/math/ColorPack.h"
 #include "graphics/texture/TextureObject.h"
 #include "graphics/texture/TextureSequenceItem.h"
 

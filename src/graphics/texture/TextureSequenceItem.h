@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Vector2.h"
-#include "graphics/opengl/ColorPack.h"
 #include "graphics/texture/TextureObject.h"
 
 namespace Project {

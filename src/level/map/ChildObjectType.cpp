@@ -1,6 +1,6 @@
 #include "level/map/ChildObjectType.h"
 
-#include "level/property/Property.h"
+#include "foundation/property/Property.h"
 
 namespace Project {
 namespace Map {

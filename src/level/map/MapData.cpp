@@ -5,14 +5,14 @@
 #include <filesystem>
 
 #include "foundation/misc/TextHelpers.h"
+#include "foundation/property/ColorPackText.h"
+#include "foundation/property/Property.h"
+#include "foundation/property/RectGridText.h"
 #include "level/map/MapObject.h"
 #include "level/map/MapProfile.h"
 #include "level/map/MapTileObject.h"
 #include "level/map/ObjectType.h"
 #include "level/map/Tileset.h"
-#include "level/property/ColorPackText.h"
-#include "level/property/Property.h"
-#include "level/property/RectGridText.h"
 
 namespace Project {
 namespace Map {

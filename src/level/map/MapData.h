@@ -8,11 +8,11 @@
 #include "foundation/container/Map.h"
 #include "foundation/container/Vector.h"
 #include "foundation/iterator/Iterator.h"
+#include "foundation/math/Color.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/RectGrid.h"
 #include "foundation/math/Vector2.h"
 #include "geometry/spatial/AlignedBox2D.h"
-#include "graphics/opengl/Color.h"
-#include "graphics/opengl/ColorPack.h"
 #include "level/map/ObjectIdPool.h"
 
 namespace Project {

@@ -1,21 +1,21 @@
 #include "level/map/MapObject.h"
 
 #include "foundation/misc/TextHelpers.h"
+#include "foundation/property/AngleProperty.h"
+#include "foundation/property/ColorPackProperty.h"
+#include "foundation/property/IntProperty.h"
+#include "foundation/property/Property.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/StringProperty.h"
+#include "foundation/property/Transform2DProperty.h"
+#include "foundation/property/Vector2Property.h"
 #include "geometry/collision/CollisionLayers.h"
 #include "geometry/spatial/Rotatable.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "geometry/spatial/SpatialType.h"
 #include "geometry/spatial/Vertex2D.h"
 #include "level/map/ObjectType.h"
 #include "level/map/SpatialObjectFactory.h"
-#include "level/property/AngleProperty.h"
-#include "level/property/ColorPackProperty.h"
-#include "level/property/IntProperty.h"
-#include "level/property/Property.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/SpatialObjectProperty.h"
-#include "level/property/StringProperty.h"
-#include "level/property/Transform2DProperty.h"
-#include "level/property/Vector2Property.h"
 
 namespace Project {
 namespace Map {
@@ -35,6 +35,9 @@ std::shared_ptr<P> findField(const Property::PropertyTable& table, const char* n
     return std::dynamic_pointer_cast<P>(table.find(name));
 }
 
+// Map objects stand on the first layer of whatever space holds them.
+const Collision::CollisionLayer mapObjectLayer = static_cast<Collision::CollisionLayer>(0);
+
 bool presetCanTurn(const ObjectType& type) {
     std::shared_ptr<Spatial::SpatialObject2D> preset = type.getPresetShape();
     return preset && dynamic_cast<const Spatial::Rotatable*>(preset.get()) != nullptr;
@@ -43,7 +46,7 @@ bool presetCanTurn(const ObjectType& type) {
 }  // namespace
 
 MapObject::MapObject(const std::shared_ptr<ObjectType>& type, std::uint32_t id)
-    : Collision::CollisionObject(Collision::layerSetOf(0)),
+    : Collision::CollisionObject(Collision::layerSetOf(mapObjectLayer)),
       id(id),
       type(type),
       rotatablePreset(presetCanTurn(*type)),

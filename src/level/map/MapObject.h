@@ -8,11 +8,11 @@
 
 #include "foundation/container/Vector.h"
 #include "foundation/math/Angle.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Transform2D.h"
 #include "foundation/math/Vector2.h"
 #include "geometry/collision/CollisionObject.h"
 #include "geometry/spatial/SpatialObject2D.h"
-#include "graphics/opengl/ColorPack.h"
 
 namespace Project {
 namespace Property {

@@ -4,17 +4,18 @@
 #include <fstream>
 #include <vector>
 
+#include "foundation/math/Color.h"
 #include "foundation/misc/TextHelpers.h"
+#include "foundation/property/Property.h"
+#include "foundation/property/PropertyFactory.h"
+#include "foundation/property/PropertyType.h"
+#include "foundation/property/PropertyTypeText.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "geometry/spatial/SpatialType.h"
 #include "geometry/spatial/Vertex2D.h"
-#include "graphics/opengl/Color.h"
 #include "level/map/ChildObjectType.h"
 #include "level/map/ObjectType.h"
-#include "level/property/Property.h"
-#include "level/property/PropertyFactory.h"
-#include "level/property/PropertyType.h"
-#include "level/property/PropertyTypeText.h"
-#include "level/property/SpatialObjectProperty.h"
+#include "level/property/MapObjectLinkProperty.h"
 
 namespace Project {
 namespace Map {
@@ -47,7 +48,12 @@ std::string identityOfPath(const std::string& path) {
 class MapProfile::Reader {
 public:
     Reader(MapProfile& profile, std::istream& in, const std::string& directory, IncludeChain& chain)
-        : profile(profile), in(in), directory(directory), chain(chain) {}
+        : profile(profile), in(in), directory(directory), chain(chain) {
+        // Profiles declare shape and link properties, kinds the property
+        // code below this layer does not make by itself.
+        Property::registerShapePropertyKind();
+        Property::registerMapObjectLinkPropertyKind();
+    }
 
     void run() {
         std::string token;

@@ -1,12 +1,12 @@
 #include "level/map/MapTileObject.h"
 
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/StringProperty.h"
 #include "geometry/spatial/AlignedBox2D.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "geometry/spatial/SpatialType.h"
 #include "geometry/spatial/VertexSequence.h"
-#include "level/property/BoolProperty.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/SpatialObjectProperty.h"
-#include "level/property/StringProperty.h"
 
 namespace Project {
 namespace Map {

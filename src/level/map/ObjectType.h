@@ -7,9 +7,9 @@
 
 #include "foundation/container/Map.h"
 #include "foundation/container/Vector.h"
+#include "foundation/math/ColorPack.h"
 #include "geometry/spatial/SpatialObject2D.h"
 #include "geometry/spatial/SpatialType.h"
-#include "graphics/opengl/ColorPack.h"
 
 namespace Project {
 namespace Property {

@@ -1,13 +1,13 @@
 #include "level/map/SignalParser.h"
 
 #include "foundation/misc/TextHelpers.h"
+#include "foundation/property/PropertyList.h"
+#include "foundation/signal/SignalConnection.h"
+#include "foundation/signal/SignalReceiver.h"
+#include "foundation/signal/SignalSender.h"
+#include "foundation/signal/SignalSlotListener.h"
 #include "level/map/MapObject.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "level/property/PropertyList.h"
-#include "signal/SignalConnection.h"
-#include "signal/SignalReceiver.h"
-#include "signal/SignalSender.h"
-#include "signal/SignalSlotListener.h"
 
 namespace Project {
 namespace TWMap {

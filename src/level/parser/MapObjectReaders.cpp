@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/EnumProperty.h"
+#include "foundation/property/FilenameProperty.h"
+#include "foundation/property/IntProperty.h"
+#include "foundation/property/StringProperty.h"
+#include "foundation/property/TimeProperty.h"
+#include "foundation/property/Vector2Property.h"
 #include "level/map/MapObject.h"
-#include "level/property/BoolProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/EnumProperty.h"
-#include "level/property/FilenameProperty.h"
-#include "level/property/IntProperty.h"
-#include "level/property/StringProperty.h"
-#include "level/property/TimeProperty.h"
-#include "level/property/Vector2Property.h"
 
 namespace Project {
 namespace TWMap {

@@ -4,10 +4,14 @@
 
 #include "foundation/container/Set.h"
 #include "foundation/container/Vector.h"
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/ColorPackProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/StringProperty.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
+#include "gameworld/GameWorld.h"
 #include "geometry/physics/FixtureDef.h"
-#include "geometry/world/GameWorld.h"
 #include "geometry/world/WorldObject.h"
 #include "graphics/render/RenderLayerNames.h"
 #include "graphics/render/SolidColorRenderable.h"
@@ -23,10 +27,6 @@
 #include "level/parser/SelfParsingObject.h"
 #include "level/parser/StaticCollisionDisplay.h"
 #include "level/parser/StaticWallTypes.h"
-#include "level/property/BoolProperty.h"
-#include "level/property/ColorPackProperty.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/StringProperty.h"
 
 namespace Project {
 namespace TWMap {

@@ -5,10 +5,11 @@
 #include <sstream>
 
 #include "foundation/misc/TextHelpers.h"
-#include "level/property/BoolProperty.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/PropertyType.h"
-#include "level/property/StringProperty.h"
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/PropertyFactory.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/PropertyType.h"
+#include "foundation/property/StringProperty.h"
 
 namespace Project {
 namespace Property {
@@ -68,7 +69,7 @@ std::string MapObjectLinkProperty::getValueText() const {
     return text.str();
 }
 
-int MapObjectLinkProperty::getTypeId() const { return mapObjectLinkType; }
+PropertyTypeId MapObjectLinkProperty::getTypeId() const { return mapObjectLinkType; }
 
 std::string MapObjectLinkProperty::getTypeData() const {
     if (linkDataUsed && validType.empty()) return std::string();
@@ -99,6 +100,16 @@ bool MapObjectLinkProperty::assign(const Property& other) {
     link = p->link;
     return true;
 }
+
+namespace {
+
+std::shared_ptr<Property> makeLinkProperty(const std::string& name, const std::string& typeData) {
+    return std::make_shared<MapObjectLinkProperty>(name, typeData);
+}
+
+}  // namespace
+
+void registerMapObjectLinkPropertyKind() { registerPropertyCreator(mapObjectLinkType, &makeLinkProperty); }
 
 }  // namespace Property
 }  // namespace Project

@@ -1,15 +1,17 @@
 #pragma once
 
-// The link from one map object to another, as a property (type id 13): the
-// "receiver" list of a signal sender, a rail's targets, a teleporter's exit.
-// It sits with the map code until the property folder takes it in; it is a
-// property like the others and lives in their namespace.
+// The link from one map object to another, as a property (mapObjectLinkType):
+// the "receiver" list of a signal sender, a rail's targets, a teleporter's
+// exit.
+// Only levels link objects, so the kind lives with the level code, above the
+// property core; it is a property like the others and lives in their
+// namespace.
 
 #include <istream>
 #include <ostream>
 #include <string>
 
-#include "level/property/Property.h"
+#include "foundation/property/Property.h"
 
 namespace Project {
 namespace Property {
@@ -52,7 +54,7 @@ public:
     std::istream& read(std::istream& in, const std::string& baseDirectory) override;
     // "null", or the id in hexadecimal; then " - " and the data when there is any.
     std::string getValueText() const override;
-    int getTypeId() const override;
+    PropertyTypeId getTypeId() const override;
     std::string getTypeData() const override;
     Property* clone() const override;
     bool equals(const Property& other) const override;
@@ -65,6 +67,12 @@ private:
     std::string validType;
     bool linkDataUsed;
 };
+
+// Adds the link kind to the property factory, so that descriptors naming
+// "map_obj_link" make link properties (no link, configured by the typedata).
+// Whatever reads such descriptors calls this first; calling it again changes
+// nothing.
+void registerMapObjectLinkPropertyKind();
 
 }  // namespace Property
 }  // namespace Project

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/container/Vector.h"
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 #include "graphics/render/BaseRenderable.h"
 #include "level/parser/StaticCollisionDisplay.h"
 #include "level/parser/StaticWallTypes.h"

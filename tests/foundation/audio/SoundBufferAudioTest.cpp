@@ -16,7 +16,6 @@
 #include "foundation/audio/SoundProfile.h"
 #include "foundation/audio/SoundResourceMap.h"
 #include "foundation/setting/SettingTestFiles.h"
-#include "level/property/PropertyTableBlock.h"
 
 using namespace Project;
 using Audio::GlobalBufferManager;
@@ -31,7 +30,6 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(session->isReady());
-        Property::PropertyTableBlock::install();
         wav = AudioTest::writeToneWave(scratch.file("beep.wav"), 8000, 400);
         scratch.write("broken.wav", "RIFF but nothing a decoder could use");
     }

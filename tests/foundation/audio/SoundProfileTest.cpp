@@ -8,9 +8,7 @@
 #include "foundation/audio/SoundProfile.h"
 #include "foundation/audio/SoundResourceMap.h"
 #include "foundation/resource/ResourcePathArray.h"
-#include "foundation/resource/ResourcePropertyBlock.h"
 #include "foundation/resource/ResourceTypes.h"
-#include "level/property/PropertyTableBlock.h"
 
 using namespace Project;
 using Audio::SoundProfile;
@@ -19,8 +17,6 @@ namespace {
 
 class SoundProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override { Property::PropertyTableBlock::install(); }
-
     static std::string written(const SoundProfile& profile, const std::string& directory) {
         std::ostringstream out;
         profile.write(out, directory);
@@ -71,17 +67,18 @@ TEST_F(SoundProfileTest, ReadingKeepsWhatTheTableLeavesOut) {
     EXPECT_TRUE(bad.fail());
 }
 
-TEST_F(SoundProfileTest, WithoutAPropertyBlockNothingIsReadOrWritten) {
-    Resource::ResourcePropertyBlock::setFactory(nullptr);
+// Nothing is set up before: sound lists are read the moment a resource
+// manager exists, and no step of the game's start-up may stand between a
+// profile and its table.
+TEST_F(SoundProfileTest, ReadsAndWritesWithNothingSetUpFirst) {
     SoundProfile profile("sound");
     profile.setFile("a.wav");
     std::ostringstream out;
-    EXPECT_TRUE(profile.write(out, "").fail());
-    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(profile.write(out, "").fail());
+    EXPECT_EQ(out.str(), "< file: {a.wav} >");
     std::istringstream in("< file: {b.wav} >");
-    EXPECT_TRUE(profile.read(in, "").fail());
-    EXPECT_EQ(profile.getFile(), "a.wav");
-    Property::PropertyTableBlock::install();
+    EXPECT_FALSE(profile.read(in, "").fail());
+    EXPECT_EQ(profile.getFile(), "b.wav");
 }
 
 TEST_F(SoundProfileTest, SoundListOfStreamedSoundsLoadsWithoutBuffers) {

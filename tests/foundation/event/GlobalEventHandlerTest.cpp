@@ -75,7 +75,7 @@ class RecordingTriggers final : public TriggerEventEnabler {
 public:
     explicit RecordingTriggers(std::function<void(int)> onTriggered = nullptr)
         : onTriggered(std::move(onTriggered)) {}
-    void onTrigger(int trigger) override {
+    void onTrigger(TriggerType trigger) override {
         received.push_back(trigger);
         if (onTriggered) onTriggered(trigger);
     }
@@ -257,17 +257,19 @@ TEST_F(GlobalEventHandlerTest, TriggersZeroToSevenReachTheirOwnObserversOnly) {
     std::vector<std::unique_ptr<RecordingTriggers>> perTrigger;
     for (int trigger = 0; trigger < TriggerTypeCount; ++trigger) {
         perTrigger.push_back(std::make_unique<RecordingTriggers>());
-        perTrigger.back()->enableTrigger(trigger);
+        perTrigger.back()->enableTrigger(static_cast<TriggerType>(trigger));
     }
     RecordingTriggers all;
-    for (int trigger : {QuitTrigger, ReloadPreferencesTrigger, ReturnToMainMenuTrigger,
+    for (TriggerType trigger : {QuitTrigger, ReloadPreferencesTrigger, ReturnToMainMenuTrigger,
                         SavePreferencesTrigger}) {
         all.enableTrigger(trigger);
     }
-    for (int trigger = 0; trigger < TriggerTypeCount; ++trigger) handler->dispatchTrigger(trigger);
-    handler->dispatchTrigger(-1);
-    handler->dispatchTrigger(TriggerTypeCount);
-    all.enableTrigger(TriggerTypeCount);
+    for (int trigger = 0; trigger < TriggerTypeCount; ++trigger) {
+        handler->dispatchTrigger(static_cast<TriggerType>(trigger));
+    }
+    handler->dispatchTrigger(static_cast<TriggerType>(-1));
+    handler->dispatchTrigger(static_cast<TriggerType>(TriggerTypeCount));
+    all.enableTrigger(static_cast<TriggerType>(TriggerTypeCount));
 
     for (int trigger = 0; trigger < TriggerTypeCount; ++trigger) {
         EXPECT_EQ(perTrigger[trigger]->received, std::vector<int>{trigger});

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "InputTestSupport.h"
 #include "foundation/input/InputActionTable.h"
 #include "foundation/input/InputAxisAction.h"
 #include "foundation/input/InputButtonAction.h"
@@ -12,12 +13,11 @@
 #include "foundation/input/InputMouseButtonAction.h"
 #include "foundation/input/InputWheelAction.h"
 #include "foundation/input/MouseButtons.h"
-#include "InputTestSupport.h"
-#include "level/property/BoolProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/IntProperty.h"
-#include "level/property/PropertyTable.h"
-#include "level/property/StringProperty.h"
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/IntProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/StringProperty.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ namespace {
 class Reloader : public Event::TriggerObserver {
 public:
     explicit Reloader(const SettingTest::ScratchFolder& folder) : folder(folder) {}
-    void onTrigger(int trigger) override {
+    void onTrigger(Event::TriggerType trigger) override {
         Setting::SettingManager* settings = Setting::SettingManager::getInstance();
         const std::string path = settings->get("save.preferencePath").getString();
         log.push_back("trigger " + std::to_string(trigger) + " " + path);
@@ -62,7 +62,7 @@ protected:
             "save.inputMappingPath = {}\n");
         reloader = std::make_shared<Reloader>(folder);
         for (int trigger = 0; trigger < Event::TriggerTypeCount; ++trigger)
-            events->addTriggerObserver(trigger, reloader);
+            events->addTriggerObserver(static_cast<Event::TriggerType>(trigger), reloader);
 
         // Four story levels on one floor, named "Level 0" .. "Level 3".
         std::string floor;

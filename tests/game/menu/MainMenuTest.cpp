@@ -41,7 +41,7 @@ public:
     void onStart(const std::shared_ptr<const Event::RequestStartLevelEvent>& event) {
         log.push_back("start " + event->mapPath);
     }
-    void onTrigger(int trigger) override {
+    void onTrigger(Event::TriggerType trigger) override {
         Setting::SettingManager* settings = Setting::SettingManager::getInstance();
         log.push_back("trigger " + std::to_string(trigger) + " " + settings->get("save.preferencePath").getString());
     }
@@ -75,7 +75,7 @@ protected:
             recorder.get(), &Recorder::onStart);
         events->addObserver(startObserver);
         for (int trigger = 0; trigger < Event::TriggerTypeCount; ++trigger)
-            events->addTriggerObserver(trigger, recorder);
+            events->addTriggerObserver(static_cast<Event::TriggerType>(trigger), recorder);
     }
 
     // Floor 0: levels 0-2; floor 1: level 3. Two floor shapes side by side.

@@ -17,7 +17,6 @@
 #include "geometry/spatial/ShapeList.h"
 #include "graphics/texture/Sprite.h"
 #include "graphics/texture/SpriteResourceMap.h"
-#include "level/property/PropertyTableBlock.h"
 
 using namespace Project;
 
@@ -39,7 +38,6 @@ std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
 }
 
 TEST(MenuDataTest, ListsNameExistingFilesOfTheDeclaredSizes) {
-    Property::PropertyTableBlock::install();  // sound profiles read their files through it
     Spatial::ShapeList::registerResourceType();
     Texture::SpriteResourceMap::registerResourceType();
     auto resources = std::make_shared<Resource::GlobalResourceManager>();

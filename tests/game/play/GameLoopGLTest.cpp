@@ -14,7 +14,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
-#include "geometry/world/GameWorld.h"
+#include "gameworld/GameWorld.h"
 
 using namespace Project;
 using TWGame::GameLoop;
@@ -117,12 +117,12 @@ TEST_F(GameLoopGLTest, FadeMovesAtItsRateAndStopsAtTheTarget) {
 TEST_F(GameLoopGLTest, TheLevelEndsAfterTheDelayOfTheLastFinish) {
     set("levelEnd.finishDelay", 100.0);
     set("render.screenFadeRate", 50.0);  // as a level-end trigger may leave it
-    events->dispatchTrigger(7);
+    events->dispatchTrigger(Event::LevelFinishedTrigger);
     EXPECT_TRUE(game->isLevelEndPending());
     EXPECT_EQ(1.0f, game->getFadeTarget());
     EXPECT_EQ(100, game->getLevelEndTime().getMilliseconds());
     game->update(Timing::Time(68));  // 4 steps
-    events->dispatchTrigger(7);
+    events->dispatchTrigger(Event::LevelFinishedTrigger);
     EXPECT_EQ(168, game->getLevelEndTime().getMilliseconds());
 
     int timeAtEnd = 0;

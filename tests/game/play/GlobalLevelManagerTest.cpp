@@ -37,7 +37,7 @@ public:
     void onPage(const std::shared_ptr<const Event::RequestMainMenuPageEvent>& event) {
         log.push_back("page " + std::to_string(event->page));
     }
-    void onTrigger(int trigger) override { log.push_back("trigger " + std::to_string(trigger)); }
+    void onTrigger(Event::TriggerType trigger) override { log.push_back("trigger " + std::to_string(trigger)); }
 
     std::vector<std::string> log;
 };
@@ -59,7 +59,7 @@ protected:
         events->addObserver(startObserver);
         events->addObserver(pageObserver);
         for (int trigger = 0; trigger < Event::TriggerTypeCount; ++trigger)
-            events->addTriggerObserver(trigger, recorder);
+            events->addTriggerObserver(static_cast<Event::TriggerType>(trigger), recorder);
     }
 
     // Path arrays in the resource list form: name, count, entries.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/property/Property.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourceMap.h"
 #include "foundation/setting/SettingManager.h"
@@ -17,7 +18,6 @@
 #include "level/map/MapObject.h"
 #include "level/map/MapProfile.h"
 #include "level/map/ObjectType.h"
-#include "level/property/Property.h"
 
 using namespace Project;
 using Project::TWGame::GlobalLevelManager;

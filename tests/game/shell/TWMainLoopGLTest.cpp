@@ -55,7 +55,7 @@ public:
         Setting::SettingManager* settings = Setting::SettingManager::getInstance();
         settings->set("save.preferencePath", Setting::SettingValue(std::string("filePreferences0.ini")));
         settings->set("save.inputMappingPath", Setting::SettingValue(std::string("fileInputMapping0.ini")));
-        Event::GlobalEventHandler::getInstance()->dispatchTrigger(6);
+        Event::GlobalEventHandler::getInstance()->dispatchTrigger(Event::ReloadPreferencesTrigger);
     }
 
     void update(const Timing::Time& frameTime) override {

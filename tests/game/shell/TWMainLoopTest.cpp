@@ -159,7 +159,7 @@ TEST_F(TWMainLoopTest, QuittingSavesOnce) {
     const std::string global = root + "/user/files/global.ini";
     ASSERT_TRUE(std::filesystem::exists(global));
     std::filesystem::remove(global);
-    Event::GlobalEventHandler::getInstance()->dispatchTrigger(4);
+    Event::GlobalEventHandler::getInstance()->dispatchTrigger(Event::QuitTrigger);
     loop.quit();
     EXPECT_FALSE(std::filesystem::exists(global));
 }

@@ -37,29 +37,29 @@ std::shared_ptr<CollisionObject> objectWithCircle(LayerSet layers, double x, dou
 
 TEST(CollisionManager, LayersAreMadeOnDemandUpToSixtyFour) {
     CollisionManager space(world);
-    for (std::uint16_t layer = 0; layer < 4; ++layer) space.addLayer(layer, layer);
-    space.addLayer(5, CollisionManager::FlatSet);
-    EXPECT_TRUE(space.hasLayer(5));
-    EXPECT_FALSE(space.hasLayer(4));
-    EXPECT_FALSE(space.hasLayer(6));
-    space.addLayer(64, CollisionManager::FlatSet);
-    space.addLayer(65535, CollisionManager::FlatSet);
-    EXPECT_FALSE(space.hasLayer(64));
-    EXPECT_FALSE(space.hasLayer(65535));
-    space.addLayer(63, 7);  // any other code is a 2-D tree
-    EXPECT_TRUE(space.hasLayer(63));
+    for (std::uint16_t layer = 0; layer < 4; ++layer) space.addLayer(numbered(layer), layer);
+    space.addLayer(numbered(5), CollisionManager::FlatSet);
+    EXPECT_TRUE(space.hasLayer(numbered(5)));
+    EXPECT_FALSE(space.hasLayer(numbered(4)));
+    EXPECT_FALSE(space.hasLayer(numbered(6)));
+    space.addLayer(numbered(64), CollisionManager::FlatSet);
+    space.addLayer(numbered(65535), CollisionManager::FlatSet);
+    EXPECT_FALSE(space.hasLayer(numbered(64)));
+    EXPECT_FALSE(space.hasLayer(numbered(65535)));
+    space.addLayer(numbered(63), 7);  // any other code is a 2-D tree
+    EXPECT_TRUE(space.hasLayer(numbered(63)));
 
     // A second addLayer keeps the layer and what it holds.
-    std::shared_ptr<CollisionObject> object = objectWithCircle(layerSetOf(5), 0, 0);
+    std::shared_ptr<CollisionObject> object = objectWithCircle(layerSetOf(numbered(5)), 0, 0);
     space.addObject(object);
-    space.addLayer(5, CollisionManager::Tree2D);
+    space.addLayer(numbered(5), CollisionManager::Tree2D);
     EXPECT_EQ(1u, filed(space, 5));
 }
 
 TEST(CollisionManager, ObjectsAreFiledOnlyOnLayersThatExist) {
     CollisionManager space(world);
-    for (std::uint16_t layer = 0; layer < 3; ++layer) space.addLayer(layer, CollisionManager::Tree2D);
-    std::shared_ptr<CollisionObject> object = objectWithCircle(layerSetOf(1) | layerSetOf(3), 0, 0);
+    for (std::uint16_t layer = 0; layer < 3; ++layer) space.addLayer(numbered(layer), CollisionManager::Tree2D);
+    std::shared_ptr<CollisionObject> object = objectWithCircle(layerSetOf(numbered(1)) | layerSetOf(numbered(3)), 0, 0);
     EXPECT_TRUE(space.addObject(object));
     EXPECT_FALSE(space.addObject(object));
     EXPECT_FALSE(space.addObject(nullptr));
@@ -68,7 +68,7 @@ TEST(CollisionManager, ObjectsAreFiledOnlyOnLayersThatExist) {
     EXPECT_EQ(0u, filed(space, 2));
 
     // A layer made later holds only what is filed after it.
-    space.addLayer(3, CollisionManager::FlatSet);
+    space.addLayer(numbered(3), CollisionManager::FlatSet);
     EXPECT_EQ(0u, filed(space, 3));
     object->setEnabled(false);
     object->setEnabled(true);
@@ -77,14 +77,14 @@ TEST(CollisionManager, ObjectsAreFiledOnlyOnLayersThatExist) {
 
 TEST(CollisionManager, AShapeOnSeveralQueriedLayersIsMetOncePerLayer) {
     CollisionManager space(world);
-    space.addLayer(0, CollisionManager::Tree2D);
-    space.addLayer(1, CollisionManager::FlatSet);
-    std::shared_ptr<CollisionObject> object = objectWithCircle(layerSetOf(0) | layerSetOf(1), 0, 0);
+    space.addLayer(numbered(0), CollisionManager::Tree2D);
+    space.addLayer(numbered(1), CollisionManager::FlatSet);
+    std::shared_ptr<CollisionObject> object = objectWithCircle(layerSetOf(numbered(0)) | layerSetOf(numbered(1)), 0, 0);
     object->addShape(std::make_shared<Circle>(Vector2(2, 0), 1));
     space.addObject(object);
 
     ShapeRecorder recorder;
-    space.query(Circle(Vector2(1, 0), 3), CollisionQuery(layerSetOf(0) | layerSetOf(1)), recorder);
+    space.query(Circle(Vector2(1, 0), 3), CollisionQuery(layerSetOf(numbered(0)) | layerSetOf(numbered(1))), recorder);
     ASSERT_EQ(2u, recorder.met.size());
     for (const auto& entry : recorder.met) EXPECT_EQ(2, entry.second);
 
@@ -98,14 +98,14 @@ TEST(CollisionManager, AShapeOnSeveralQueriedLayersIsMetOncePerLayer) {
 
 TEST(CollisionManager, ClearingForgetsObjectsThatCanComeBack) {
     CollisionManager space(world);
-    space.addLayer(0, CollisionManager::Tree2D);
-    std::shared_ptr<CollisionObject> object = objectWithCircle(layerSetOf(0), 0, 0);
+    space.addLayer(numbered(0), CollisionManager::Tree2D);
+    std::shared_ptr<CollisionObject> object = objectWithCircle(layerSetOf(numbered(0)), 0, 0);
     space.addObject(object);
     space.clear();
     EXPECT_EQ(0u, space.getObjectCount());
     EXPECT_EQ(0u, filed(space, 0));
-    object->setLayers(layerSetOf(1));  // no longer talks to the space
-    object->setLayers(layerSetOf(0));
+    object->setLayers(layerSetOf(numbered(1)));  // no longer talks to the space
+    object->setLayers(layerSetOf(numbered(0)));
 
     EXPECT_TRUE(space.addObject(object));
     EXPECT_EQ(1u, filed(space, 0));
@@ -119,8 +119,8 @@ TEST(CollisionManager, MovingAShapeRefilesItInEveryKindOfLayer) {
     for (int type = 0; type < 4; ++type) {
         SCOPED_TRACE(type);
         CollisionManager space(world);
-        space.addLayer(0, type);
-        std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(0));
+        space.addLayer(numbered(0), type);
+        std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(numbered(0)));
         std::vector<std::shared_ptr<Circle>> circles;
         // Enough shapes for the trees to split.
         for (int i = 0; i < 40; ++i) {
@@ -128,7 +128,7 @@ TEST(CollisionManager, MovingAShapeRefilesItInEveryKindOfLayer) {
             object->addShape(circles.back());
         }
         space.addObject(object);
-        const CollisionQuery query(layerSetOf(0));
+        const CollisionQuery query(layerSetOf(numbered(0)));
         const Circle target(Vector2(80, -80), 2);
         EXPECT_FALSE(space.intersectsAny(query, target));
         circles[3]->translate(Vector2(170 - 4.5 * 3, 10 - 4.5 * 3));
@@ -148,7 +148,7 @@ TEST(CollisionManager, LayeredQueriesFindWhatBruteForceFinds) {
     RandomGenerator random(12345);
     const int layerCount = 6;
     CollisionManager space(world);
-    for (int layer = 0; layer < layerCount; ++layer) space.addLayer(layer, layer % 4);
+    for (int layer = 0; layer < layerCount; ++layer) space.addLayer(numbered(layer), layer % 4);
 
     struct Placed {
         std::shared_ptr<CollisionObject> object;
@@ -187,12 +187,12 @@ TEST(CollisionManager, LayeredQueriesFindWhatBruteForceFinds) {
         [&](const CollisionObject& object) { return tags[&object] % 2 == 0; });
     std::shared_ptr<ShapePredicateFilter> rightHalf = std::make_shared<ShapePredicateFilter>(
         [](const Project::Spatial::SpatialObject2D& shape) { return shape.getCenter().x() > 0; });
-    const LayerSet evenMask = layerSetOf(0) | layerSetOf(2) | layerSetOf(4);
-    const LayerSet rightMask = layerSetOf(1) | layerSetOf(2);
+    const LayerSet evenMask = layerSetOf(numbered(0)) | layerSetOf(numbered(2)) | layerSetOf(numbered(4));
+    const LayerSet rightMask = layerSetOf(numbered(1)) | layerSetOf(numbered(2));
 
     for (int q = 0; q < 200; ++q) {
         CollisionQuery query(static_cast<LayerSet>(randomInt(random, 0, 255)));
-        query.setRelation(randomInt(random, 0, 4));
+        query.setRelation(static_cast<Project::Spatial::SpatialRelation>(randomInt(random, 0, 4)));
         int filterChoice = randomInt(random, 0, 3);
         if (filterChoice & 1) query.getFilters().addMaskedFilter(evenMask, evenTags);
         if (filterChoice & 2) query.getFilters().addMaskedFilter(rightMask, rightHalf);
@@ -207,15 +207,15 @@ TEST(CollisionManager, LayeredQueriesFindWhatBruteForceFinds) {
         std::map<const Project::Spatial::SpatialObject2D*, int> expected;
         std::map<const Project::Spatial::SpatialObject2D*, int> expectedAll;
         for (int layer = 0; layer < layerCount; ++layer) {
-            if (!layerSetHas(query.getLayers(), layer)) continue;
+            if (!layerSetHas(query.getLayers(), numbered(layer))) continue;
             for (const Placed& p : placed) {
-                if (!p.object->isEnabled() || !layerSetHas(p.object->getLayers(), layer)) continue;
-                bool objectPasses = !(filterChoice & 1) || !layerSetHas(evenMask, layer) || p.tag % 2 == 0;
+                if (!p.object->isEnabled() || !layerSetHas(p.object->getLayers(), numbered(layer))) continue;
+                bool objectPasses = !(filterChoice & 1) || !layerSetHas(evenMask, numbered(layer)) || p.tag % 2 == 0;
                 auto shapes = p.object->getShapes();
                 while (shapes.hasNext()) {
                     std::shared_ptr<const Project::Spatial::SpatialObject2D> shape = shapes.next();
                     bool shapePasses =
-                        !(filterChoice & 2) || !layerSetHas(rightMask, layer) || shape->getCenter().x() > 0;
+                        !(filterChoice & 2) || !layerSetHas(rightMask, numbered(layer)) || shape->getCenter().x() > 0;
                     if (!objectPasses || !shapePasses) continue;
                     ++expectedAll[shape.get()];
                     if (Project::Spatial::spatialRelationHolds(*shape, *probe, query.getRelation())) {

@@ -36,8 +36,8 @@ class CollisionObjectTest : public ::testing::Test {
 protected:
     CollisionObjectTest() : first(world), second(world) {
         for (std::uint16_t layer = 0; layer < 4; ++layer) {
-            first.addLayer(layer, CollisionManager::Tree2D);
-            second.addLayer(layer, CollisionManager::FlatSet);
+            first.addLayer(numbered(layer), CollisionManager::Tree2D);
+            second.addLayer(numbered(layer), CollisionManager::FlatSet);
         }
     }
 
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(CollisionObjectTest, ShapesFollowTheEnabledFlagInEverySpace) {
-    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(0));
+    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(numbered(0)));
     object->addShape(circleAt(0, 0));
     object->addShape(circleAt(5, 0));
     ASSERT_TRUE(first.addObject(object));
@@ -69,28 +69,28 @@ TEST_F(CollisionObjectTest, ShapesFollowTheEnabledFlagInEverySpace) {
 }
 
 TEST_F(CollisionObjectTest, ChangingTheLayersMovesEveryShape) {
-    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(0));
+    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(numbered(0)));
     object->addShape(circleAt(0, 0));
     object->addShape(circleAt(3, 3));
     first.addObject(object);
     second.addObject(object);
 
-    object->setLayers(layerSetOf(2));
+    object->setLayers(layerSetOf(numbered(2)));
     for (const CollisionManager* manager : {&first, &second}) {
         EXPECT_EQ(0u, filed(*manager, 0));
         EXPECT_EQ(2u, filed(*manager, 2));
     }
-    object->setLayers(layerSetOf(2));
+    object->setLayers(layerSetOf(numbered(2)));
     EXPECT_EQ(2u, filed(first, 2));
 
     // Layers the space does not have are skipped.
-    object->setLayers(layerSetOf(1) | layerSetOf(40));
+    object->setLayers(layerSetOf(numbered(1)) | layerSetOf(numbered(40)));
     EXPECT_EQ(2u, filed(first, 1));
     EXPECT_EQ(0u, filed(first, 2));
 }
 
 TEST_F(CollisionObjectTest, ShapesLeadBackToTheirObject) {
-    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(0));
+    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(numbered(0)));
     std::shared_ptr<Circle> shape = circleAt(0, 0);
     object->addShape(shape);
     object->addShape(shape);
@@ -101,7 +101,7 @@ TEST_F(CollisionObjectTest, ShapesLeadBackToTheirObject) {
 
     CollisionObjectList found;
     CollisionObjectAppendOperator<CollisionObjectList> collect(&found);
-    first.query(Circle(Vector2(0.5, 0), 1), CollisionQuery(layerSetOf(0)), collect);
+    first.query(Circle(Vector2(0.5, 0), 1), CollisionQuery(layerSetOf(numbered(0))), collect);
     ASSERT_EQ(1u, found.size());
     EXPECT_EQ(object, found.begin()->lock());
     EXPECT_EQ(object.get(), collisionObjectOf(*shape));
@@ -113,9 +113,9 @@ TEST_F(CollisionObjectTest, ShapesLeadBackToTheirObject) {
 }
 
 TEST_F(CollisionObjectTest, AnObjectMetThroughSeveralShapesIsCollectedOnceInASet) {
-    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(1));
+    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(numbered(1)));
     for (int i = 0; i < 3; ++i) object->addShape(circleAt(i, 0));
-    std::shared_ptr<CollisionObject> elsewhere = std::make_shared<CollisionObject>(layerSetOf(1));
+    std::shared_ptr<CollisionObject> elsewhere = std::make_shared<CollisionObject>(layerSetOf(numbered(1)));
     elsewhere->addShape(circleAt(50, 50));
     first.addObject(object);
     first.addObject(elsewhere);
@@ -125,21 +125,21 @@ TEST_F(CollisionObjectTest, AnObjectMetThroughSeveralShapesIsCollectedOnceInASet
     CollisionObjectList list;
     CollisionObjectAppendOperator<CollisionObjectList> toList(&list);
     const Circle probe(Vector2(1, 0), 3);
-    first.query(probe, CollisionQuery(layerSetOf(1)), toSet);
-    first.query(probe, CollisionQuery(layerSetOf(1)), toList);
+    first.query(probe, CollisionQuery(layerSetOf(numbered(1))), toSet);
+    first.query(probe, CollisionQuery(layerSetOf(numbered(1))), toList);
     EXPECT_EQ(1u, set.size());
     EXPECT_EQ(3u, list.size());
 
     // With a forwarding target the shapes themselves go on.
     ShapeRecorder recorder;
     CollisionObjectOperator forward(&recorder);
-    first.query(probe, CollisionQuery(layerSetOf(1)), forward);
+    first.query(probe, CollisionQuery(layerSetOf(numbered(1))), forward);
     EXPECT_EQ(3u, recorder.met.size());
 }
 
 TEST_F(CollisionObjectTest, ObjectFiltersJudgeTheOwnerOfEachShape) {
-    std::shared_ptr<CollisionObject> wanted = std::make_shared<CollisionObject>(layerSetOf(0));
-    std::shared_ptr<CollisionObject> other = std::make_shared<CollisionObject>(layerSetOf(0));
+    std::shared_ptr<CollisionObject> wanted = std::make_shared<CollisionObject>(layerSetOf(numbered(0)));
+    std::shared_ptr<CollisionObject> other = std::make_shared<CollisionObject>(layerSetOf(numbered(0)));
     int tag = 7;
     wanted->setOwner(&tag);
     wanted->addShape(circleAt(0, 0));
@@ -149,7 +149,7 @@ TEST_F(CollisionObjectTest, ObjectFiltersJudgeTheOwnerOfEachShape) {
 
     std::shared_ptr<ObjectPredicateFilter> onlyTagged = std::make_shared<ObjectPredicateFilter>(
         [&](const CollisionObject& object) { return object.getOwner() == &tag; });
-    CollisionQuery query(layerSetOf(0));
+    CollisionQuery query(layerSetOf(numbered(0)));
     query.getFilters().addFilter(onlyTagged);
     CollisionObjectList found;
     CollisionObjectAppendOperator<CollisionObjectList> collect(&found);
@@ -164,36 +164,36 @@ TEST_F(CollisionObjectTest, ObjectFiltersJudgeTheOwnerOfEachShape) {
 
 TEST(CollisionFilterList, GivesEachLayerTheFiltersMaskedToIt) {
     CollisionFilterList none;
-    EXPECT_FALSE(none.getLayerFilter(1));
+    EXPECT_FALSE(none.getLayerFilter(numbered(1)));
 
     Circle probe(Vector2(0, 0), 1);
     std::shared_ptr<Circle> shape = circleAt(0, 0);
     std::shared_ptr<ShapePredicateFilter> refuseAll =
         std::make_shared<ShapePredicateFilter>([](const Project::Spatial::SpatialObject2D&) { return false; });
     CollisionFilterList masked;
-    masked.addMaskedFilter(layerSetOf(3), refuseAll);
-    std::shared_ptr<Project::Spatial::SpatialFilter> layer1 = masked.getLayerFilter(1);
+    masked.addMaskedFilter(layerSetOf(numbered(3)), refuseAll);
+    std::shared_ptr<Project::Spatial::SpatialFilter> layer1 = masked.getLayerFilter(numbered(1));
     ASSERT_TRUE(layer1);
     EXPECT_TRUE(layer1->accepts(shape));
-    std::shared_ptr<Project::Spatial::SpatialFilter> layer3 = masked.getLayerFilter(3);
+    std::shared_ptr<Project::Spatial::SpatialFilter> layer3 = masked.getLayerFilter(numbered(3));
     ASSERT_TRUE(layer3);
     EXPECT_FALSE(layer3->accepts(shape));
 
     CollisionFilterList everywhere(refuseAll);
-    EXPECT_FALSE(everywhere.getLayerFilter(63)->accepts(shape));
+    EXPECT_FALSE(everywhere.getLayerFilter(numbered(63))->accepts(shape));
 }
 
 TEST_F(CollisionObjectTest, SpacesAndObjectsMayDieInEitherOrder) {
-    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(0));
+    std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(numbered(0)));
     object->addShape(circleAt(0, 0));
     {
         CollisionManager shortLived(world);
-        shortLived.addLayer(0, CollisionManager::Tree2D);
+        shortLived.addLayer(numbered(0), CollisionManager::Tree2D);
         shortLived.addObject(object);
         first.addObject(object);
     }
     // The object forgot the space that died; it still works in the other.
-    object->setLayers(layerSetOf(1));
+    object->setLayers(layerSetOf(numbered(1)));
     EXPECT_EQ(1u, filed(first, 1));
 
     std::shared_ptr<Circle> shape = circleAt(2, 2);
@@ -212,7 +212,7 @@ TEST_F(CollisionObjectTest, ListObjectsCopySolidEntriesAndMoveThemTogether) {
     list.setEntrySolid(1, false);
     std::shared_ptr<const ShapeList> shared = std::make_shared<ShapeList>(list);
 
-    std::shared_ptr<ListCollisionObject> object = std::make_shared<ListCollisionObject>(layerSetOf(0));
+    std::shared_ptr<ListCollisionObject> object = std::make_shared<ListCollisionObject>(layerSetOf(numbered(0)));
     object->setPosition(Vector2(5, 5));
     object->addSharedShapeList(shared, Vector2(1, 0));
     object->addSharedShapeList(std::weak_ptr<const ShapeList>(), Vector2());
@@ -221,7 +221,7 @@ TEST_F(CollisionObjectTest, ListObjectsCopySolidEntriesAndMoveThemTogether) {
     EXPECT_EQ(0.0, list.getShape(0)->getMinX());  // a copy was moved, not the entry
 
     first.addObject(object);
-    CollisionQuery query(layerSetOf(0));
+    CollisionQuery query(layerSetOf(numbered(0)));
     EXPECT_TRUE(first.intersectsAny(query, Circle(Vector2(7, 6), 0.5)));
     object->setPosition(Vector2(-50, -50));
     EXPECT_EQ(Vector2(-50, -50), object->getPosition());

@@ -1,8 +1,8 @@
 #pragma once
 
-// Small helpers shared by the collision tests: an operator that records the
-// shapes it meets, filters built from a test's own predicate, and the count
-// of shapes filed on a layer.
+// Small helpers shared by the collision tests: layers by bare number, an
+// operator that records the shapes it meets, filters built from a test's own
+// predicate, and the count of shapes filed on a layer.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +21,12 @@ namespace CollisionTest {
 
 using Project::Collision::CollisionObject;
 using Project::Spatial::SpatialObject2D;
+
+// A space's layers by number: the tests use layers the game world has no
+// name for, up to 63 and beyond.
+inline Project::Collision::CollisionLayer numbered(unsigned layer) {
+    return static_cast<Project::Collision::CollisionLayer>(layer);
+}
 
 // Counts how often each shape was met.
 class ShapeRecorder : public Project::Misc::WeakOperator<SpatialObject2D> {
@@ -56,8 +62,8 @@ private:
 };
 
 // The number of shapes filed on the layer; 0 for a layer without container.
-inline std::uint32_t filed(const Project::Collision::CollisionManager& manager, std::uint16_t layer) {
-    const Project::Spatial::SpatialContainer2D* container = manager.getLayerContainer(layer);
+inline std::uint32_t filed(const Project::Collision::CollisionManager& manager, unsigned layer) {
+    const Project::Spatial::SpatialContainer2D* container = manager.getLayerContainer(numbered(layer));
     return container ? container->size() : 0;
 }
 

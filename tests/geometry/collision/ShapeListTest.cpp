@@ -15,10 +15,10 @@
 #include "geometry/spatial/CompositeObject2D.h"
 #include "geometry/spatial/LineStrip2D.h"
 #include "geometry/spatial/ShapeList.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "geometry/spatial/SpatialType.h"
 #include "geometry/spatial/Triangle2D.h"
 #include "geometry/spatial/Vertex2D.h"
-#include "level/property/SpatialObjectProperty.h"
 
 using namespace Project;
 using Math::Vector2;

@@ -29,7 +29,7 @@ public:
     std::set<const SpatialObject2D*> found;
 };
 
-std::set<const SpatialObject2D*> query(const BSPTree1D& tree, const SpatialObject2D& shape, int relation) {
+std::set<const SpatialObject2D*> query(const BSPTree1D& tree, const SpatialObject2D& shape, SpatialRelation relation) {
     Collect collect;
     tree.query(shape, relation, collect);
     return collect.found;

@@ -37,7 +37,7 @@ public:
 };
 
 std::set<const SpatialObject2D*> query(const SpatialContainer2D& container, const SpatialObject2D& shape,
-                                       int relation) {
+                                       SpatialRelation relation) {
     Collect collect;
     container.query(shape, relation, collect);
     return collect.found;
@@ -280,7 +280,8 @@ TEST(BSPTree2D, QueriesPruneWithoutLosingMatches) {
         makeBox(20, 20, 44, 38), std::make_shared<Circle>(Vector2(50, 50), 12), corner,
         std::make_shared<LineSegment2D>(Vector2(0, 0), Vector2(100, 73)), boxAt(5, 5)};
     for (const auto& q : queries) {
-        for (int relation = QueryContainsObject; relation <= QueryContainsCenter; ++relation) {
+        for (SpatialRelation relation :
+             {QueryContainsObject, ObjectContainsQuery, Intersects, BoundsOverlap, QueryContainsCenter}) {
             EXPECT_EQ(query(tree, *q, relation), query(flat, *q, relation)) << relation;
             EXPECT_EQ(tree.queryAny(*q, relation), flat.queryAny(*q, relation)) << relation;
         }

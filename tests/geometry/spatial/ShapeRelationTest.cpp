@@ -137,9 +137,10 @@ std::vector<LargeKind> largeKinds() {
 void expectRelations(const SpatialObject2D& held, const SpatialObject2D& query, const std::vector<bool>& expected,
                      const std::string& what) {
     for (int relation = 0; relation <= Any; ++relation) {
-        EXPECT_EQ(spatialRelationHolds(held, query, relation), expected[relation]) << what << ", relation " << relation;
+        EXPECT_EQ(spatialRelationHolds(held, query, static_cast<SpatialRelation>(relation)), expected[relation])
+            << what << ", relation " << relation;
     }
-    EXPECT_FALSE(spatialRelationHolds(held, query, Any + 1)) << what;
+    EXPECT_FALSE(spatialRelationHolds(held, query, static_cast<SpatialRelation>(Any + 1))) << what;
 }
 
 TEST(ShapeRelations, SmallShapesInsideLargeOnes) {

@@ -187,7 +187,7 @@ public:
 
     bool passes(const SpatialObject2D* shape, bool filtered) const { return !filtered || marked.count(shape) != 0; }
 
-    std::set<const SpatialObject2D*> matching(const SpatialObject2D& query, int relation, bool filtered) const {
+    std::set<const SpatialObject2D*> matching(const SpatialObject2D& query, SpatialRelation relation, bool filtered) const {
         std::set<const SpatialObject2D*> result;
         for (const auto& entry : held) {
             if (passes(entry.first, filtered) && spatialRelationHolds(*entry.second, query, relation)) {
@@ -198,12 +198,12 @@ public:
     }
 };
 
-std::string describe(const SpatialObject2D& query, int relation, bool filtered) {
+std::string describe(const SpatialObject2D& query, SpatialRelation relation, bool filtered) {
     return "query kind " + std::to_string(query.getType()) + ", relation " + std::to_string(relation) +
            (filtered ? ", filtered" : "");
 }
 
-void checkQuery(const SpatialContainer2D& container, const Model& model, const SpatialObject2D& query, int relation,
+void checkQuery(const SpatialContainer2D& container, const Model& model, const SpatialObject2D& query, SpatialRelation relation,
                 bool filtered) {
     MarkedOnly filter(&model.marked);
     SpatialFilter* f = filtered ? &filter : nullptr;
@@ -284,7 +284,9 @@ void checkFirstHit(const SpatialContainer2D& container, const Model& model, cons
 void checkEverything(const SpatialContainer2D& container, const Model& model, ShapeMaker& maker) {
     ASSERT_EQ(container.size(), model.held.size());
     Shape query = maker.make(maker.coin() ? 8 : 40);
-    for (int relation = 0; relation <= Any; ++relation) checkQuery(container, model, *query, relation, maker.coin());
+    for (int relation = 0; relation <= Any; ++relation) {
+        checkQuery(container, model, *query, static_cast<SpatialRelation>(relation), maker.coin());
+    }
     checkNearest(container, model, maker.point(worldHalfSize + 10), maker.coin());
     checkFirstHit(container, model, maker.ray(), maker.coin());
 }
@@ -339,7 +341,7 @@ TYPED_TEST(SpatialContainerRandomTest, QueriesMatchBruteForceWhileShapesComeMove
             ASSERT_EQ(shape.use_count(), 1);
         } else if (action < 16) {
             Shape query = maker.make(20);
-            int relation = maker.pick(Any);  // 0 to 4: exact relations
+            const SpatialRelation relation = static_cast<SpatialRelation>(maker.pick(Any));  // 0 to 4: exact relations
             bool filtered = maker.coin();
             MarkedOnly filter(&model.marked);
             std::set<const SpatialObject2D*> expected = model.matching(*query, relation, filtered);

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "SpatialTestShapes.h"
 #include "foundation/container/List.h"
 #include "foundation/container/Vector.h"
 #include "foundation/math/Ray2D.h"
@@ -16,7 +17,6 @@
 #include "geometry/spatial/SpatialSet.h"
 #include "geometry/spatial/Triangle2D.h"
 #include "geometry/spatial/Vertex2D.h"
-#include "SpatialTestShapes.h"
 
 using namespace Project::Spatial;
 using Project::Math::Ray2D;
@@ -63,7 +63,7 @@ Shape box(double x0, double y0, double x1, double y1) {
     return std::make_shared<AlignedBox2D>(Vector2(x0, y0), Vector2(x1, y1));
 }
 
-std::vector<const SpatialObject2D*> queried(const SpatialSet& set, const SpatialObject2D& q, int relation,
+std::vector<const SpatialObject2D*> queried(const SpatialSet& set, const SpatialObject2D& q, SpatialRelation relation,
                                             SpatialFilter* filter = nullptr) {
     CollectOperator collect;
     set.query(q, relation, collect, filter);
@@ -138,7 +138,7 @@ TEST(SpatialSet, RelationCodes) {
         std::sort(v.begin(), v.end());
         return v;
     };
-    auto expect = [&](int relation, std::vector<const SpatialObject2D*> expected) {
+    auto expect = [&](SpatialRelation relation, std::vector<const SpatialObject2D*> expected) {
         EXPECT_EQ(sorted(queried(set, query, relation)), sorted(expected)) << "relation " << relation;
         EXPECT_EQ(set.queryAny(query, relation), !expected.empty()) << "relation " << relation;
     };
@@ -148,8 +148,8 @@ TEST(SpatialSet, RelationCodes) {
     expect(BoundsOverlap, {inside.get(), around.get(), crossing.get(), touching.get(), centreOnly.get()});
     expect(QueryContainsCenter, {inside.get(), around.get(), crossing.get(), centreOnly.get()});
     expect(Any, {inside.get(), around.get(), crossing.get(), touching.get(), centreOnly.get(), far.get()});
-    expect(6, {});
-    expect(-1, {});
+    expect(static_cast<SpatialRelation>(6), {});
+    expect(static_cast<SpatialRelation>(-1), {});
 
     // Filters are asked first and narrow every relation.
     RejectAll reject;

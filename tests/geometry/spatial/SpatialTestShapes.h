@@ -49,7 +49,7 @@ public:
     void clearObjects() override { held.clear(); }
 
     // Plain walks, enough for the entry points built on them.
-    bool queryAnyObject(const SpatialObject2D& query, int relation,
+    bool queryAnyObject(const SpatialObject2D& query, Project::Spatial::SpatialRelation relation,
                         Project::Spatial::SpatialFilter* filter) const override {
         for (auto& entry : held) {
             if (filter && !filter->accepts(entry.second)) continue;
@@ -57,7 +57,7 @@ public:
         }
         return false;
     }
-    void queryObjects(const SpatialObject2D& query, int relation, Project::Spatial::SpatialOperator& op,
+    void queryObjects(const SpatialObject2D& query, Project::Spatial::SpatialRelation relation, Project::Spatial::SpatialOperator& op,
                       Project::Spatial::SpatialFilter* filter) const override {
         for (auto& entry : held) {
             if (filter && !filter->accepts(entry.second)) continue;

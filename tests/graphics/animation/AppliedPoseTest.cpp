@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "foundation/math/Angle.h"
+#include "foundation/math/Color.h"
 #include "foundation/math/Vector2.h"
 #include "graphics/animation/AppliedPose.h"
 #include "graphics/animation/Pose.h"
 #include "graphics/animation/Skeleton.h"
-#include "graphics/opengl/Color.h"
 
 using namespace Project;
 using Animation::AppliedPose;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "foundation/math/Angle.h"
+#include "foundation/math/Color.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Transform2D.h"
 #include "foundation/math/Vector2.h"
 #include "graphics/animation/NodeProperties.h"
-#include "graphics/opengl/Color.h"
-#include "graphics/opengl/ColorPack.h"
 
 using namespace Project;
 using Animation::NodeProperties;

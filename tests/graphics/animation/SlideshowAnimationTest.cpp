@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "AnimationTestSupport.h"
+#include "foundation/math/Color.h"
 #include "foundation/math/Vector2.h"
 #include "graphics/animation/SlideshowAnimation.h"
 #include "graphics/animation/SlideshowAnimationProfile.h"
 #include "graphics/animation/SlideshowArrayAnimationInstance.h"
 #include "graphics/animation/SlideshowFrameValues.h"
-#include "graphics/opengl/Color.h"
 
 using namespace Project;
 using Animation::SlideshowAnimation;

@@ -4,8 +4,9 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 #include "graphics/opengl/ColorApplier.h"
+#include "graphics/opengl/ColorGL.h"
 #include "graphics/opengl/MultiplicativeColorApplier.h"
 
 using namespace Project::OpenGL;

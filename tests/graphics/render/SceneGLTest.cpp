@@ -3,9 +3,9 @@
 // sprite, a light and a shape list with the game's own shaders.
 #include "graphics/render/RenderGLSupport.h"
 
+#include "gameworld/GameWorld.h"
 #include "geometry/spatial/Circle.h"
 #include "geometry/spatial/ShapeList.h"
-#include "geometry/world/GameWorld.h"
 #include "graphics/render/CustomSpriteRenderable.h"
 #include "graphics/render/LightingPass.h"
 #include "graphics/render/ShapeListRenderable.h"

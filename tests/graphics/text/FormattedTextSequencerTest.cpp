@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "graphics/opengl/Color.h"
+#include "foundation/math/Color.h"
 #include "graphics/text/FormattedTextSequencer.h"
 #include "graphics/text/TextStyle.h"
+#include "graphics/text/TextTestSupport.h"
 #include "graphics/texture/Sprite.h"
 #include "graphics/texture/TextureTestObjects.h"
-#include "graphics/text/TextTestSupport.h"
 
 using namespace Project;
 using Text::FormattedTextSequencer;

@@ -12,11 +12,12 @@
 
 #include "foundation/input/GameAction.h"
 #include "foundation/input/GlobalInputManager.h"
+#include "foundation/math/Color.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourceMap.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
-#include "graphics/opengl/Color.h"
+#include "graphics/opengl/ColorGL.h"
 #include "graphics/opengl/GLFunctions.h"
 #include "graphics/opengl/GlobalOpenGLManager.h"
 #include "graphics/text/FontResourceMap.h"

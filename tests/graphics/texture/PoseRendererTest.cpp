@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/math/Color.h"
 #include "graphics/animation/AppliedPose.h"
 #include "graphics/animation/NodeProperties.h"
 #include "graphics/animation/PoseRenderer.h"
 #include "graphics/animation/PoseSlotDrawInfo.h"
 #include "graphics/animation/PoseSlotItemPointer.h"
 #include "graphics/animation/SlotLayerMap.h"
-#include "graphics/opengl/Color.h"
 
 using namespace Project;
 using Animation::AppliedPose;

@@ -7,6 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/property/BoolProperty.h"
+#include "foundation/property/ColorPackProperty.h"
+#include "foundation/property/ColorProperty.h"
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/StringProperty.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/SpatialType.h"
 #include "level/map/MapData.h"
@@ -15,11 +20,6 @@
 #include "level/map/MapTileObject.h"
 #include "level/map/ObjectType.h"
 #include "level/map/Tileset.h"
-#include "level/property/BoolProperty.h"
-#include "level/property/ColorPackProperty.h"
-#include "level/property/ColorProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/StringProperty.h"
 
 using namespace Project;
 using Map::MapData;

@@ -6,6 +6,8 @@
 
 #include "foundation/math/Angle.h"
 #include "foundation/math/Transform2D.h"
+#include "foundation/property/IntProperty.h"
+#include "foundation/property/StringProperty.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/Circle.h"
 #include "geometry/spatial/LineSegment2D.h"
@@ -15,8 +17,6 @@
 #include "level/map/MapTileObject.h"
 #include "level/map/ObjectType.h"
 #include "level/map/SpatialObjectFactory.h"
-#include "level/property/IntProperty.h"
-#include "level/property/StringProperty.h"
 
 using namespace Project;
 using Map::MapObject;

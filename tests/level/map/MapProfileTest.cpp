@@ -4,15 +4,15 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/IntProperty.h"
+#include "foundation/property/Property.h"
+#include "foundation/property/StringProperty.h"
 #include "geometry/spatial/SpatialType.h"
 #include "geometry/spatial/Vertex2D.h"
 #include "level/map/ChildObjectType.h"
 #include "level/map/MapProfile.h"
 #include "level/map/ObjectType.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/IntProperty.h"
-#include "level/property/Property.h"
-#include "level/property/StringProperty.h"
 
 using namespace Project;
 using Map::MapProfile;

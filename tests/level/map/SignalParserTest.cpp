@@ -4,16 +4,16 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/property/PropertyList.h"
+#include "foundation/signal/SignalConnection.h"
+#include "foundation/signal/SignalReceiver.h"
+#include "foundation/signal/SignalSender.h"
+#include "foundation/signal/SignalSlotListener.h"
 #include "level/map/MapObject.h"
 #include "level/map/MapProfile.h"
 #include "level/map/ObjectType.h"
 #include "level/map/SignalParser.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "level/property/PropertyList.h"
-#include "signal/SignalConnection.h"
-#include "signal/SignalReceiver.h"
-#include "signal/SignalSender.h"
-#include "signal/SignalSlotListener.h"
 
 using namespace Project;
 using Map::MapObject;

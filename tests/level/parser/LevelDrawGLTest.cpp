@@ -2,7 +2,7 @@
 // the world offers its renderables through the camera and the lighting pass
 // draws wall colours, tiles and, when the map asks for them, the outlines
 // of the static walls.
-#include "geometry/world/GameWorld.h"
+#include "gameworld/GameWorld.h"
 #include "graphics/render/LightingPass.h"
 #include "graphics/render/RenderGLSupport.h"
 #include "graphics/texture/Sprite.h"

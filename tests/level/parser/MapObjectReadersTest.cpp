@@ -4,15 +4,15 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/IntProperty.h"
+#include "foundation/property/StringProperty.h"
 #include "level/map/MapData.h"
 #include "level/map/MapObject.h"
 #include "level/map/MapProfile.h"
 #include "level/map/ObjectType.h"
 #include "level/parser/MapObjectReaders.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/IntProperty.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "level/property/StringProperty.h"
 
 using namespace Project;
 using namespace Project::TWMap;

@@ -9,8 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/property/PropertyList.h"
+#include "foundation/signal/SignalReceiver.h"
+#include "foundation/signal/SignalSender.h"
+#include "foundation/signal/SignalSlotListener.h"
+#include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsBody.h"
-#include "geometry/world/GameWorld.h"
 #include "geometry/world/WorldObject.h"
 #include "graphics/render/BaseRenderable.h"
 #include "graphics/render/RenderLayerRegistry.h"
@@ -24,10 +28,6 @@
 #include "level/parser/SelfParsingObject.h"
 #include "level/parser/TWMapParser.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "level/property/PropertyList.h"
-#include "signal/SignalReceiver.h"
-#include "signal/SignalSender.h"
-#include "signal/SignalSlotListener.h"
 #include "weapon/effect/StaticCollisionRenderable.h"
 
 using namespace Project;

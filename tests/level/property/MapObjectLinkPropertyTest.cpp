@@ -4,9 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/PropertyFactory.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/PropertyType.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "level/property/DoubleProperty.h"
-#include "level/property/PropertyTable.h"
 
 using namespace Project::Property;
 
@@ -91,4 +94,23 @@ TEST(MapObjectLinkProperty, TypeDataHoldsOnlyWhatDiffersFromTheDefaults) {
     EXPECT_EQ(written(restricted), written(*copy));
     EXPECT_EQ(mapObjectLinkType, copy->getTypeId());
     EXPECT_TRUE(isMapObjectLinkProperty(*copy));
+}
+
+// With the kinds of the geometry and level code added, every type a map
+// profile can name is made.
+TEST(PropertyFactory, MakesEveryTypeOnceTheLevelsKindsAreRegistered) {
+    registerShapePropertyKind();
+    registerMapObjectLinkPropertyKind();
+    for (int code = 0; code <= listType; ++code) {
+        const PropertyTypeId id = static_cast<PropertyTypeId>(code);
+        std::shared_ptr<Property> made = createProperty(PropertyType(id, ""), "name");
+        ASSERT_TRUE(made) << typeName(id);
+        EXPECT_EQ(id, made->getTypeId()) << typeName(id);
+        EXPECT_EQ("name", made->getName());
+    }
+    std::shared_ptr<MapObjectLinkProperty> link = std::dynamic_pointer_cast<MapObjectLinkProperty>(
+        createProperty(PropertyType(mapObjectLinkType, "< validType: {Switch} >"), "Target"));
+    ASSERT_TRUE(link);
+    EXPECT_EQ("Switch", link->getValidType());
+    EXPECT_TRUE(link->getValue().isNull());
 }

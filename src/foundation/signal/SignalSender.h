@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "foundation/container/Map.h"
+
+namespace Project {
+namespace TWSignal {
+
+class SignalReceiver;
+
+// Everything in a level that has an output: switches, plates, logic
+// components, weapon stands. The sender and receiver bases need nothing but
+// the containers, so they sit at the bottom of the layers, where the level
+// loader that wires them and the objects of every layer above can reach
+// them; the signal subsystem builds its components on them. A signal is one on/off value that is never
+// stored on the wire: a receiver asks its connected senders when it needs
+// the value.
+//
+// The connection table maps each connected receiver's address to a weak
+// reference to it; a sender never owns its receivers. Connections are made
+// only by connectSignal (SignalConnection.h), which records each pair in both
+// tables, and the destructors of both sides remove a pair from both, so an
+// address in a table always belongs to a live object.
+class SignalSender {
+public:
+    typedef Container::Map<const SignalReceiver*, std::weak_ptr<SignalReceiver>> ReceiverTable;
+
+    SignalSender();
+    SignalSender(const SignalSender&) = delete;
+    SignalSender& operator=(const SignalSender&) = delete;
+    // Leaves every connected receiver.
+    virtual ~SignalSender();
+
+    // The answer for one receiver; by default the same for every receiver.
+    virtual bool isSignalOnFor(const SignalReceiver& receiver) const;
+    // Off unless a sender says otherwise.
+    virtual bool isSignalOn() const;
+
+    bool hasReceivers() const;
+    std::uint32_t getReceiverCount() const;
+    bool isConnectedTo(const SignalReceiver& receiver) const;
+
+private:
+    friend bool connectSignal(const std::weak_ptr<SignalSender>& sender,
+                              const std::weak_ptr<SignalReceiver>& receiver);
+    friend class SignalReceiver;
+
+    ReceiverTable receivers;
+};
+
+}  // namespace TWSignal
+}  // namespace Project

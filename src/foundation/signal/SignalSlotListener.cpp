@@ -1,0 +1,31 @@
+#include "foundation/signal/SignalSlotListener.h"
+
+#include "foundation/signal/SignalReceiver.h"
+
+namespace Project {
+namespace TWSignal {
+
+SignalSlotListener::ReceiverSlot::ReceiverSlot() : lastOn(false), receiver() {}
+
+SignalSlotListener::SignalSlotListener() {}
+
+SignalSlotListener::~SignalSlotListener() {}
+
+void SignalSlotListener::onSlotSignal(const std::string& slotName) {}
+
+bool SignalSlotListener::addSlot(const std::string& name) {
+    if (slots.contains(name)) return false;
+    ReceiverSlot slot;
+    slot.receiver = std::make_shared<SignalReceiver>();
+    return slots.add(name, slot);
+}
+
+Iterator::Iterator<SignalSlotListener::SlotEntry> SignalSlotListener::getSlots() const { return slots.getIterator(); }
+
+std::shared_ptr<SignalReceiver> SignalSlotListener::getSlotReceiver(const std::string& name) const {
+    const ReceiverSlot* slot = slots.getPointer(name);
+    return slot ? slot->receiver : std::shared_ptr<SignalReceiver>();
+}
+
+}  // namespace TWSignal
+}  // namespace Project

@@ -1,0 +1,280 @@
+#include "gameworld/GameWorld.h"
+
+#include "foundation/setting/SettingManager.h"
+#include "geometry/collision/CollisionObjectAppendOperator.h"
+#include "geometry/physics/BodyDef.h"
+#include "geometry/physics/PhysicsBody.h"
+#include "geometry/world/PhaseContext.h"
+#include "geometry/world/WorldObject.h"
+#include "graphics/render/RenderLayerRegistry.h"
+#include "graphics/render/Renderable.h"
+#include "graphics/render/RenderableBoundingObject.h"
+
+namespace Project {
+namespace World {
+
+namespace {
+
+// Plain switches: tables of pointers to these virtual members are
+// miscompiled by the sanitizer builds of our compiler.
+bool takesPart(const WorldObject& object, UpdatePhase phase) {
+    switch (phase) {
+        case ControlPhase: return object.inPhase0();
+        case ActionStatePhase: return object.inPhase1();
+        case ForcePhase: return object.inPhase2();
+        case AfterPhysicsPhase: return object.inPhase3();
+        case LogicPhase: return object.inPhase4();
+        case LightPhase: return object.inPhase5();
+        case EffectPhase: return object.inPhase6();
+        default: return false;
+    }
+}
+
+void update(WorldObject& object, UpdatePhase phase, PhaseContext& context) {
+    switch (phase) {
+        case ControlPhase: object.updatePhase0(context); break;
+        case ActionStatePhase: object.updatePhase1(context); break;
+        case ForcePhase: object.updatePhase2(context); break;
+        case AfterPhysicsPhase: object.updatePhase3(context); break;
+        case LogicPhase: object.updatePhase4(context); break;
+        case LightPhase: object.updatePhase5(context); break;
+        case EffectPhase: object.updatePhase6(context); break;
+        default: break;
+    }
+}
+
+const std::int32_t defaultMaxPasses = 5;
+
+
+Spatial::AlignedBox2D emptyBox() { return Spatial::AlignedBox2D(Math::Vector2(), Math::Vector2()); }
+
+// Unset or not a number reads as false.
+bool settingFlag(const char* key) { return Setting::findSetting(key).getBool(); }
+
+// Box2D's debug-draw flags, one per setting.
+std::uint32_t debugDrawFlags() {
+    std::uint32_t flags = 0;
+    if (settingFlag("render.physics.drawShapes")) flags |= b2Draw::e_shapeBit;
+    if (settingFlag("render.physics.drawJoints")) flags |= b2Draw::e_jointBit;
+    if (settingFlag("render.physics.drawAABBs")) flags |= b2Draw::e_aabbBit;
+    if (settingFlag("render.physics.drawPairs")) flags |= b2Draw::e_pairBit;
+    if (settingFlag("render.physics.drawCOMs")) flags |= b2Draw::e_centerOfMassBit;
+    return flags;
+}
+
+std::uint32_t readMaxPasses() {
+    return static_cast<std::uint32_t>(
+        Setting::findSetting("world.maxStepIterations").getNonNegativeIntOr(defaultMaxPasses));
+}
+
+}  // namespace
+
+GameWorld::GameWorld()
+    : collisionManager(emptyBox()),
+      physicsWorld(),
+      staticBody(),
+      debugDraw(),
+      renderQuery(),
+      renderList(),
+      renderables(),
+      boundingObjects(),
+      maxPasses(readMaxPasses()),
+      stepCount(0),
+      time() {
+    // Every layer of the world is a 2-D tree.
+    for (unsigned layer = 0; layer < Collision::worldCollisionLayerCount; ++layer) {
+        collisionManager.addLayer(static_cast<Collision::CollisionLayer>(layer), Collision::CollisionManager::Tree2D);
+    }
+    renderQuery.setLayers(Collision::layerSetOf(Collision::RenderableBoundsLayer));
+    renderQuery.setRelation(Spatial::Intersects);
+    applySettings();
+}
+
+GameWorld::~GameWorld() = default;
+
+bool GameWorld::addObject(const std::shared_ptr<WorldObject>& object, bool keepStrong) {
+    if (!object) return false;
+    if (keepStrong && !owners.add(object.get(), object)) return false;
+
+    object->self = object;
+    object->onSelfReferenceSet();
+    for (std::uint32_t phase = 0; phase < UpdatePhaseCount; ++phase) {
+        if (takesPart(*object, static_cast<UpdatePhase>(phase))) phaseLists[phase].pushBack(object);
+    }
+    object->addedToWorld(*this);
+    return true;
+}
+
+void GameWorld::removeObject(const WorldObject* object) {
+    // The object may die here, and its destructor may remove further objects:
+    // take the entry out of the map before the last reference goes.
+    std::shared_ptr<WorldObject> last = owners.get(object);
+    owners.remove(object);
+}
+
+void GameWorld::runPhase(UpdatePhase phase, const Timing::Time& stepTime) {
+    if (phase >= UpdatePhaseCount) return;
+
+    PhaseContext::UpdatedSet updated;
+    PhaseContext::ScheduledMap scheduled;
+    PhaseContext context(stepTime, updated, scheduled);
+
+    // The first pass walks the phase list itself, so that objects added to it
+    // during the pass are updated too.
+    PhaseList rerunList;
+    PhaseList* list = &phaseLists[phase];
+    for (std::uint32_t pass = 0; pass < maxPasses; ++pass) {
+        context.setMayRepeat(pass + 1 < maxPasses);
+        walk(*list, phase, context, updated);
+        if (!context.mayRepeat() || scheduled.isEmpty()) break;
+
+        // Later passes run only what was scheduled, in creation order.
+        rerunList.clear();
+        Iterator::Iterator<std::shared_ptr<WorldObject>> it = scheduled.getValueIterator();
+        while (it.hasNext()) rerunList.pushBack(it.next());
+        scheduled.clear();
+        list = &rerunList;
+        context.nextPass();
+    }
+}
+
+void GameWorld::walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
+                     PhaseContext::UpdatedSet& updated) {
+    PhaseList::Position position = list.begin();
+    while (position != list.end()) {
+        std::shared_ptr<WorldObject> object = position->lock();
+        if (!object) {
+            PhaseList::Position dead = position++;
+            list.eraseAt(dead);
+            continue;
+        }
+        update(*object, phase, context);
+        updated.add(object.get());
+        ++position;
+    }
+}
+
+void GameWorld::advanceTime(const Timing::Time& stepTime) {
+    time += stepTime;
+    ++stepCount;
+}
+
+Timing::Time GameWorld::getTime() const { return time; }
+
+std::uint32_t GameWorld::getStepCount() const { return stepCount; }
+
+Math::Vector2 GameWorld::getMarker(const std::string& name) const { return markers.get(name); }
+
+void GameWorld::setMarker(const std::string& name, const Math::Vector2& position) {
+    markers.set(name, position);
+}
+
+void GameWorld::clear() {
+    for (PhaseList& list : phaseLists) list.clear();
+    // Objects held only by the world die here; their destructors may call
+    // back into the world, so they die after the map is already empty.
+    Container::Map<const WorldObject*, std::shared_ptr<WorldObject>> dying(owners);
+    owners.clear();
+    dying.clear();
+    markers.clear();
+    resetPhysics();
+    renderList.clear();
+    // Renderables and bounding objects may call back into the world as they
+    // die: they die after the maps are already empty.
+    Container::Map<const Render::Renderable*, std::shared_ptr<Render::Renderable>> dyingRenderables(renderables);
+    Container::Map<const Render::RenderableBoundingObject*, std::shared_ptr<Render::RenderableBoundingObject>>
+        dyingBounds(boundingObjects);
+    renderables.clear();
+    boundingObjects.clear();
+    dyingBounds.clear();
+    dyingRenderables.clear();
+    time = Timing::Time();
+}
+
+void GameWorld::stepPhysics(const Timing::Time& stepTime) { physicsWorld.step(stepTime); }
+
+void GameWorld::resetPhysics() {
+    physicsWorld.reset();
+    applySettings();
+}
+
+void GameWorld::applySettings() {
+    physicsWorld.getB2World()->SetDebugDraw(&debugDraw);
+    physicsWorld.setGravity(Math::Vector2(0, Setting::findSetting("physics.gravityAccel").getDoubleOr(0)));
+    debugDraw.SetFlags(debugDrawFlags());
+}
+
+void GameWorld::addStaticShape(const Spatial::SpatialObject2D& shape, const Physics::FixtureDef& def) {
+    // A reset leaves the old wrapper without its Box2D body.
+    if (!staticBody || !staticBody->getB2Body()) staticBody = physicsWorld.createBody(Physics::BodyDef());
+    if (staticBody) staticBody->addShape(shape, def);
+}
+
+void GameWorld::addRenderable(const std::weak_ptr<Render::Renderable>& renderable, bool keepStrong) {
+    std::shared_ptr<Render::Renderable> live = renderable.lock();
+    if (!live) return;
+    renderList.pushBack(live);
+    if (keepStrong) renderables.set(live.get(), live);
+}
+
+void GameWorld::addRenderableBoundingObject(const std::shared_ptr<Render::RenderableBoundingObject>& bounds,
+                                            bool keepRenderable) {
+    if (!bounds) return;
+    std::shared_ptr<Render::Renderable> live = bounds->getRenderable().lock();
+    if (!live) return;
+    bounds->setLayers(Collision::layerSetOf(Collision::RenderableBoundsLayer));
+    collisionManager.addObject(bounds);
+    boundingObjects.set(bounds.get(), bounds);
+    if (keepRenderable) renderables.set(live.get(), live);
+}
+
+std::shared_ptr<Render::RenderableBoundingObject> GameWorld::addBoundedRenderable(
+    const std::weak_ptr<Render::Renderable>& renderable, bool keepRenderable, const Spatial::ShapeList& list,
+    const Math::Vector2& offset) {
+    if (renderable.expired()) return nullptr;
+    std::shared_ptr<Render::RenderableBoundingObject> bounds =
+        std::make_shared<Render::RenderableBoundingObject>(renderable);
+    bounds->addShapeList(list, offset);
+    addRenderableBoundingObject(bounds, keepRenderable);
+    return bounds;
+}
+
+void GameWorld::submitRenderables(Render::RenderLayerRegistry& registry) {
+    Render::RenderRegistryInterface& submission = registry.getInterface();
+
+    // Each bounding object once, however many of its shapes were met.
+    Collision::CollisionObjectSet found;
+    Collision::CollisionObjectAppendOperator<Collision::CollisionObjectSet> collect(&found);
+    std::shared_ptr<const Spatial::SpatialObject2D> view = registry.getLayerObject(0);
+    if (view) {
+        collisionManager.query(*view, renderQuery, collect);
+    } else {
+        collisionManager.forEach(renderQuery, collect);
+    }
+    for (Collision::CollisionObjectSet::ConstPosition it = found.begin(); it != found.end(); ++it) {
+        std::shared_ptr<Render::RenderableBoundingObject> bounds =
+            std::dynamic_pointer_cast<Render::RenderableBoundingObject>(it->lock());
+        if (!bounds) continue;
+        std::shared_ptr<Render::Renderable> renderable = bounds->getRenderable().lock();
+        if (renderable) {
+            renderable->submitIfVisible(submission);
+        } else {
+            boundingObjects.remove(bounds.get());
+        }
+    }
+
+    RenderList::Position position = renderList.begin();
+    while (position != renderList.end()) {
+        std::shared_ptr<Render::Renderable> renderable = position->lock();
+        if (!renderable) {
+            RenderList::Position dead = position++;
+            renderList.eraseAt(dead);
+            continue;
+        }
+        renderable->submitIfVisible(submission);
+        ++position;
+    }
+}
+
+}  // namespace World
+}  // namespace Project
