@@ -27,57 +27,25 @@ namespace {
 
 const int kindCount = noType;
 
-std::shared_ptr<Property> makeInt(const std::string& name, const std::string& typeData) {
-    return std::make_shared<IntProperty>(name, typeData, 0);
+// The kinds whose typedata sets limits, choices or the line mode, starting
+// from V's default (0, no choice, the empty text, 0 ms).
+template <typename P, typename V>
+std::shared_ptr<Property> makeConfigured(const std::string& name, const std::string& typeData) {
+    return std::make_shared<P>(name, typeData, V());
 }
 
-std::shared_ptr<Property> makeDouble(const std::string& name, const std::string& typeData) {
-    return std::make_shared<DoubleProperty>(name, typeData, 0.0);
+// The kinds made from the typedata alone: a list's element type, a file
+// name's first name.
+template <typename P>
+std::shared_ptr<Property> makeFromTypeData(const std::string& name, const std::string& typeData) {
+    return std::make_shared<P>(name, typeData);
 }
 
-std::shared_ptr<Property> makeBool(const std::string& name, const std::string& typeData) {
-    return std::make_shared<BoolProperty>(name, false);
-}
-
-std::shared_ptr<Property> makeEnum(const std::string& name, const std::string& typeData) {
-    return std::make_shared<EnumProperty>(name, typeData, 0);
-}
-
-std::shared_ptr<Property> makeString(const std::string& name, const std::string& typeData) {
-    return std::make_shared<StringProperty>(name, typeData, std::string());
-}
-
-// The typedata of a file name is the name it starts with.
-std::shared_ptr<Property> makeFilename(const std::string& name, const std::string& typeData) {
-    return std::make_shared<FilenameProperty>(name, typeData);
-}
-
-std::shared_ptr<Property> makeTime(const std::string& name, const std::string& typeData) {
-    return std::make_shared<TimeProperty>(name, typeData, Timing::Time(0));
-}
-
-std::shared_ptr<Property> makeVector2(const std::string& name, const std::string& typeData) {
-    return std::make_shared<Vector2Property>(name, Math::Vector2());
-}
-
-std::shared_ptr<Property> makeTransform2D(const std::string& name, const std::string& typeData) {
-    return std::make_shared<Transform2DProperty>(name, Math::Transform2D());
-}
-
-std::shared_ptr<Property> makeColor(const std::string& name, const std::string& typeData) {
-    return std::make_shared<ColorProperty>(name, OpenGL::Color());
-}
-
-std::shared_ptr<Property> makeColorPack(const std::string& name, const std::string& typeData) {
-    return std::make_shared<ColorPackProperty>(name, OpenGL::ColorPack());
-}
-
-std::shared_ptr<Property> makeAngle(const std::string& name, const std::string& typeData) {
-    return std::make_shared<AngleProperty>(name, Math::Angle());
-}
-
-std::shared_ptr<Property> makeList(const std::string& name, const std::string& typeData) {
-    return std::make_shared<PropertyList>(name, typeData);
+// The kinds without typedata, holding V's default (false, (0, 0), the
+// identity, white, angle 0).
+template <typename P, typename V>
+std::shared_ptr<Property> makeDefault(const std::string& name, const std::string& typeData) {
+    return std::make_shared<P>(name, V());
 }
 
 // Built on first use, with this layer's kinds in it, so that a reader running
@@ -86,19 +54,19 @@ struct Registry {
     PropertyCreator creators[kindCount] = {};
 
     Registry() {
-        creators[intType] = &makeInt;
-        creators[doubleType] = &makeDouble;
-        creators[boolType] = &makeBool;
-        creators[enumType] = &makeEnum;
-        creators[stringType] = &makeString;
-        creators[filenameType] = &makeFilename;
-        creators[timeType] = &makeTime;
-        creators[vector2Type] = &makeVector2;
-        creators[transform2DType] = &makeTransform2D;
-        creators[colorType] = &makeColor;
-        creators[colorPackType] = &makeColorPack;
-        creators[angleType] = &makeAngle;
-        creators[listType] = &makeList;
+        creators[intType] = &makeConfigured<IntProperty, int>;
+        creators[doubleType] = &makeConfigured<DoubleProperty, double>;
+        creators[boolType] = &makeDefault<BoolProperty, bool>;
+        creators[enumType] = &makeConfigured<EnumProperty, unsigned int>;
+        creators[stringType] = &makeConfigured<StringProperty, std::string>;
+        creators[filenameType] = &makeFromTypeData<FilenameProperty>;
+        creators[timeType] = &makeConfigured<TimeProperty, Timing::Time>;
+        creators[vector2Type] = &makeDefault<Vector2Property, Math::Vector2>;
+        creators[transform2DType] = &makeDefault<Transform2DProperty, Math::Transform2D>;
+        creators[colorType] = &makeDefault<ColorProperty, OpenGL::Color>;
+        creators[colorPackType] = &makeDefault<ColorPackProperty, OpenGL::ColorPack>;
+        creators[angleType] = &makeDefault<AngleProperty, Math::Angle>;
+        creators[listType] = &makeFromTypeData<PropertyList>;
     }
 };
 
