@@ -13,8 +13,8 @@ needs no generator.
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "menu"))
-from makeMenuImages import Image  # noqa: E402  (the shared PNG writer)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from raster import Image  # noqa: E402
 
 TILE = 32
 MORTAR = (58, 52, 48, 255)

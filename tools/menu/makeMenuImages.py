@@ -13,9 +13,11 @@ letters with a gear.
 The output is committed, so playing needs no generator.
 """
 import math
-import struct
+import os
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from raster import Image  # noqa: E402
 
 # 5 x 7 block letters, one string of five characters per row.
 GLYPHS = {
@@ -35,40 +37,6 @@ TOWER_LEFT, TOWER_RIGHT = 1240, 1640
 GROUND = 120
 FLOOR_HEIGHT = 120
 FLOORS = 5
-
-
-class Image:
-    def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.pixels = bytearray(width * height * 4)
-
-    def put(self, x, y, rgba):
-        """y measured upwards from the bottom row."""
-        if 0 <= x < self.width and 0 <= y < self.height:
-            i = ((self.height - 1 - y) * self.width + x) * 4
-            self.pixels[i:i + 4] = bytes(rgba)
-
-    def fill(self, x0, y0, x1, y1, rgba):
-        for y in range(max(0, y0), min(self.height, y1)):
-            row = (self.height - 1 - y) * self.width * 4
-            for x in range(max(0, x0), min(self.width, x1)):
-                i = row + x * 4
-                self.pixels[i:i + 4] = bytes(rgba)
-
-    def save(self, path):
-        raw = b"".join(b"\x00" + bytes(self.pixels[r * self.width * 4:(r + 1) * self.width * 4])
-                       for r in range(self.height))
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
-
-        with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n")
-            out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)))
-            out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-            out.write(chunk(b"IEND", b""))
 
 
 def background():
