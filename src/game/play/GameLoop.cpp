@@ -37,6 +37,9 @@
 #include "graphics/render/LightingPass.h"
 #include "level/map/MapData.h"
 #include "level/parser/TWMapParser.h"
+#include "player/CameraController.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerControl.h"
 
 
 namespace Project {
@@ -84,6 +87,7 @@ GameLoop::GameLoop()
       fadeTarget(0.0f),
       levelEndPending(false) {
     createWorld();
+    createPlayerManager();
     createDisplay();
     createLighting();
     readRenderSettings();
@@ -98,6 +102,11 @@ GameLoop::~GameLoop() {}
 void GameLoop::createWorld() {
     world = std::make_shared<World::GameWorld>();
     World::GameWorld::setInstance(world);
+}
+
+void GameLoop::createPlayerManager() {
+    playerManager = std::make_shared<TWPlayer::GlobalPlayerManager>();
+    TWPlayer::GlobalPlayerManager::setInstance(playerManager);
 }
 
 void GameLoop::createDisplay() {
@@ -139,6 +148,9 @@ void GameLoop::onTrigger(Event::TriggerType trigger) {
 bool GameLoop::loadLevel(const std::string& path) {
     std::ifstream in(path.c_str());
     if (!in) return false;
+    // Nothing of the last level's player carries over.
+    playerManager->createPlayerParts();
+    playerManager->getPlayerControl()->setCameraController(display->getCameraController());
     mapPath = path;
     // The level's own resource lists lie beside its map file.
     const std::string levelDirectory = Misc::directoryOfPath(path);
@@ -148,9 +160,8 @@ bool GameLoop::loadLevel(const std::string& path) {
     applyMapProperties();
     loadLevelResourceLists();
     parser->buildWorld(*world);
-    // Until the player's camera controller follows the player, the camera
-    // looks at the player's start.
-    centreCameraOnStart();
+    playerManager->spawnPlayer(*world);
+    world->addObject(display->getCameraController(), false);
     addParticleLayers();
     parser->reset();
     return true;
@@ -190,10 +201,6 @@ void GameLoop::loadLevelResourceLists() {
         lists.add(mapData.getResourceDirectory(i));
     }
     resources->loadLevelLists(lists);
-}
-
-void GameLoop::centreCameraOnStart() {
-    display->getCamera()->setCenter(world->getMarker("playerStart"));
 }
 
 void GameLoop::addParticleLayers() {
@@ -239,6 +246,7 @@ void GameLoop::start() {
 }
 
 void GameLoop::discardLevel() {
+    playerManager->createPlayerParts();
     world->clear();
 }
 

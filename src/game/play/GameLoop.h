@@ -25,6 +25,9 @@ class LightingPass;
 namespace TWMap {
 class TWMapParser;
 }
+namespace TWPlayer {
+class GlobalPlayerManager;
+}
 
 namespace TWGame {
 
@@ -91,16 +94,17 @@ public:
     const FixedStepSchedule& getSchedule() const { return schedule; }
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
+    const std::shared_ptr<TWPlayer::GlobalPlayerManager>& getPlayerManager() const { return playerManager; }
 
 private:
     void createWorld();
+    void createPlayerManager();
     void createDisplay();
     void createLighting();
     void readRenderSettings();
     void applyMapProperties();
     void loadLevelResourceLists();
     void addParticleLayers();
-    void centreCameraOnStart();
     void runStep(const Timing::Time& frameTime, const Timing::Time& step);
     void applySoundVolume();
     void drawBoundaryMask();
@@ -109,6 +113,8 @@ private:
     void drawCollisionDebug();
 
     std::shared_ptr<World::GameWorld> world;
+    // After the world, so that the player's parts go while it still stands.
+    std::shared_ptr<TWPlayer::GlobalPlayerManager> playerManager;
     FixedStepSchedule schedule;
     std::shared_ptr<GameDisplay> display;
     std::string mapPath;
