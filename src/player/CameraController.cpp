@@ -68,11 +68,9 @@ Math::Vector2 CameraController::approach(const Math::Vector2& from, const Math::
 void CameraController::updatePhase4(World::PhaseContext& context) {
     const double dt = context.getTime().getSeconds();
     if (!camera || !(dt > 0.0)) return;
-    GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-    std::shared_ptr<PlayerPhysicsObject> physics =
-        manager ? manager->getPlayerPhysicsObject() : std::shared_ptr<PlayerPhysicsObject>();
-    std::shared_ptr<PlayerState> state = manager ? manager->getPlayerState() : std::shared_ptr<PlayerState>();
-    std::shared_ptr<PlayerControl> control = manager ? manager->getPlayerControl() : std::shared_ptr<PlayerControl>();
+    std::shared_ptr<PlayerPhysicsObject> physics = currentPlayerPart(&GlobalPlayerManager::getPlayerPhysicsObject);
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    std::shared_ptr<PlayerControl> control = currentPlayerPart(&GlobalPlayerManager::getPlayerControl);
 
     setElastic(state && state->getActionState() == PlayerState::Grappling);
     updateTracking(dt, physics ? physics->getPosition() : Math::Vector2());

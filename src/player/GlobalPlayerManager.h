@@ -72,5 +72,14 @@ private:
     std::shared_ptr<PlayerAnimResources> animResources;
 };
 
+// The current part that the getter gives, for a call's length; empty while
+// no manager exists. For example currentPlayerPart(&GlobalPlayerManager::
+// getPlayerState).
+template <typename Part>
+std::shared_ptr<Part> currentPlayerPart(std::shared_ptr<Part> (GlobalPlayerManager::*getter)() const) {
+    const GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
+    return manager ? (manager->*getter)() : std::shared_ptr<Part>();
+}
+
 }  // namespace TWPlayer
 }  // namespace Project

@@ -37,28 +37,26 @@ const char* const animationNames[PlayerAnimResources::animationCount] = {
     "player/walk/backward", "player/walk/backwardHoldWeapon", "player/jump/default",
     "player/jump/holdWeapon", "player/crossbow/reload"};
 
+// Each entry the resource of its name and type; empty when none is loaded.
+template <typename T>
+void lookUp(int type, const char* const* names, std::shared_ptr<const T>* entries, std::int32_t count) {
+    const Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
+    for (std::int32_t i = 0; i < count; ++i) {
+        entries[i] = resources ? std::dynamic_pointer_cast<const T>(resources->getResource(type, names[i]))
+                               : std::shared_ptr<const T>();
+    }
+}
+
 }  // namespace
 
 PlayerAnimResources::PlayerAnimResources() {}
 
 PlayerAnimResources::~PlayerAnimResources() {}
 
-void PlayerAnimResources::loadPoses() {
-    const Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
-    for (std::int32_t i = 0; i < poseCount; ++i) {
-        poses[i] = resources ? std::dynamic_pointer_cast<const Animation::Pose>(
-                                   resources->getResource(Resource::poseType, poseNames[i]))
-                             : std::shared_ptr<const Animation::Pose>();
-    }
-}
+void PlayerAnimResources::loadPoses() { lookUp(Resource::poseType, poseNames, poses, poseCount); }
 
 void PlayerAnimResources::loadAnimations() {
-    const Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
-    for (std::int32_t i = 0; i < animationCount; ++i) {
-        animations[i] = resources ? std::dynamic_pointer_cast<const Animation::SkeletonAnimation>(
-                                        resources->getResource(Resource::skeletonAnimType, animationNames[i]))
-                                  : std::shared_ptr<const Animation::SkeletonAnimation>();
-    }
+    lookUp(Resource::skeletonAnimType, animationNames, animations, animationCount);
 }
 
 std::shared_ptr<const Animation::Pose> PlayerAnimResources::getPose(std::int32_t number) const {

@@ -4,9 +4,9 @@
 
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/setting/SettingManager.h"
-#include "gameworld/GameWorld.h"
 #include "player/CameraController.h"
 #include "player/GlobalPlayerManager.h"
+#include "player/WorldClock.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
@@ -16,11 +16,6 @@ namespace Project {
 namespace TWPlayer {
 
 namespace {
-
-Timing::Time worldTime() {
-    World::GameWorld* world = World::GameWorld::getInstance();
-    return world ? world->getTime() : Timing::Time();
-}
 
 // Shortened to length 1 when longer.
 Math::Vector2 withinUnitCircle(const Math::Vector2& vector) {
@@ -73,8 +68,7 @@ void PlayerControl::applyDirectedInputs() {
 }
 
 void PlayerControl::updateMovement() {
-    GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-    std::shared_ptr<PlayerState> state = manager ? manager->getPlayerState() : std::shared_ptr<PlayerState>();
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
 
     walk = 0.0;
     if (state && state->canMove()) {
@@ -89,7 +83,7 @@ void PlayerControl::updateMovement() {
     if (state && state->canJump() && wasActionPressed(Input::jumpAction)) {
         // A press in the air still jumps when the player lands in time.
         jumpRequested = true;
-        jumpRequestExpiry = worldTime() + Timing::Time(Setting::findSetting("player.jumpBufferDelay").getInt());
+        jumpRequestExpiry = worldTimeNow() + Timing::Time(Setting::findSetting("player.jumpBufferDelay").getInt());
     }
     jumpHeld = controlMode == Directed ? true : isActionDown(Input::jumpAction);
 }
@@ -133,7 +127,7 @@ void PlayerControl::updateLookPosition(int) {
 
 void PlayerControl::updateLookForCamera() { updateLookPosition(1); }
 
-bool PlayerControl::isJumpRequested() const { return jumpRequested && jumpRequestExpiry > worldTime(); }
+bool PlayerControl::isJumpRequested() const { return jumpRequested && jumpRequestExpiry > worldTimeNow(); }
 
 Math::Vector2 PlayerControl::getLookPosition() const {
     if (controlMode == Directed) {
@@ -144,9 +138,7 @@ Math::Vector2 PlayerControl::getLookPosition() const {
 }
 
 Math::Vector2 PlayerControl::getCameraLookVector() const {
-    GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-    std::shared_ptr<PlayerWeaponState> weapons =
-        manager ? manager->getPlayerWeaponState() : std::shared_ptr<PlayerWeaponState>();
+    std::shared_ptr<PlayerWeaponState> weapons = currentPlayerPart(&GlobalPlayerManager::getPlayerWeaponState);
     std::shared_ptr<TWWeapon::Weapon> weapon = weapons ? weapons->getActiveWeapon() : std::shared_ptr<TWWeapon::Weapon>();
     std::shared_ptr<CameraController> camera = cameraController.lock();
     if (weapon && weapon->hasCameraTarget() && camera) return camera->getLookVectorTowards(weapon->getCameraTarget());
@@ -185,9 +177,7 @@ bool PlayerControl::isActionDown(std::int32_t action) const { return inputState(
 bool PlayerControl::wasActionPressed(std::int32_t action) const { return inputState().wasPressed(action); }
 
 Math::Vector2 PlayerControl::playerPosition() const {
-    GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-    std::shared_ptr<PlayerPhysicsObject> physics =
-        manager ? manager->getPlayerPhysicsObject() : std::shared_ptr<PlayerPhysicsObject>();
+    std::shared_ptr<PlayerPhysicsObject> physics = currentPlayerPart(&GlobalPlayerManager::getPlayerPhysicsObject);
     return physics ? physics->getPosition() : Math::Vector2();
 }
 

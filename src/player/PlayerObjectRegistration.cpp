@@ -9,8 +9,7 @@ namespace TWPlayer {
 
 void registerPlayerObjects(TWMap::ObjectFactoryRegistry& registry) {
     registry.setPlayerObjectSource([]() -> std::shared_ptr<World::WorldObject> {
-        GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-        return manager ? manager->getPlayerPhysicsObject() : std::shared_ptr<PlayerPhysicsObject>();
+        return currentPlayerPart(&GlobalPlayerManager::getPlayerPhysicsObject);
     });
 }
 

@@ -43,10 +43,7 @@ const char* const shapeListNames[2] = {"player/standingShape", "player/grappleSh
 
 double signOf(double value) { return value > 0.0 ? 1.0 : (value < 0.0 ? -1.0 : 0.0); }
 
-std::shared_ptr<PlayerControl> playerControl() {
-    GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-    return manager ? manager->getPlayerControl() : std::shared_ptr<PlayerControl>();
-}
+std::shared_ptr<PlayerControl> playerControl() { return currentPlayerPart(&GlobalPlayerManager::getPlayerControl); }
 
 // The fixture of the contact that is not on the body, and whether the body
 // is the contact's fixture A (Box2D's normal points from A to B).
@@ -346,8 +343,7 @@ bool PlayerPhysicsObject::canJumpFromGround() const {
 
 void PlayerPhysicsObject::updatePhase4(World::PhaseContext&) {
     if (grappleEnded) {
-        GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-        std::shared_ptr<PlayerState> state = manager ? manager->getPlayerState() : std::shared_ptr<PlayerState>();
+        std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
         if (state) state->setNormal();
         grappleEnded = false;
     }

@@ -2,9 +2,9 @@
 
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/setting/SettingManager.h"
-#include "gameworld/GameWorld.h"
 #include "object/prop/HoldableObject.h"
 #include "player/GlobalPlayerManager.h"
+#include "player/WorldClock.h"
 #include "player/PlayerActionStateEvent.h"
 #include "player/PlayerHoldObject.h"
 #include "player/PlayerWeaponState.h"
@@ -16,14 +16,10 @@ namespace TWPlayer {
 namespace {
 
 std::shared_ptr<PlayerWeaponState> weaponState() {
-    GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-    return manager ? manager->getPlayerWeaponState() : std::shared_ptr<PlayerWeaponState>();
+    return currentPlayerPart(&GlobalPlayerManager::getPlayerWeaponState);
 }
 
-std::shared_ptr<PlayerHoldObject> holdObject() {
-    GlobalPlayerManager* manager = GlobalPlayerManager::getInstance();
-    return manager ? manager->getPlayerHoldObject() : std::shared_ptr<PlayerHoldObject>();
-}
+std::shared_ptr<PlayerHoldObject> holdObject() { return currentPlayerPart(&GlobalPlayerManager::getPlayerHoldObject); }
 
 // Without a weapon state there is no weapon, which may always stop aiming.
 bool activeWeaponMayStopAiming() {
@@ -42,11 +38,6 @@ PlayerState::PlayerState() : actionState(Normal), followUpState(Normal), timerRu
 
 PlayerState::~PlayerState() {}
 
-Timing::Time PlayerState::worldTime() {
-    World::GameWorld* world = World::GameWorld::getInstance();
-    return world ? world->getTime() : Timing::Time();
-}
-
 Timing::Time PlayerState::durationSetting(const char* key) {
     return Timing::Time(Setting::findSetting(key).getInt());
 }
@@ -60,7 +51,7 @@ void PlayerState::updatePhase1(World::PhaseContext&) {
 }
 
 void PlayerState::updateTimer() {
-    if (!timerRunning || worldTime() < timerEnd) return;
+    if (!timerRunning || worldTimeNow() < timerEnd) return;
     timerRunning = false;
     std::shared_ptr<PlayerWeaponState> weapons = weaponState();
     if (weapons) {
@@ -212,7 +203,7 @@ bool PlayerState::cancelAction() {
 }
 
 void PlayerState::startTimer(std::int32_t followUp, const Timing::Time& duration) {
-    timerEnd = worldTime() + duration;
+    timerEnd = worldTimeNow() + duration;
     followUpState = followUp;
     timerRunning = true;
 }

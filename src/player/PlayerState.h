@@ -91,7 +91,6 @@ private:
     void updateTimer();
     // A timed state's length from its setting, in milliseconds.
     static Timing::Time durationSetting(const char* key);
-    static Timing::Time worldTime();
 
     std::int32_t actionState;
     Timing::Time timerEnd;

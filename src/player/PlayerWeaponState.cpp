@@ -6,6 +6,7 @@
 #include "player/PlayerActionStateEvent.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponSetEvent.h"
+#include "player/WorldClock.h"
 #include "weapon/Weapon.h"
 #include "weapon/WeaponFactory.h"
 #include "weapon/WeaponStand.h"
@@ -14,11 +15,6 @@ namespace Project {
 namespace TWPlayer {
 
 namespace {
-
-Timing::Time worldTime() {
-    World::GameWorld* world = World::GameWorld::getInstance();
-    return world ? world->getTime() : Timing::Time();
-}
 
 }  // namespace
 
@@ -94,9 +90,9 @@ bool PlayerWeaponState::activeWeaponMaySwitchAway() const { return !weapons[0] |
 
 bool PlayerWeaponState::activeWeaponMayStartAim() const { return weapons[0] && weapons[0]->mayStartAim(); }
 
-bool PlayerWeaponState::isZapRunning() const { return worldTime() < zapEnd; }
+bool PlayerWeaponState::isZapRunning() const { return worldTimeNow() < zapEnd; }
 
-void PlayerWeaponState::startZapTimer(const Timing::Time& duration) { zapEnd = worldTime() + duration; }
+void PlayerWeaponState::startZapTimer(const Timing::Time& duration) { zapEnd = worldTimeNow() + duration; }
 
 void PlayerWeaponState::onActionStateChanged(const std::shared_ptr<const PlayerActionStateEvent>& event) {
     // Each call holds the weapon it calls, which may leave the slot meanwhile.

@@ -5,10 +5,8 @@
 
 #include <GL/glew.h>
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,21 +20,21 @@
 #include "game/shell/TWMainLoop.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerPhysicsObject.h"
+#include "support/GameFolderTest.h"
 
 using namespace Project;
 
 namespace {
 
-class PlayerMovesGLTest : public ::testing::Test {
+// The game as the player starts it, in data/ with a scratch home.
+class PlayerMovesGLTest : public GameFolderTest {
 protected:
+    PlayerMovesGLTest() : GameFolderTest("player-gl-home") {}
+
     void SetUp() override {
-        previousDirectory = std::filesystem::current_path().string();
-        ASSERT_EQ(0, chdir(PROJECT_DATA_DIR));
-        userRoot = (std::filesystem::temp_directory_path() / ("player-gl-user-" + std::to_string(getpid()))).string();
+        GameFolderTest::SetUp();
         settings = std::make_shared<Setting::SettingManager>("config.ini");
         Setting::SettingManager::setInstance(settings);
-        settings->set("file.useDocumentsDirectory", Setting::SettingValue(0));
-        settings->set("save.userFileDirectory", Setting::SettingValue(userRoot));
         events = std::make_shared<Event::GlobalEventHandler>();
         Event::GlobalEventHandler::setInstance(events);
         mainLoop.reset(new TWGame::TWMainLoop());
@@ -49,8 +47,7 @@ protected:
         mainLoop.reset();
         events.reset();
         settings.reset();
-        std::filesystem::remove_all(userRoot);
-        if (chdir(previousDirectory.c_str()) != 0) ADD_FAILURE();
+        GameFolderTest::TearDown();
     }
 
     void frames(int count) {
@@ -79,8 +76,6 @@ protected:
         return pixels;
     }
 
-    std::string previousDirectory;
-    std::string userRoot;
     std::shared_ptr<Setting::SettingManager> settings;
     std::shared_ptr<Event::GlobalEventHandler> events;
     std::unique_ptr<TWGame::TWMainLoop> mainLoop;

@@ -11,8 +11,6 @@
 #include <box2d/b2_fixture.h>
 
 #include "foundation/event/ExplosionEvent.h"
-#include "foundation/event/MethodObserver.h"
-#include "foundation/event/Enabler.h"
 #include "geometry/physics/BodyDef.h"
 #include "foundation/iterator/STLContainerIterator.h"
 #include "geometry/spatial/AlignedBox2D.h"
@@ -313,24 +311,11 @@ TEST(PlayerPhysicsObjectTest, TheGroundFixtureIsHandedOutOnlyWhileItBelongsToThe
     EXPECT_FALSE(w.physics()->getGroundBody());
 }
 
-// Collects the danger events.
-class DangerLog : public Event::Enabler {
-public:
-    DangerLog() {
-        addObserver(std::make_shared<Event::MethodObserver<DangerLog, TWPlayer::PlayerDangerEvent>>(
-            this, &DangerLog::onDanger));
-    }
-    void onDanger(const std::shared_ptr<const TWPlayer::PlayerDangerEvent>& event) {
-        levels.push_back(event->getDangerLevel());
-    }
-    std::vector<float> levels;
-};
-
 TEST(PlayerPhysicsObjectTest, AnExplosionsDangerCountsTheRaysThatCrossThePlayer) {
     PlayerWorld w;
     w.set("player.effect.explodeRayDangerLevel", 0.3);
     w.spawnAt(Vector2(0, 0));
-    DangerLog log;
+    EventLog<TWPlayer::PlayerDangerEvent> log;
 
     // Six rays through the body, two past it: the count stops once it
     // reaches 1, after four.
@@ -339,8 +324,8 @@ TEST(PlayerPhysicsObjectTest, AnExplosionsDangerCountsTheRaysThatCrossThePlayer)
     w.events->dispatchEvent(event);
     // Out of reach: nothing.
     w.events->dispatchEvent(std::make_shared<Event::ExplosionEvent>(Vector2(-100, 0), 50.0));
-    ASSERT_EQ(1u, log.levels.size());
-    EXPECT_NEAR(1.2f, log.levels[0], 1e-5f);
+    ASSERT_EQ(1u, log.events.size());
+    EXPECT_NEAR(1.2f, log.events[0]->getDangerLevel(), 1e-5f);
 }
 
 TEST(PlayerPhysicsObjectTest, AJumpWithoutSubStepsGivesItsWholeSpeedAtOnce) {

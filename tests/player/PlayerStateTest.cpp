@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/event/Enabler.h"
-#include "foundation/event/MethodObserver.h"
 #include "player/PlayerActionStateEvent.h"
 #include "player/PlayerTestWorld.h"
 #include "player/PlayerWeaponFake.h"
@@ -22,16 +20,13 @@ using Project::TWWeapon::WeaponStand;
 namespace {
 
 // Every action-state event, as (new, old).
-class StateLog : public Event::Enabler {
+class StateLog : public EventLog<PlayerActionStateEvent> {
 public:
-    StateLog() {
-        addObserver(std::make_shared<Event::MethodObserver<StateLog, PlayerActionStateEvent>>(
-            this, &StateLog::onChange));
+    std::vector<std::pair<int, int>> changes() const {
+        std::vector<std::pair<int, int>> pairs;
+        for (const auto& event : events) pairs.push_back(std::make_pair(event->getNewState(), event->getOldState()));
+        return pairs;
     }
-    void onChange(const std::shared_ptr<const PlayerActionStateEvent>& event) {
-        changes.push_back(std::make_pair(event->getNewState(), event->getOldState()));
-    }
-    std::vector<std::pair<int, int>> changes;
 };
 
 // A player in a world without walls; only the state's phase matters here.
@@ -86,14 +81,14 @@ TEST_F(PlayerStateTest, OnlyARealChangeRaisesAnEvent) {
     // Aiming without a weapon stays Normal.
     w.state()->setActionState(PlayerState::AimingWeapon);
     EXPECT_EQ(PlayerState::Normal, w.state()->getActionState());
-    EXPECT_TRUE(log.changes.empty());
+    EXPECT_TRUE(log.changes().empty());
 
     w.state()->setHolding();
     w.state()->setActionState(PlayerState::AimingWeapon);
     EXPECT_EQ(PlayerState::Normal, w.state()->getActionState());
     const std::vector<std::pair<int, int>> expected = {{PlayerState::Holding, PlayerState::Normal},
                                                        {PlayerState::Normal, PlayerState::Holding}};
-    EXPECT_EQ(expected, log.changes);
+    EXPECT_EQ(expected, log.changes());
 }
 
 TEST_F(PlayerStateTest, AWeaponSwitchReturnsToTheStateBeforeItAndTheWeaponHearsOfItsAim) {
@@ -155,7 +150,7 @@ TEST_F(PlayerStateTest, ARefusedStandOrSwitchLeavesNothingPending) {
         EXPECT_FALSE(w.state()->tryUseWeaponStand(stand));
         EXPECT_FALSE(w.weapons()->getPendingStand());
         EXPECT_EQ(c.state, w.state()->getActionState());
-        EXPECT_TRUE(log.changes.empty());
+        EXPECT_TRUE(log.changes().empty());
     }
 }
 

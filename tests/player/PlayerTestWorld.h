@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "foundation/event/Enabler.h"
 #include "foundation/event/GlobalEventHandler.h"
+#include "foundation/event/MethodObserver.h"
 #include "foundation/event/TriggerObserver.h"
 #include "foundation/input/GameInputState.h"
 #include "foundation/input/GlobalInputManager.h"
@@ -46,6 +49,15 @@ public:
     }
     int jumps = 0;
     int landings = 0;
+};
+
+// Keeps every event of the class E dispatched while it lives.
+template <typename E>
+class EventLog : public Event::Enabler {
+public:
+    EventLog() { addObserver(std::make_shared<Event::MethodObserver<EventLog<E>, E>>(this, &EventLog<E>::onEvent)); }
+    void onEvent(const std::shared_ptr<const E>& event) { events.push_back(event); }
+    std::vector<std::shared_ptr<const E>> events;
 };
 
 class PlayerWorld {

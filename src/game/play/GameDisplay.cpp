@@ -52,9 +52,8 @@ void GameDisplay::readViewHeights() {
 
 double GameDisplay::getTargetViewHeight() const {
     if (viewHeightForced && forcedViewHeight > 0.0) return forcedViewHeight;
-    const TWPlayer::GlobalPlayerManager* players = TWPlayer::GlobalPlayerManager::getInstance();
     std::shared_ptr<TWPlayer::PlayerControl> control =
-        players ? players->getPlayerControl() : std::shared_ptr<TWPlayer::PlayerControl>();
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
     if (control && control->isZoomingOut()) return zoomOutViewHeight.getDouble();
     if (viewHeights.isEmpty()) return defaultViewHeight;
     std::uint32_t index = static_cast<std::uint32_t>(viewAreaIndex.getInt());
