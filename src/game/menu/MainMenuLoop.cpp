@@ -10,6 +10,7 @@
 #include "game/menu/FileSelectPageHandler.h"
 #include "game/menu/MainMenuBackgroundPageHandler.h"
 #include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MainMenuSettingPageHandler.h"
 #include "game/menu/StoryLevelSelectPageManager.h"
 #include "game/menu/TitleScreenPageHandler.h"
 #include "game/play/GlobalBGMManager.h"
@@ -30,6 +31,8 @@ std::shared_ptr<MainMenuPageHandler> MainMenuLoop::createPage(int page) {
             return std::make_shared<FileSelectPageHandler>(*this);
         case storyLevelSelectPage:
             return std::make_shared<StoryLevelSelectPageManager>(*this);
+        case settingsPage:
+            return std::make_shared<MainMenuSettingPageHandler>(*this);
         default:
             // Pages not built into this version stay empty: showing one
             // shows only the background.

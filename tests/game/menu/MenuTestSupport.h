@@ -3,7 +3,7 @@
 // The services the menu pages find through their registries, as the entry
 // point registers them: settings read from a config text written to a
 // scratch folder, an event handler, and a resource manager holding the
-// game's own fonts.
+// game's own fonts; and what a text widget shows.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,22 @@
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingTestFiles.h"
 #include "geometry/spatial/ShapeList.h"
+#include "graphics/gui/TextureRowSequenceWidget.h"
 #include "graphics/text/FontResourceMap.h"
+#include "graphics/texture/StringTexture.h"
+#include "graphics/texture/TextureRowSequence.h"
+
+// The words a text widget shows, one blank between them; tags leave no trace.
+inline std::string widgetText(const Project::GUI::TextureRowSequenceWidget& widget) {
+    std::string text;
+    const std::shared_ptr<Project::Texture::TextureRowSequence>& sequence = widget.getSequence();
+    for (uint32_t i = 0; sequence && i < sequence->getItemCount(); ++i) {
+        auto word = std::dynamic_pointer_cast<Project::Texture::StringTexture>(sequence->getItem(i).getTexture());
+        if (!word) continue;
+        text += (text.empty() ? "" : " ") + word->getText();
+    }
+    return text;
+}
 
 class MenuServicesTest : public ::testing::Test {
 protected:
