@@ -7,6 +7,7 @@
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/ScreenSize.h"
 #include "foundation/math/Color.h"
+#include "game/menu/CustomLevelSelectPageHandler.h"
 #include "game/menu/FileSelectPageHandler.h"
 #include "game/menu/MainMenuBackgroundPageHandler.h"
 #include "game/menu/MainMenuPageHandler.h"
@@ -14,6 +15,7 @@
 #include "game/menu/StoryLevelSelectPageManager.h"
 #include "game/menu/TitleScreenPageHandler.h"
 #include "game/play/GlobalBGMManager.h"
+#include "game/play/GlobalLevelManager.h"
 #include "graphics/opengl/ColorGL.h"
 
 namespace Project {
@@ -31,6 +33,10 @@ std::shared_ptr<MainMenuPageHandler> MainMenuLoop::createPage(int page) {
             return std::make_shared<FileSelectPageHandler>(*this);
         case storyLevelSelectPage:
             return std::make_shared<StoryLevelSelectPageManager>(*this);
+        case userLevelSelectPage:
+            return std::make_shared<CustomLevelSelectPageHandler>(GlobalLevelManager::userSource, *this);
+        case extraLevelSelectPage:
+            return std::make_shared<CustomLevelSelectPageHandler>(GlobalLevelManager::extraSource, *this);
         case settingsPage:
             return std::make_shared<MainMenuSettingPageHandler>(*this);
         default:
