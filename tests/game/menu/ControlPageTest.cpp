@@ -58,13 +58,9 @@ protected:
     }
 
     std::shared_ptr<GUI::TextureRowSequenceWidget> row(const std::string& name) const {
-        return std::dynamic_pointer_cast<GUI::TextureRowSequenceWidget>(page->getHost()->getWidget(name));
+        return pageText(*page, name);
     }
-    void click(const std::string& name) {
-        auto widget = row(name);
-        ASSERT_TRUE(widget && widget->isEnabled()) << name;
-        page->onButtonClicked(*widget);
-    }
+    void click(const std::string& name) { clickOn(*page, name); }
     // One frame of the page: the events arrive, the mouse state moves on,
     // the page takes its capture step.
     void frame(std::initializer_list<SDL_Event> arriving = {}) {

@@ -80,13 +80,10 @@ protected:
         }
     }
     std::shared_ptr<GUI::TextureRowSequenceWidget> text(const std::string& name, int pageNumber) const {
-        return std::dynamic_pointer_cast<GUI::TextureRowSequenceWidget>(
-            menu.getPage(pageNumber)->getHost()->getWidget(name));
+        return pageText(*menu.getPage(pageNumber), name);
     }
     void click(const std::string& name, int pageNumber = MainMenuLoop::userLevelSelectPage) {
-        auto widget = text(name, pageNumber);
-        ASSERT_TRUE(widget) << name;
-        menu.getPage(pageNumber)->onButtonClicked(*widget);
+        clickOn(*menu.getPage(pageNumber), name);
     }
     std::vector<std::string> rowNames() const {
         std::vector<std::string> names;

@@ -31,6 +31,7 @@
 #include "game/menu/PauseControlPageHandler.h"
 #include "game/menu/PauseMenu.h"
 #include "game/menu/PauseMenuPageHandler.h"
+#include "game/menu/PointerScript.h"
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
 #include "graphics/gui/GUIPageHost.h"
@@ -104,11 +105,7 @@ public:
     }
 
     void handleEvents() override {
-        if (pending && frames == pressAt) pushButton(SDL_MOUSEBUTTONDOWN);
-        if (pending && frames == pressAt + 2) {
-            pushButton(SDL_MOUSEBUTTONUP);
-            pending = false;
-        }
+        pointer.pump(frames);
         TWMainLoop::handleEvents();
     }
 
@@ -127,23 +124,10 @@ public:
 
     // Clicks the widget's middle; false when the page or the widget is not shown.
     bool click(GUI::GUIPageHost* host, const std::string& name) {
-        std::shared_ptr<GUI::GUIWidget> widget = host ? host->getWidget(name) : nullptr;
-        if (!widget) return false;
-        const Spatial::AlignedBox2D& box = widget->getWidgetBox();
-        return clickAt(0.5 * (box.getMinX() + box.getMaxX()), 0.5 * (box.getMinY() + box.getMaxY()));
+        return pointer.clickWidget(host ? host->getWidget(name).get() : nullptr, frames);
     }
     bool clickAt(double guiX, double guiY) {
-        // SDL counts rows down from the top of the window.
-        const int x = static_cast<int>(guiX);
-        const int y = Input::screenHeight() - static_cast<int>(guiY);
-        SDL_Event motion = {};
-        motion.type = SDL_MOUSEMOTION;
-        motion.motion.x = static_cast<Uint16>(x);
-        motion.motion.y = static_cast<Uint16>(y);
-        SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
-        SDL_PushEvent(&motion);
-        pending = true;
-        pressAt = frames + 2;
+        pointer.clickAt(guiX, guiY, frames);
         return true;
     }
     static void pushKey(SDLKey key, bool down) {
@@ -175,22 +159,13 @@ private:
     static const int framesPerStep = 10;
     static const int maxWaitFrames = 20000;
 
-    void pushButton(Uint8 type) {
-        SDL_Event event = {};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
-
     std::string shotFolder;
     std::vector<Step> steps;
     size_t next = 0;
     int frames = 0;
     int nextAt = framesPerStep;
     int giveUpAt = framesPerStep + maxWaitFrames;
-    bool pending = false;
-    int pressAt = -1;
+    PointerScript pointer;
 };
 
 class MenuPagesGLTest : public GameFolderTest {

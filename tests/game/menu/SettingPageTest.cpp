@@ -59,13 +59,9 @@ protected:
         ASSERT_TRUE(page && page->getHost());
     }
     std::shared_ptr<GUI::TextureRowSequenceWidget> option(const std::string& name) const {
-        return std::dynamic_pointer_cast<GUI::TextureRowSequenceWidget>(page->getHost()->getWidget(name));
+        return pageText(*page, name);
     }
-    void click(const std::string& name) {
-        auto widget = option(name);
-        ASSERT_TRUE(widget && widget->isEnabled()) << name;
-        page->onButtonClicked(*widget);
-    }
+    void click(const std::string& name) { clickOn(*page, name); }
     int setting(const char* key) const { return settings->get(key).getInt(); }
 
     std::shared_ptr<GlobalLevelManager> levels;
@@ -175,16 +171,13 @@ TEST_F(SettingPageTest, ThePausePageHasTheSameOptionsAndGoesBackToTheMainPausePa
     auto settingsPage = std::dynamic_pointer_cast<PauseSettingPageHandler>(pause.getPage(PauseMenu::settingPage));
     ASSERT_TRUE(settingsPage && settingsPage->getHost());
     pause.showPage(PauseMenu::settingPage);
-    auto fullscreen =
-        std::dynamic_pointer_cast<GUI::TextureRowSequenceWidget>(settingsPage->getHost()->getWidget("fullscreen"));
+    auto fullscreen = pageText(*settingsPage, "fullscreen");
     ASSERT_TRUE(fullscreen);
     EXPECT_EQ("Fullscreen: Off", widgetText(*fullscreen));
-    settingsPage->onButtonClicked(*fullscreen);
+    clickOn(*settingsPage, "fullscreen");
     EXPECT_EQ(1, setting("display.fullscreen"));
     EXPECT_EQ("Fullscreen: On", widgetText(*fullscreen));
-    auto back = std::dynamic_pointer_cast<GUI::ClickableWidget>(settingsPage->getHost()->getWidget("back"));
-    ASSERT_TRUE(back);
-    settingsPage->onButtonClicked(*back);
+    clickOn(*settingsPage, "back");
     EXPECT_EQ(PauseMenu::mainPage, pause.getCurrentPage());
     pause.showPage(3);  // no such page
     EXPECT_EQ(PauseMenu::mainPage, pause.getCurrentPage());
