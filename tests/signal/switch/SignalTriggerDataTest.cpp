@@ -3,17 +3,22 @@
 // that a crate presses and that rises again when it is freed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "foundation/audio/Sound.h"
+#include "foundation/audio/SoundProfile.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "geometry/physics/PrismaticJoint.h"
 #include "geometry/spatial/LineSegment2D.h"
 #include "geometry/spatial/ShapeList.h"
 #include "geometry/spatial/SpatialObjectProperty.h"
+#include "graphics/texture/Sprite.h"
+#include "graphics/texture/SpriteResourceMap.h"
 #include "level/map/MapProfile.h"
 #include "level/map/ObjectType.h"
 #include "object/ObjectFactories.h"
@@ -42,6 +47,7 @@ protected:
         level.set("map.mapProfileFile", profile);
         level.set("file.baseDataDirectory", dataDir);
         Spatial::ShapeList::registerResourceType();
+        Texture::SpriteResourceMap::registerResourceType();
         ASSERT_TRUE(level.resources->getResourceMap(Resource::shapeListType)->loadList(dataDir + "/shapes.shd", false));
     }
 
@@ -85,6 +91,23 @@ TEST_F(GameData, PlateShapesHaveABodyAndAPathDown) {
     }
     ASSERT_TRUE(shapes("object/fixture/keplerBody"));
     EXPECT_TRUE(shapes("object/fixture/keplerBody")->getEntry(0).solid);
+}
+
+TEST_F(GameData, TheirSpritesAndSoundsAreListedWithTheirFiles) {
+    ASSERT_TRUE(level.resources->getResourceMap(Resource::spriteType)->loadList(dataDir + "/sprites.spd", false));
+    ASSERT_TRUE(level.resources->getResourceMap(Resource::soundType)->loadList(dataDir + "/sound/sounds.snd", false));
+    std::error_code error;
+    for (const char* name : {"object/pressurePlate/locking", "object/pressurePlate/nonLocking",
+                             "object/fixture/keplerBody/shell", "object/fixture/keplerBody/core"}) {
+        auto sprite = Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(sprite->getLayerFile(Texture::Sprite::colorLayer), error)) << name;
+    }
+    for (const char* name : {"mechanism/pressurePlate/up", "mechanism/pressurePlate/down"}) {
+        auto sound = Resource::findResourceAs<Audio::Sound>(Resource::soundType, name);
+        ASSERT_TRUE(sound) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(sound->getProfile().getFile(), error)) << name;
+    }
 }
 
 TEST_F(GameData, TheProfileKnowsThePlatesVolumesAndKeplerBodies) {
