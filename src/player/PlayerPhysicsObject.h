@@ -13,6 +13,7 @@
 #include "geometry/physics/PhysicsParent.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/world/WorldObject.h"
+#include "object/Resettable.h"
 
 class b2Body;
 class b2Contact;
@@ -51,6 +52,7 @@ class PlayerActionStateEvent;
 class PlayerPhysicsObject : public World::WorldObject,
                             public Physics::PhysicsParent,
                             public Physics::ContactHandler,
+                            public TWObject::Resettable,
                             public Event::Enabler {
 public:
     enum BodyIndex : std::int32_t { StandingBody = 0, GrappleBody = 1, NoBody = 2 };
@@ -106,7 +108,7 @@ public:
     // collides with.
     bool overlapsAt(const Math::Vector2& offset) const;
     // The player back to the level's start ("playerStart", or the origin).
-    void reset();
+    void reset() override;
     // Moves the player there and stops it.
     void teleport(const Math::Vector2& position);
     // The danger an explosion means for the player: one share per ray that
