@@ -347,3 +347,20 @@ TEST(PlayerPhysicsObjectTest, AJumpWithoutSubStepsGivesItsWholeSpeedAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerPhysicsObjectTest, AResetOrTeleportMovesThePlayerAndStopsThem) {
+    PlayerWorld w;
+    w.spawnAt(Vector2(96, 64));
+    w.physics()->getBody()->setLinearVelocity(Vector2(200, -300));
+    w.physics()->teleport(Vector2(300, 200));
+    EXPECT_EQ(Vector2(300, 200), w.position());
+    EXPECT_EQ(Vector2(0, 0), w.velocity());
+    // As a resetter reaches it.
+    TWObject::Resettable& resettable = *w.physics();
+    resettable.reset();
+    EXPECT_EQ(Vector2(96, 64), w.position());
+}
+
+}  // namespace
