@@ -284,6 +284,7 @@ void TWMapParser::registerObject(const Map::MapObject& mapObject, const CreatedO
     context.mapObject = &mapObject;
     context.mapData = &mapData;
     context.signalParser = &signalParser;
+    context.world = world;
     context.object = object;
     object->parse(context);
 
@@ -346,6 +347,7 @@ void TWMapParser::resolveLinks() {
         context.mapObject = mapObject.get();
         context.mapData = &mapData;
         context.signalParser = &signalParser;
+        context.world = world;
         context.object = entry.second;
         context.worldObjectsById = &worldObjectsById;
         entry.second->resolveLinks(context);

@@ -84,6 +84,9 @@ public:
     // The map objects of a category by id; null for a name that is no
     // category.
     const ObjectsById* getCategoryObjects(const std::string& category) const;
+    // The world objects of the level built last, by map-object id (until
+    // reset).
+    const WorldObjectsById& getWorldObjects() const { return worldObjectsById; }
     // Null for a tile type the profile does not have.
     const TileTypeData* getTileType(const std::string& typeName) const;
     const std::shared_ptr<Render::TilesetLayerMap>& getTilesetLayers() const { return tilesetLayers; }
