@@ -71,10 +71,10 @@ void SignalPathRenderable::layDots(const Spatial::SpatialObject2D& shape, double
 void SignalPathRenderable::parse(TWMap::ParseContext& context) {
     const Map::MapObject& mapObject = *context.mapObject;
     std::shared_ptr<const Resource::ResourcePathArray> names =
-        Resource::findResource<Resource::ResourcePathArray>(Resource::pathArrayType, mapObject.getObjectType()->getMeta());
+        Resource::findResourceAs<Resource::ResourcePathArray>(Resource::pathArrayType, mapObject.getObjectType()->getMeta());
     if (!names || names->size() < 2) return;
-    offSprite = Resource::findResource<Texture::Sprite>(Resource::spriteType, names->get(0));
-    onSprite = Resource::findResource<Texture::Sprite>(Resource::spriteType, names->get(1));
+    offSprite = Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, names->get(0));
+    onSprite = Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, names->get(1));
 
     std::shared_ptr<const Spatial::SpatialObject2D> shape = mapObject.getShape();
     const Spatial::VertexSequence* path = dynamic_cast<const Spatial::VertexSequence*>(shape.get());

@@ -38,12 +38,12 @@ void SignalLED::parse(TWMap::ParseContext& context) {
     const Map::MapObject& mapObject = *context.mapObject;
     const double depth = Setting::findSetting("render.backObjectDepth").getDouble();
     std::shared_ptr<const Resource::ResourcePathArray> names =
-        Resource::findResource<Resource::ResourcePathArray>(Resource::pathArrayType, mapObject.getObjectType()->getMeta());
+        Resource::findResourceAs<Resource::ResourcePathArray>(Resource::pathArrayType, mapObject.getObjectType()->getMeta());
     std::shared_ptr<const Spatial::ShapeList> offShapes;
     std::shared_ptr<const Spatial::ShapeList> onShapes;
     if (names && names->size() >= 2) {
-        offShapes = Resource::findResource<Spatial::ShapeList>(Resource::shapeListType, names->get(0));
-        onShapes = Resource::findResource<Spatial::ShapeList>(Resource::shapeListType, names->get(1));
+        offShapes = Resource::findResourceAs<Spatial::ShapeList>(Resource::shapeListType, names->get(0));
+        onShapes = Resource::findResourceAs<Spatial::ShapeList>(Resource::shapeListType, names->get(1));
     }
     std::shared_ptr<Render::Renderable> self = std::dynamic_pointer_cast<Render::Renderable>(context.object);
     if (offShapes && onShapes && self && context.world) {
