@@ -1,9 +1,8 @@
 #pragma once
 
-// Level objects built from map objects of the game's own map profile, in a
-// world stepped as the game loop steps it, for the tests of the objects the
-// level loader makes. Tests that need the loader itself use
-// level/parser/ParserTestSupport.h.
+// Level objects built from map objects of the game's own map profile and
+// parsed as the level loader parses them, without a loader, for the tests of
+// single objects. Tests that build whole levels use HeadlessLevel.h.
 
 #include <initializer_list>
 #include <memory>
@@ -13,7 +12,6 @@
 
 #include "foundation/property/Property.h"
 #include "gameworld/GameWorld.h"
-#include "geometry/world/WorldObject.h"
 #include "level/map/MapObject.h"
 #include "level/map/MapProfile.h"
 #include "level/parser/ParseContext.h"
@@ -58,27 +56,5 @@ inline void parse(const std::shared_ptr<Project::TWMap::SelfParsingObject>& obje
     context.signalParser = signals;
     object->parse(context);
 }
-
-// A world registered as the singleton (the time-keeping objects read its
-// time there), stepped through the phases a world step runs, without physics.
-class SteppedWorld {
-public:
-    SteppedWorld() : world(std::make_shared<Project::World::GameWorld>()) {
-        Project::World::GameWorld::setInstance(world);
-    }
-    ~SteppedWorld() { Project::World::GameWorld::setInstance(nullptr); }
-
-    void add(const std::shared_ptr<Project::World::WorldObject>& object) { world->addObject(object, true); }
-    // Phases 0 to 5 of one step of 17 ms, then the clock moves on.
-    void step() {
-        const Project::Timing::Time stepTime(17);
-        for (std::uint32_t phase = 0; phase <= Project::World::LightPhase; ++phase) {
-            world->runPhase(static_cast<Project::World::UpdatePhase>(phase), stepTime);
-        }
-        world->advanceTime(stepTime);
-    }
-
-    std::shared_ptr<Project::World::GameWorld> world;
-};
 
 }  // namespace LevelObjectTest

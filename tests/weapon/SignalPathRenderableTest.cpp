@@ -13,15 +13,15 @@
 #include "geometry/spatial/LineStrip2D.h"
 #include "graphics/texture/Sprite.h"
 #include "level/map/SignalParser.h"
-#include "level/parser/ParserTestSupport.h"
 #include "signal/logic/SignalDelay.h"
 #include "signal/logic/SignalDisplayFactory.h"
 #include "weapon/SignalPathRenderable.h"
+#include "support/HeadlessLevel.h"
 #include "support/LevelObjectTestSupport.h"
-#include "support/SignalTestSenders.h"
+#include "support/LevelTestObjects.h"
 
 using namespace Project;
-using SignalTest::Lever;
+using Lever = LevelTest::ScriptedSender;
 using Math::Vector2;
 using TWRender::SignalPathRenderable;
 
@@ -69,16 +69,20 @@ TEST(SignalPathRenderable, DotsAreLaidAlongThePathRoundCorners) {
 // loader does, with the sprites of its path array.
 class SignalPathTest : public ::testing::Test {
 protected:
-    SignalPathTest() : services(std::string(PROJECT_DATA_DIR) + "/map/mapProfile.mpf") {
-        services.settings->set("signalPath.dotSep", Setting::SettingValue(10.0));
-        services.addSprite("test/dotOff", 4, 4);
-        services.addSprite("test/dotOn", 4, 4);
+    SignalPathTest() {
+        level.set("signalPath.dotSep", 10.0);
+        for (const char* name : {"test/dotOff", "test/dotOn"}) {
+            auto sprite = std::make_shared<Texture::Sprite>(name);
+            sprite->setTextureWidth(4);
+            sprite->setTextureHeight(4);
+            level.resources->getResourceMap(Resource::spriteType)->add(sprite, true);
+        }
     }
 
     void setSprites(std::initializer_list<const char*> names) {
         auto list = std::make_shared<Resource::ResourcePathArray>("signal/pathDots");
         for (const char* name : names) list->pushBack(name);
-        services.resources->getResourceMap(Resource::pathArrayType)->add(list, true);
+        level.resources->getResourceMap(Resource::pathArrayType)->add(list, true);
     }
 
     std::shared_ptr<SignalPathRenderable> makePath() {
@@ -88,7 +92,7 @@ protected:
         strip.appendVertex(Vector2(20, 0));
         object->setShapeIfAllowed(strip);
         std::shared_ptr<TWRender::SignalDisplay> display = TWRender::createSignalDisplay(*object);
-        LevelObjectTest::parse(display, *object, world.world.get(), &signals);
+        LevelObjectTest::parse(display, *object, level.world.get(), &signals);
         mapObject = object;
         return std::dynamic_pointer_cast<SignalPathRenderable>(display);
     }
@@ -105,8 +109,7 @@ protected:
         return text;
     }
 
-    ParserTest::LevelServices services;
-    LevelObjectTest::SteppedWorld world;
+    HeadlessLevel level;
     TWMap::SignalParser signals;
     std::shared_ptr<Map::MapObject> mapObject;
 };
@@ -125,16 +128,16 @@ TEST_F(SignalPathTest, OnlyALoneControllerLightsDotsOneByOne) {
     auto lever = std::make_shared<Lever>();
     TWSignal::connectSignal(lever, delay);
     TWSignal::connectSignal(delay, path);
-    world.add(delay);
+    level.world->addObject(delay, true);
     resolve(path);
     // A pulse of one step travels along the path.
     lever->on = true;
-    world.step();
+    level.step();
     EXPECT_EQ("100", lit(*path));
     lever->on = false;
-    world.step();
+    level.step();
     EXPECT_EQ("110", lit(*path));
-    world.step();
+    level.step();
     EXPECT_EQ("011", lit(*path));
     EXPECT_FALSE(path->isSignalOn());
 

@@ -9,14 +9,18 @@
 #include "foundation/signal/SignalReceiver.h"
 #include "foundation/signal/SignalSender.h"
 #include "foundation/signal/SignalSlotListener.h"
-#include "support/SignalTestSenders.h"
 
 using namespace Project;
-using SignalTest::Lever;
 using TWSignal::SignalReceiver;
 using TWSignal::SignalSender;
 
 namespace {
+
+class Lever : public SignalSender {
+public:
+    bool isSignalOn() const override { return on; }
+    bool on = false;
+};
 
 // Records the slot names its rising edges report.
 class Door : public TWSignal::SignalSlotListener {

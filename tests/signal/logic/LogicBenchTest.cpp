@@ -1,117 +1,102 @@
 // The headless logic bench: a circuit of every kind of logic component,
-// loaded from a level file through the real level loader and driven by
-// scripted senders, stepped 40 world steps and checked step by step.
+// loaded from a level file through the real level loader and driven by test
+// senders along scripts, stepped 40 world steps and checked step by step.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
-#include <vector>
 
 #include "foundation/resource/ResourcePathArray.h"
-#include "foundation/signal/SignalSender.h"
-#include "gameworld/GameWorld.h"
+#include "graphics/texture/Sprite.h"
 #include "level/map/MapObject.h"
 #include "level/map/ObjectType.h"
-#include "level/parser/MapObjectReaders.h"
-#include "level/parser/ParseContext.h"
-#include "level/parser/ParserTestSupport.h"
 #include "object/ObjectFactories.h"
 #include "signal/SignalFactories.h"
-#include "signal/logic/PlayerStatusSender.h"
-#include "signal/logic/SignalDisplayFactory.h"
-#include "signal/logic/SignalTriggerDelay.h"
+#include "signal/logic/SignalComponent.h"
+#include "signal/logic/SignalComponentFactory.h"
+#include "support/HeadlessLevel.h"
+#include "support/LevelTestObjects.h"
 #include "weapon/SignalPathRenderable.h"
-#include "support/SignalTestSenders.h"
 
 using namespace Project;
-using SignalTest::ScriptedSender;
 
 namespace {
 
-const std::string fixtureDir = std::string(PROJECT_FIXTURE_DIR) + "/signal";
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
-// The loaded circuit with its world, which the time-keeping components read
-// as the singleton.
+// The bench level with its senders: each "TestSender" of the level follows
+// its script, one character per step ('1' on), set before the step so that
+// everything in the step sees it.
 class LogicBench : public ::testing::Test {
 protected:
-    LogicBench() : services(fixtureDir + "/bench.mpf"), world(std::make_shared<World::GameWorld>()) {
-        World::GameWorld::setInstance(world);
-        services.settings->set("signalPath.dotSep", Setting::SettingValue(10.0));
-        services.addSprite("signal/dotOff", 8, 8);
-        services.addSprite("signal/dotOn", 8, 8);
+    LogicBench() {
+        level.set("signalPath.dotSep", 10.0);
+        for (const char* name : {"signal/dotOff", "signal/dotOn"}) {
+            auto sprite = std::make_shared<Texture::Sprite>(name);
+            sprite->setTextureWidth(8);
+            sprite->setTextureHeight(8);
+            level.resources->getResourceMap(Resource::spriteType)->add(sprite, true);
+        }
         auto dots = std::make_shared<Resource::ResourcePathArray>("signal/pathDots");
         dots->pushBack("signal/dotOff");
         dots->pushBack("signal/dotOn");
-        services.resources->getResourceMap(1)->add(dots, true);
+        level.resources->getResourceMap(Resource::pathArrayType)->add(dots, true);
 
-        TWSignal::registerSignalFactories(*services.factories);
-        TWObject::registerObjectFactories(*services.factories);
-        services.factories->setFactory("SignalStatusSender", [](const Map::MapObject& mapObject) {
-            TWMap::CreatedObject created;
-            if (mapObject.getObjectType()->getName() == "ScriptedSender") {
-                created.object = std::make_shared<ScriptedSender>();
-            } else {
-                created.object = TWSignal::createStatusSender(mapObject);
-            }
-            return created;
+        level.useLayerFactories(&TWSignal::registerSignalFactories, {"SignalDisplay"});
+        level.useLayerFactories(&TWObject::registerObjectFactories, {"Manipulator"});
+        level.setFactory("SignalComponent", [](const Map::MapObject& mapObject) {
+            const std::string& name = mapObject.getObjectType()->getName();
+            if (name == "TestSender") return TWMap::makeCreatedObject(std::make_shared<LevelTest::ScriptedSender>());
+            return TWMap::makeCreatedObject(TWSignal::createSignalComponent(name));
         });
-        services.factories->setFactory("SignalDisplay", [this](const Map::MapObject& mapObject) {
-            TWMap::CreatedObject created;
-            std::shared_ptr<TWRender::SignalDisplay> display = TWRender::createSignalDisplay(mapObject);
-            displays[mapObject.getId()] = display;
-            created.object = display;
-            return created;
-        });
-
-        EXPECT_TRUE(ParserTest::readLevel(parser, fixtureDir + "/bench.fhm"));
-        parser.buildWorld(*world);
+        level.load(fileText(std::string(PROJECT_FIXTURE_DIR) + "/signal/bench.fhm"));
     }
-    ~LogicBench() override { World::GameWorld::setInstance(nullptr); }
 
-    // One world step as the game loop runs it (no physics here).
-    void step() {
-        const Timing::Time stepTime(17);
-        for (World::UpdatePhase phase : {World::ControlPhase, World::ActionStatePhase, World::ForcePhase,
-                                         World::AfterPhysicsPhase, World::LogicPhase, World::LightPhase}) {
-            world->runPhase(phase, stepTime);
-        }
-    }
-    void endStep() { world->advanceTime(Timing::Time(17)); }
-
-    std::shared_ptr<TWSignal::SignalSender> sender(std::uint32_t id) const {
-        return std::dynamic_pointer_cast<TWSignal::SignalSender>(parser.getWorldObjects().get(id));
-    }
     char output(std::uint32_t id) const {
-        std::shared_ptr<TWSignal::SignalSender> found = sender(id);
-        if (!found) return '?';
-        return found->isSignalOn() ? '1' : '0';
+        std::shared_ptr<TWSignal::SignalSender> sender = level.object<TWSignal::SignalSender>(id);
+        if (!sender) return '?';
+        return sender->isSignalOn() ? '1' : '0';
     }
     // The receiver switch's route: which of its three OR gates is on.
     char route() const {
         std::string on;
         for (std::uint32_t id : {0x20u, 0x21u, 0x22u}) {
-            if (sender(id) && sender(id)->isSignalOn()) on += static_cast<char>('0' + (id - 0x20u));
+            if (output(id) == '1') on += static_cast<char>('0' + (id - 0x20u));
         }
         return on.size() == 1 ? on[0] : '-';
     }
     std::string pathDots() const {
-        auto* path = dynamic_cast<TWRender::SignalPathRenderable*>(displays.at(0x40).get());
+        std::shared_ptr<TWRender::SignalPathRenderable> path = level.object<TWRender::SignalPathRenderable>(0x40);
         std::string lit;
         for (std::uint32_t i = 0; path && i < path->getDots().size(); ++i) lit += path->isDotLit(i) ? '1' : '0';
         return lit;
     }
 
-    ParserTest::LevelServices services;
-    std::shared_ptr<World::GameWorld> world;
-    std::map<std::uint32_t, std::shared_ptr<TWRender::SignalDisplay>> displays;
-    TWMap::TWMapParser parser;
+    HeadlessLevel level;
 };
 
 TEST_F(LogicBench, FortyStepsMatchTheTableOfOutputs) {
-    // Each row: the outputs after the logic phase of steps 0 to 39.
+    // The senders' scripts, by id.
+    const std::map<std::uint32_t, std::string> scripts = {
+        {0x1, "0111000000" "1011000000" "1111100000" "1010000000"},  // main input
+        {0x2, "0010000000" "0110000010" "0000100000" "0000010000"},  // set
+        {0x3, "0000100000" "0010010000" "0000000000" "0000010000"},  // clear
+        {0x4, "0000001100" "1000010000" "1000000000" "0000010000"},  // flip
+        {0x5, "0001010010" "0000000000" "0000010000" "0000000000"},  // next
+        {0x6, "0100000000" "0001001000" "0000000000" "1010000000"},  // previous
+        {0x7, "0000000000" "0000000000" "1000000000" "0000000000"},  // property setter
+        {0x8, "0000000000" "0000000000" "0000001100" "0000000000"},  // resetter
+    };
+    // Each row: the outputs after the steps 0 to 39.
     const std::map<std::string, std::string> expected = {
-        // The main input: on in 1-3, 10, 12-13, 20-24, 30, 32.
         {"delay 3", "0000111000" "0001011000" "0001111100" "0001010000"},
         {"not delay", "1111000111" "1110100111" "1110000011" "1110101111"},
         // Two on, three off; the resetter restarts it in step 26.
@@ -140,7 +125,12 @@ TEST_F(LogicBench, FortyStepsMatchTheTableOfOutputs) {
     std::map<std::string, std::string> actual;
     std::map<int, std::string> dots;
     for (int i = 0; i < 40; ++i) {
-        step();
+        for (const auto& script : scripts) {
+            std::shared_ptr<LevelTest::ScriptedSender> sender = level.object<LevelTest::ScriptedSender>(script.first);
+            ASSERT_TRUE(sender) << script.first;
+            sender->on = script.second[i] == '1';
+        }
+        level.step();
         actual["delay 3"] += output(0x10);
         actual["not delay"] += output(0x18);
         actual["oscillator"] += output(0x11);
@@ -153,7 +143,6 @@ TEST_F(LogicBench, FortyStepsMatchTheTableOfOutputs) {
         actual["or loop"] += output(0x23) == '1' || output(0x24) == '1' ? '1' : '0';
         actual["not loop"] += output(0x25) == '1' || output(0x26) == '1' ? '1' : '0';
         if (expectedDots.count(i)) dots[i] = pathDots();
-        endStep();
     }
     for (const auto& row : expected) EXPECT_EQ(row.second, actual[row.first]) << row.first;
     EXPECT_EQ(expectedDots, dots);

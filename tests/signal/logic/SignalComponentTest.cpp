@@ -18,15 +18,25 @@
 #include "signal/logic/SignalTimer.h"
 #include "signal/logic/SignalTriggerDelay.h"
 #include "signal/logic/SignalXORGate.h"
+#include "support/HeadlessLevel.h"
 #include "support/LevelObjectTestSupport.h"
-#include "support/SignalTestSenders.h"
+#include "support/LevelTestObjects.h"
 
 using namespace Project;
-using SignalTest::Lever;
+using Lever = LevelTest::ScriptedSender;
 using namespace Project::TWSignal;
-using LevelObjectTest::SteppedWorld;
 
 namespace {
+
+// A lever that counts how often it is asked.
+class CountingLever : public Lever {
+public:
+    bool isSignalOn() const override {
+        ++asked;
+        return on;
+    }
+    mutable int asked = 0;
+};
 
 void connect(const std::shared_ptr<SignalSender>& from, const std::shared_ptr<SignalReceiver>& to) {
     ASSERT_TRUE(connectSignal(from, to));
@@ -44,10 +54,10 @@ std::shared_ptr<T> parsed(const std::string& typeName,
 }
 
 // The component's output after each of the steps, '1' on.
-std::string run(SteppedWorld& world, const SignalSender& output, int steps) {
+std::string run(HeadlessLevel& level, const SignalSender& output, int steps) {
     std::string trace;
     for (int i = 0; i < steps; ++i) {
-        world.step();
+        level.step();
         trace += output.isSignalOn() ? '1' : '0';
     }
     return trace;
@@ -76,7 +86,7 @@ TEST(SignalGates, WithoutInputsAndWithThree) {
 // Gates that share inputs layer on layer: each gate is asked for its answer
 // once per query, so a query costs one evaluation per gate, not one per path.
 TEST(SignalGates, ADiamondIsEvaluatedOncePerGatePerQuery) {
-    auto source = std::make_shared<Lever>();
+    auto source = std::make_shared<CountingLever>();
     source->on = true;
     std::vector<std::shared_ptr<SignalComponent>> layer = {std::make_shared<SignalANDGate>(),
                                                            std::make_shared<SignalORGate>()};
@@ -169,91 +179,91 @@ TEST(SignalDelay, StepsAreLimitedAndSetAtStartFillsTheLine) {
     }
 
     // With no delay the input passes within the same update.
-    SteppedWorld world;
+    HeadlessLevel level;
     auto lever = std::make_shared<Lever>();
     std::shared_ptr<SignalDelay> direct = parsed<SignalDelay>("SignalDelay", {{"DelaySteps", "0"}});
     connect(lever, direct);
-    world.add(direct);
+    level.world->addObject(direct, true);
     lever->on = true;
-    EXPECT_EQ("11", run(world, *direct, 2));
+    EXPECT_EQ("11", run(level, *direct, 2));
     lever->on = false;
-    EXPECT_EQ("0", run(world, *direct, 1));
+    EXPECT_EQ("0", run(level, *direct, 1));
 
     // A full line stays on for 255 updates, input or not.
     std::shared_ptr<SignalDelay> full =
         parsed<SignalDelay>("SignalDelay", {{"DelaySteps", "2"}, {"SetAtStart", "1"}});
-    world.add(full);
-    EXPECT_EQ(std::string(255, '1') + "000", run(world, *full, 258));
+    level.world->addObject(full, true);
+    EXPECT_EQ(std::string(255, '1') + "000", run(level, *full, 258));
 }
 
 TEST(SignalOscillator, PausesWithoutInputAndCountsBelowOneAsOne) {
-    SteppedWorld world;
+    HeadlessLevel level;
     std::shared_ptr<SignalOscillator> free =
         parsed<SignalOscillator>("SignalOscillator", {{"OnSteps", "0"}, {"OffSteps", "-5"}});
-    world.add(free);
-    EXPECT_EQ("101010", run(world, *free, 6));
+    level.world->addObject(free, true);
+    EXPECT_EQ("101010", run(level, *free, 6));
 
     std::shared_ptr<SignalOscillator> gated =
         parsed<SignalOscillator>("SignalOscillator", {{"OnSteps", "2"}, {"OffSteps", "3"}});
     auto lever = std::make_shared<Lever>();
     connect(lever, gated);
-    world.add(gated);
+    level.world->addObject(gated, true);
     lever->on = true;
-    EXPECT_EQ("11000", run(world, *gated, 5));
-    EXPECT_EQ("1", run(world, *gated, 1));
+    EXPECT_EQ("11000", run(level, *gated, 5));
+    EXPECT_EQ("1", run(level, *gated, 1));
     // Paused in its on phase, it resumes with the step it had left.
     lever->on = false;
-    EXPECT_EQ("111", run(world, *gated, 3));
+    EXPECT_EQ("111", run(level, *gated, 3));
     lever->on = true;
-    EXPECT_EQ("1000", run(world, *gated, 4));
+    EXPECT_EQ("1000", run(level, *gated, 4));
 
     gated->setProperty("ONSTEPS", Setting::SettingHandle(Setting::SettingValue(std::string("1"))));
     gated->reset();
-    EXPECT_EQ("1000100", run(world, *gated, 7));
+    EXPECT_EQ("1000100", run(level, *gated, 7));
 }
 
 TEST(SignalTimer, ZeroDurationNeverRunsAndThePathShowsTimeLeft) {
-    SteppedWorld world;
+    HeadlessLevel level;
     auto lever = std::make_shared<Lever>();
     std::shared_ptr<SignalTimer> idle = parsed<SignalTimer>("SignalTimer", {{"Duration", "m0"}});
     std::shared_ptr<SignalTimer> timer = parsed<SignalTimer>("SignalTimer", {{"Duration", "m200"}});
     for (const auto& t : {idle, timer}) {
         connect(lever, t);
-        world.add(t);
+        level.world->addObject(t, true);
     }
     lever->on = true;
-    world.step();  // the edge at 0 ms; the clock now reads 17 ms
+    level.step();  // the edge at 0 ms; the clock now reads 17 ms
     EXPECT_FALSE(idle->isSignalOn());
     EXPECT_TRUE(timer->isSignalOn());
     // 183 of 200 ms left: the dots from 10 × (1 - 0.915) = 0.85 on are lit.
     EXPECT_FALSE(timer->isPathDotOn(0, 10));
     EXPECT_TRUE(timer->isPathDotOn(1, 10));
     EXPECT_TRUE(timer->isPathDotOn(9, 10));
-    for (int i = 0; i < 4; ++i) world.step();  // 115 ms left: from 4.25 on
+    level.step(4);  // 115 ms left: from 4.25 on
     EXPECT_FALSE(timer->isPathDotOn(4, 10));
     EXPECT_TRUE(timer->isPathDotOn(5, 10));
-    for (int i = 0; i < 5; ++i) world.step();  // 30 ms left: from 8.5 on
+    level.step(5);  // 30 ms left: from 8.5 on
     EXPECT_TRUE(timer->isPathDotOn(9, 10));
     EXPECT_FALSE(timer->isPathDotOn(8, 10));
-    world.step();  // 13 ms left: less than a dot's share, none lit
+    level.step();  // 13 ms left: less than a dot's share, none lit
     EXPECT_TRUE(timer->isSignalOn());
     EXPECT_FALSE(timer->isPathDotOn(9, 10));
-    world.step();
+    level.step();
     EXPECT_FALSE(timer->isSignalOn());
     EXPECT_FALSE(timer->isPathDotOn(9, 10));
 }
 
 TEST(SignalTriggerDelay, ZeroDelayDrawsNoDotAndTheQueueIsBounded) {
-    SteppedWorld world;
+    HeadlessLevel level;
     auto lever = std::make_shared<Lever>();
     std::shared_ptr<SignalTriggerDelay> instant = parsed<SignalTriggerDelay>("SignalTriggerDelay", {{"Delay", "m0"}});
     connect(lever, instant);
-    world.add(instant);
+    level.world->addObject(instant, true);
     std::string pulses;
     std::string dots;
     for (const char input : std::string("1010110")) {
         lever->on = input == '1';
-        world.step();
+        level.step();
         pulses += instant->isSignalOn() ? '1' : '0';
         for (std::uint32_t i = 0; i < 4; ++i) dots += instant->isPathDotOn(i, 4) ? '1' : '0';
     }
@@ -265,9 +275,9 @@ TEST(SignalTriggerDelay, ZeroDelayDrawsNoDotAndTheQueueIsBounded) {
     std::shared_ptr<SignalTriggerDelay> slow = parsed<SignalTriggerDelay>("SignalTriggerDelay", {{"Delay", "s3600"}});
     auto fast = parsed<SignalOscillator>("SignalOscillator", {{"OnSteps", "1"}, {"OffSteps", "1"}});
     connect(fast, slow);
-    world.add(fast);
-    world.add(slow);
-    for (std::uint32_t i = 0; i < 2 * SignalTriggerDelay::maxPending + 10; ++i) world.step();
+    level.world->addObject(fast, true);
+    level.world->addObject(slow, true);
+    level.step(2 * SignalTriggerDelay::maxPending + 10);
     EXPECT_EQ(SignalTriggerDelay::maxPending, slow->getPendingCount());
     EXPECT_FALSE(slow->isSignalOn());
 }

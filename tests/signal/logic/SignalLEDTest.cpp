@@ -14,14 +14,14 @@
 #include "graphics/render/RenderLayerRegistry.h"
 #include "graphics/render/ShapeListRenderable.h"
 #include "level/map/SignalParser.h"
-#include "level/parser/ParserTestSupport.h"
 #include "signal/logic/SignalDisplayFactory.h"
 #include "signal/logic/SignalLED.h"
+#include "support/HeadlessLevel.h"
 #include "support/LevelObjectTestSupport.h"
-#include "support/SignalTestSenders.h"
+#include "support/LevelTestObjects.h"
 
 using namespace Project;
-using SignalTest::Lever;
+using Lever = LevelTest::ScriptedSender;
 
 namespace {
 
@@ -29,16 +29,16 @@ namespace {
 // entries for the game's "SignalLED" type ("signal/ledGreen").
 class SignalLEDTest : public ::testing::Test {
 protected:
-    SignalLEDTest() : services(std::string(PROJECT_DATA_DIR) + "/map/mapProfile.mpf") {
-        services.settings->set("render.backObjectDepth", Setting::SettingValue(7.5));
+    SignalLEDTest() {
+        level.set("render.backObjectDepth", 7.5);
         auto looks = std::make_shared<Resource::ResourcePathArray>("signal/ledGreen");
         for (const char* name : {"test/ledOff", "test/ledOn", "test/ledUnused"}) {
             looks->pushBack(name);
             auto shapes = std::make_shared<Spatial::ShapeList>(name);
             shapes->addShape(Spatial::Circle(Math::Vector2(0, 0), name == std::string("test/ledOn") ? 12 : 8), "lamp");
-            services.resources->getResourceMap(Resource::shapeListType)->add(shapes, true);
+            level.resources->getResourceMap(Resource::shapeListType)->add(shapes, true);
         }
-        services.resources->getResourceMap(Resource::pathArrayType)->add(looks, true);
+        level.resources->getResourceMap(Resource::pathArrayType)->add(looks, true);
     }
 
     // An LED of the type made and parsed as the loader does, at (100, 50).
@@ -46,21 +46,20 @@ protected:
         std::shared_ptr<Map::MapObject> object = LevelObjectTest::mapObject(typeName, {}, 9);
         object->setPosition(Math::Vector2(100, 50));
         std::shared_ptr<TWRender::SignalDisplay> display = TWRender::createSignalDisplay(*object);
-        LevelObjectTest::parse(display, *object, world.world.get(), &signals);
+        LevelObjectTest::parse(display, *object, level.world.get(), &signals);
         return std::dynamic_pointer_cast<TWRender::SignalLED>(display);
     }
 
     // The renderables the world offers in a frame.
     std::vector<Render::BaseRenderable*> drawn() {
         Render::RenderLayerRegistry registry;
-        world.world->submitRenderables(registry);
+        level.world->submitRenderables(registry);
         std::vector<Render::BaseRenderable*> result;
         for (const auto& entry : registry.getLayer(0)) result.push_back(entry.second.get());
         return result;
     }
 
-    ParserTest::LevelServices services;
-    LevelObjectTest::SteppedWorld world;
+    HeadlessLevel level;
     TWMap::SignalParser signals;
 };
 

@@ -6,11 +6,11 @@
 #include "foundation/signal/SignalConnection.h"
 #include "foundation/signal/SignalSender.h"
 #include "signal/trigger/AbstractReceiveTrigger.h"
-#include "support/LevelObjectTestSupport.h"
-#include "support/SignalTestSenders.h"
+#include "support/HeadlessLevel.h"
+#include "support/LevelTestObjects.h"
 
 using namespace Project;
-using SignalTest::Lever;
+using LevelTest::ScriptedSender;
 
 namespace {
 
@@ -23,16 +23,16 @@ public:
 // Fires on each rising edge seen in the logic phase: at once when the input
 // is on at the first step, once while it stays on.
 TEST(AbstractReceiveTrigger, FiresOncePerRisingEdge) {
-    LevelObjectTest::SteppedWorld world;
+    HeadlessLevel level;
     auto trigger = std::make_shared<CountingTrigger>();
-    auto lever = std::make_shared<Lever>();
+    auto lever = std::make_shared<ScriptedSender>();
     TWSignal::connectSignal(lever, trigger);
-    world.add(trigger);
+    level.world->addObject(trigger, true);
     std::string fires;
     for (char input : std::string("1110101100")) {
         lever->on = input == '1';
         const int before = trigger->fired;
-        world.step();
+        level.step();
         fires += trigger->fired > before ? '1' : '0';
     }
     EXPECT_EQ("1000101000", fires);
