@@ -11,7 +11,6 @@
 #include "foundation/setting/SettingManager.h"
 #include "foundation/signal/SignalConnection.h"
 #include "geometry/spatial/LineStrip2D.h"
-#include "graphics/texture/Sprite.h"
 #include "level/map/SignalParser.h"
 #include "signal/logic/SignalDelay.h"
 #include "signal/logic/SignalDisplayFactory.h"
@@ -71,12 +70,7 @@ class SignalPathTest : public ::testing::Test {
 protected:
     SignalPathTest() {
         level.set("signalPath.dotSep", 10.0);
-        for (const char* name : {"test/dotOff", "test/dotOn"}) {
-            auto sprite = std::make_shared<Texture::Sprite>(name);
-            sprite->setTextureWidth(4);
-            sprite->setTextureHeight(4);
-            level.resources->getResourceMap(Resource::spriteType)->add(sprite, true);
-        }
+        for (const char* name : {"test/dotOff", "test/dotOn"}) level.addSprite(name, 4, 4);
     }
 
     void setSprites(std::initializer_list<const char*> names) {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "foundation/resource/ResourcePathArray.h"
-#include "graphics/texture/Sprite.h"
 #include "level/map/MapObject.h"
 #include "level/map/ObjectType.h"
 #include "object/ObjectFactories.h"
@@ -39,12 +38,7 @@ class LogicBench : public ::testing::Test {
 protected:
     LogicBench() {
         level.set("signalPath.dotSep", 10.0);
-        for (const char* name : {"signal/dotOff", "signal/dotOn"}) {
-            auto sprite = std::make_shared<Texture::Sprite>(name);
-            sprite->setTextureWidth(8);
-            sprite->setTextureHeight(8);
-            level.resources->getResourceMap(Resource::spriteType)->add(sprite, true);
-        }
+        for (const char* name : {"signal/dotOff", "signal/dotOn"}) level.addSprite(name, 8, 8);
         auto dots = std::make_shared<Resource::ResourcePathArray>("signal/pathDots");
         dots->pushBack("signal/dotOff");
         dots->pushBack("signal/dotOn");
