@@ -121,24 +121,25 @@ TEST(GUIPageHostTest, OffersMouseEventsToWidgetsThatAcceptThemThenToThePage) {
     EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update", "a moved " + origin + " " + at,
                         "b moved " + origin + " " + at, "page moved " + origin + " " + at}));
 
-    // Pressed and released within one input update: no event at all.
+    // Pressed and released within one input update (a tap): both arrive.
     mouse.press(0);
     mouse.release(0);
     mouse.step();
     log.clear();
     host.update(frame);
-    EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update"}));
+    EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update", "a down 0 " + at, "a up 0 " + at,
+                        "b down 0 " + at, "b up 0 " + at, "page down 0 " + at, "page up 0 " + at}));
 
-    // Buttons in index order, then the move.
+    // Buttons in arrival order, each where the pointer was, then the move.
     mouse.press(2);
-    mouse.press(0);
     mouse.moveTo(30, guiY(5));
+    mouse.press(0);
     mouse.step();
     log.clear();
     host.update(frame);
-    EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update", "a down 0 " + next,
-                        "a down 2 " + next, "a moved " + at + " " + next, "b down 0 " + next, "b down 2 " + next,
-                        "b moved " + at + " " + next, "page down 0 " + next, "page down 2 " + next,
+    EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update", "a down 2 " + at,
+                        "a down 0 " + next, "a moved " + at + " " + next, "b down 2 " + at, "b down 0 " + next,
+                        "b moved " + at + " " + next, "page down 2 " + at, "page down 0 " + next,
                         "page moved " + at + " " + next}));
 
     mouse.release(2);
@@ -189,6 +190,39 @@ TEST(GUIPageHostTest, ClickHandlersMayChangeTheWidgetsDuringTheWalk) {
     EXPECT_EQ(log[0], "m added update");
     EXPECT_EQ(log[2], "m added moved " + GUITest::text(Math::Vector2(10, guiY(10))) + " " +
                           GUITest::text(Math::Vector2(20, guiY(10))));
+}
+
+// A tap within one frame clicks a button; a page host shown again after the
+// pointer left its button does not keep the button highlighted.
+TEST(GUIPageHostTest, ATapClicksAndAReturningPageForgetsTheOldHover) {
+    GUITest::ScriptedMouse mouse;
+    Log log;
+    GUI::GUIPageHost host;
+    auto page = std::make_shared<GUITest::LoggingPage>(log);
+    host.setPageHandler(page);
+    auto button = std::make_shared<GUI::ClickableWidget>("button", &host);
+    button->setEnabled(true);
+    button->setBounds(box(0, guiY(50), 50, guiY(0)));
+    host.addItem(button);
+
+    mouse.moveTo(10, guiY(10));
+    mouse.step();
+    host.update(Timing::Time());
+    EXPECT_EQ(GUI::ClickableWidget::stateHovered, button->getState());
+    mouse.press(0);
+    mouse.release(0);
+    mouse.step();
+    log.clear();
+    host.update(Timing::Time());
+    EXPECT_EQ(log, (Log{"page update", "clicked button", "page down 0 " + GUITest::text(Math::Vector2(10, guiY(10))),
+                        "page up 0 " + GUITest::text(Math::Vector2(10, guiY(10)))}));
+
+    // Another page takes the updates while the pointer moves away and rests.
+    mouse.moveTo(200, guiY(200));
+    mouse.step();
+    mouse.step();
+    host.update(Timing::Time());
+    EXPECT_EQ(GUI::ClickableWidget::stateIdle, button->getState());
 }
 
 }  // namespace
