@@ -7,6 +7,7 @@
 #include "foundation/input/InputActionText.h"
 #include "foundation/input/InputMapper.h"
 #include "foundation/input/WeakJoystickUser.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 
 namespace Project {
@@ -17,11 +18,8 @@ FileInputMapping::FileInputMapping(const std::string& path) : path(path) {}
 std::string FileInputMapping::getName() const { return Misc::fileNameOfPath(path); }
 
 bool FileInputMapping::applyTo(InputMapper& mapper, const std::shared_ptr<Joystick>& joystick) const {
-    // A folder opens like a file here but cannot be read.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path);
-    if (!in.is_open()) return false;
+    std::ifstream in;
+    if (!Misc::openReadableFile(in, path)) return false;
     applyStream(in, mapper, joystick);
     return true;
 }

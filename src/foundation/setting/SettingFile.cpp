@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "foundation/misc/AtomicFileWriter.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 
 namespace Project {
@@ -16,10 +17,8 @@ namespace fs = std::filesystem;
 // counted as part of the line end. False for anything but a readable regular
 // file of at most maxBytes (a device or FIFO could be read without end).
 static bool readFileText(const std::string& path, std::size_t maxBytes, std::string& text) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || ec) return false;
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file) return false;
+    std::ifstream file;
+    if (!Misc::openReadableFile(file, path, std::ios::binary)) return false;
     std::string raw;
     char buffer[4096];
     while (file.read(buffer, sizeof(buffer)) || file.gcount() > 0) {

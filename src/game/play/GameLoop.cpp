@@ -14,6 +14,7 @@
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/iterator/Iterator.h"
 #include "foundation/misc/AtomicFileWriter.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/property/ColorProperty.h"
 #include "foundation/property/DoubleProperty.h"
@@ -137,7 +138,8 @@ void GameLoop::onTrigger(Event::TriggerType trigger) {
 }
 
 bool GameLoop::loadLevel(const std::string& path) {
-    std::ifstream in(path.c_str());
+    std::ifstream in;
+    Misc::openReadableFile(in, path);
     if (!in) return false;
     mapPath = path;
     // The level's own resource lists lie beside its map file.
@@ -223,7 +225,8 @@ void GameLoop::start() {
     inputReplay.reset();
     replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
     if (!replayFile.empty()) {
-        std::ifstream in(replayFile.c_str());
+        std::ifstream in;
+        Misc::openReadableFile(in, replayFile);
         std::string replayMap;
         const TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
         const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
@@ -272,10 +275,11 @@ bool GameLoop::saveReplay() {
     const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
     const std::string levelName = outline ? outline->name : std::string();
     const std::string levelPath = outline ? outline->path : mapPath;
-    if (!replayDirectory.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(replayDirectory, error);
-    }
+    // No replay directory (the game has nowhere to keep user files): no
+    // replay, rather than one in the working directory.
+    if (replayDirectory.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(replayDirectory, error);
     const std::string path = Misc::joinPath(replayDirectory, replayFileName(levelName));
     return Misc::writeFileAtomically(path, [&](std::ostream& out) {
         Misc::writeBracedString(out, levelPath);

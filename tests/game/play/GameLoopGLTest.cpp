@@ -167,4 +167,28 @@ TEST_F(GameLoopGLTest, AFinishedLevelWritesItsRecording) {
     EXPECT_FALSE(std::filesystem::exists(replays));
 }
 
+// Paths from a level or a replay that name a folder where a file belongs, or
+// that a NUL byte cuts short, are refused: nothing aborts, and a cut name
+// does not open the file before the NUL.
+TEST_F(GameLoopGLTest, FoldersAndCutPathsWhereAFileBelongsAreRefused) {
+    const std::string folder = userRoot + "/hostile";
+    std::filesystem::create_directories(folder + "/lists.spd");
+    const std::string level = folder + "/level.fhm";
+    std::ofstream(level) << "resDir: {lists.spd}\n";
+    EXPECT_TRUE(game->loadLevel(level));
+    EXPECT_EQ(level, game->getMapPath());
+
+    EXPECT_FALSE(game->loadLevel(folder));
+    EXPECT_FALSE(game->loadLevel(std::string("map/sampleLevel.fhm\0.x", 22)));
+    EXPECT_EQ(level, game->getMapPath());
+
+    // A replay that is a folder, and one whose level is a folder.
+    mainLoop->startReplay(folder);
+    EXPECT_FALSE(mainLoop->isInGame());
+    const std::string replay = folder + "/run.rpl";
+    std::ofstream(replay) << "{" << folder << "}\n0\n0\n";
+    mainLoop->startReplay(replay);
+    EXPECT_FALSE(mainLoop->isInGame());
+}
+
 }  // namespace
