@@ -18,6 +18,9 @@ namespace Misc {
 
 // Not empty, no NUL byte, and a regular file.
 bool isReadableFile(const std::string& path);
+// Why isReadableFile refuses the path, in a few words for a file problem
+// report ("missing", "a folder, not a file", ...); empty when it does not.
+std::string unreadableReason(const std::string& path);
 // Opens the file for reading when isReadableFile allows it. False, with the
 // stream closed and failed, otherwise or when it cannot be opened.
 bool openReadableFile(std::ifstream& in, const std::string& path, std::ios::openmode mode = std::ios::in);

@@ -14,6 +14,7 @@
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/iterator/Iterator.h"
 #include "foundation/misc/AtomicFileWriter.h"
+#include "foundation/misc/FileProblemReport.h"
 #include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/property/ColorProperty.h"
@@ -138,17 +139,20 @@ void GameLoop::onTrigger(Event::TriggerType trigger) {
 }
 
 bool GameLoop::loadLevel(const std::string& path) {
+    Misc::FileProblemReport report(path);
     std::ifstream in;
-    Misc::openReadableFile(in, path);
-    if (!in) return false;
+    if (!Misc::openReadableFile(in, path)) {
+        report.add(std::string(), "cannot be read: " + Misc::unreadableReason(path));
+        return false;
+    }
     mapPath = path;
     // The level's own resource lists lie beside its map file.
     const std::string levelDirectory = Misc::directoryOfPath(path);
-    parser->readMapData(in, levelDirectory.empty() ? std::string(".") : levelDirectory);
+    parser->readMapData(in, levelDirectory.empty() ? std::string(".") : levelDirectory, &report);
     const Map::MapData& mapData = parser->getMapData();
     backgroundColor = mapData.getBackgroundColor();
     applyMapProperties();
-    loadLevelResourceLists();
+    loadLevelResourceLists(report);
     parser->buildWorld(*world);
     // Until the player's camera controller follows the player, the camera
     // looks at the player's start.
@@ -183,13 +187,16 @@ void GameLoop::applyMapProperties() {
     levelBounds = mapData.getBounds();
 }
 
-void GameLoop::loadLevelResourceLists() {
+void GameLoop::loadLevelResourceLists(Misc::FileProblemReport& report) {
     const Map::MapData& mapData = parser->getMapData();
     Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
     if (!resources) return;
     Container::Vector<std::string> lists;
     for (std::uint32_t i = 0; i < mapData.getResourceDirectoryCount(); ++i) {
-        lists.add(mapData.getResourceDirectory(i));
+        const std::string& list = mapData.getResourceDirectory(i);
+        const std::string unreadable = Misc::unreadableReason(list);
+        if (!unreadable.empty()) report.add("resDir {" + list + "}", "cannot be read: " + unreadable);
+        lists.add(list);
     }
     resources->loadLevelLists(lists);
 }
@@ -225,14 +232,20 @@ void GameLoop::start() {
     inputReplay.reset();
     replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
     if (!replayFile.empty()) {
+        Misc::FileProblemReport report(replayFile);
         std::ifstream in;
-        Misc::openReadableFile(in, replayFile);
         std::string replayMap;
         const TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
         const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
         const std::string levelPath = outline ? outline->path : mapPath;
-        if (in && Misc::readBracedString(in, replayMap) && replayMap == levelPath) {
-            inputReplay.read(in);
+        if (!Misc::openReadableFile(in, replayFile)) {
+            report.add(std::string(), "cannot be read: " + Misc::unreadableReason(replayFile));
+        } else if (!Misc::readBracedString(in, replayMap)) {
+            report.add("level path", "cannot be read");
+        } else if (replayMap != levelPath) {
+            report.add("level path {" + replayMap + "}", "is not the level started, {" + levelPath + "}");
+        } else {
+            if (!inputReplay.read(in)) report.add("input record", "cut short or unreadable: it plays up to there");
             replayMode = 2;
         }
     }

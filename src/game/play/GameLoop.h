@@ -16,6 +16,9 @@
 #include "graphics/render/RenderView.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}
 namespace World {
 class GameWorld;
 }
@@ -98,7 +101,8 @@ private:
     void createLighting();
     void readRenderSettings();
     void applyMapProperties();
-    void loadLevelResourceLists();
+    // A list the level names that cannot be read is told to report.
+    void loadLevelResourceLists(Misc::FileProblemReport& report);
     void addParticleLayers();
     void centreCameraOnStart();
     void runStep(const Timing::Time& frameTime, const Timing::Time& step);

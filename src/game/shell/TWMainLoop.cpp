@@ -23,6 +23,7 @@
 #include "foundation/event/MethodObserver.h"
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/InputMapper.h"
+#include "foundation/misc/FileProblemReport.h"
 #include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
@@ -699,11 +700,17 @@ void TWMainLoop::promptReplay() {
 }
 
 void TWMainLoop::startReplay(const std::string& path) {
+    Misc::FileProblemReport report(path);
     std::ifstream in;
-    Misc::openReadableFile(in, path);
-    if (!in) return;
+    if (!Misc::openReadableFile(in, path)) {
+        report.add(std::string(), "cannot be read: " + Misc::unreadableReason(path));
+        return;
+    }
     std::string mapPath;
-    if (!Misc::readBracedString(in, mapPath)) return;
+    if (!Misc::readBracedString(in, mapPath)) {
+        report.add("level path", "cannot be read");
+        return;
+    }
     LevelOutline outline(0);
     outline.path = mapPath;
     outline.name = "Replay";

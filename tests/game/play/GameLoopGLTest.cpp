@@ -8,9 +8,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/event/GlobalEventHandler.h"
+#include "foundation/input/GlobalInputManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
@@ -189,6 +191,20 @@ TEST_F(GameLoopGLTest, FoldersAndCutPathsWhereAFileBelongsAreRefused) {
     std::ofstream(replay) << "{" << folder << "}\n0\n0\n";
     mainLoop->startReplay(replay);
     EXPECT_FALSE(mainLoop->isInGame());
+}
+
+// What the game ships reads cleanly, so a player or level author sees a
+// line on stderr only for a mistake of their own.
+TEST_F(GameLoopGLTest, TheGamesOwnFilesLoadWithoutAWord) {
+    std::vector<std::string> levels = {"map/sampleLevel.fhm"};
+    for (const auto& entry : std::filesystem::directory_iterator("level/story")) levels.push_back(entry.path().string());
+    ::testing::internal::CaptureStderr();
+    Setting::SettingManager config("config.ini");
+    for (const std::string& level : levels) EXPECT_TRUE(game->loadLevel(level)) << level;
+    Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+    ASSERT_NE(nullptr, input);
+    EXPECT_TRUE(input->loadMappingFile(config.get("input.defaultMappingFile").getString(), 0));
+    EXPECT_EQ("", ::testing::internal::GetCapturedStderr());
 }
 
 }  // namespace
