@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "graphics/gui/BoxLayout.h"
 #include "graphics/gui/ClickableWidget.h"
@@ -25,6 +26,21 @@ struct RootPage {
     std::shared_ptr<GUI::BoxLayout> root;
     std::shared_ptr<GUI::ClickableWidget> ok;
     std::shared_ptr<GUI::ClickableWidget> cancel;
+};
+
+// A host showing a logging page and one enabled button over the window's
+// lower-left 50 x 50 pixels.
+struct ButtonPage {
+    ButtonPage(Log& log, const std::string& name)
+        : page(std::make_shared<GUITest::LoggingPage>(log)), button(std::make_shared<GUI::ClickableWidget>(name, &host)) {
+        host.setPageHandler(page);
+        button->setEnabled(true);
+        button->setBounds(box(0, guiY(50), 50, guiY(0)));
+        host.addItem(button);
+    }
+    GUI::GUIPageHost host;
+    std::shared_ptr<GUITest::LoggingPage> page;
+    std::shared_ptr<GUI::ClickableWidget> button;
 };
 
 TEST(GUIPageHostTest, RegistersAnItemAndEveryWidgetOfItsTree) {
@@ -153,14 +169,11 @@ TEST(GUIPageHostTest, OffersMouseEventsToWidgetsThatAcceptThemThenToThePage) {
 TEST(GUIPageHostTest, ClickHandlersMayChangeTheWidgetsDuringTheWalk) {
     GUITest::ScriptedMouse mouse;
     Log log;
-    GUI::GUIPageHost host;
-    auto page = std::make_shared<GUITest::LoggingPage>(log);
-    host.setPageHandler(page);
-    auto button = std::make_shared<GUI::ClickableWidget>("a button", &host);
-    button->setEnabled(true);
-    button->setBounds(box(0, guiY(50), 50, guiY(0)));
+    ButtonPage shown(log, "a button");
+    GUI::GUIPageHost& host = shown.host;
+    std::shared_ptr<GUITest::LoggingPage>& page = shown.page;
+    std::shared_ptr<GUI::ClickableWidget>& button = shown.button;
     auto later = std::make_shared<GUITest::MouseLoggingWidget>("z later", &host, log);
-    host.addItem(button);
     host.addItem(later);
     auto added = std::make_shared<GUITest::MouseLoggingWidget>("m added", &host, log);
     page->onClick = [&](GUI::ClickableWidget&) {
@@ -197,13 +210,9 @@ TEST(GUIPageHostTest, ClickHandlersMayChangeTheWidgetsDuringTheWalk) {
 TEST(GUIPageHostTest, ATapClicksAndAReturningPageForgetsTheOldHover) {
     GUITest::ScriptedMouse mouse;
     Log log;
-    GUI::GUIPageHost host;
-    auto page = std::make_shared<GUITest::LoggingPage>(log);
-    host.setPageHandler(page);
-    auto button = std::make_shared<GUI::ClickableWidget>("button", &host);
-    button->setEnabled(true);
-    button->setBounds(box(0, guiY(50), 50, guiY(0)));
-    host.addItem(button);
+    ButtonPage shown(log, "button");
+    GUI::GUIPageHost& host = shown.host;
+    std::shared_ptr<GUI::ClickableWidget>& button = shown.button;
 
     mouse.moveTo(10, guiY(10));
     mouse.step();
