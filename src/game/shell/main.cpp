@@ -8,7 +8,9 @@
 #include "foundation/setting/SettingManager.h"
 #include "game/shell/TWMainLoop.h"
 #include "level/parser/ObjectFactoryRegistry.h"
+#include "object/ObjectFactories.h"
 #include "platform/DataFolder.h"
+#include "signal/SignalFactories.h"
 #include "weapon/effect/StaticCollisionRenderable.h"
 
 namespace {
@@ -48,6 +50,8 @@ int main(int, char**) {
     std::shared_ptr<TWMap::ObjectFactoryRegistry> objectFactories = std::make_shared<TWMap::ObjectFactoryRegistry>();
     TWMap::ObjectFactoryRegistry::setInstance(objectFactories);
     TWRender::registerStaticCollisionRenderable(*objectFactories);
+    TWSignal::registerSignalFactories(*objectFactories);
+    TWObject::registerObjectFactories(*objectFactories);
 
     bool ran = false;
     std::string failure;
