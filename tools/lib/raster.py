@@ -184,6 +184,58 @@ class Image:
         self.fill_circle(cx, cy, r, fill)
         self.stroke(circle_points(cx, cy, r), width, outline, closed=True)
 
+    # --- pictures ---
+    def sample(self, x, y):
+        """The colour at the point (x, y) in pixels, y up, bilinear between
+        pixel centres, transparent outside the picture. Colours are weighted
+        by their alpha, so transparent pixels lend no colour to an edge."""
+        fx, fy = x - 0.5, y - 0.5
+        x0, y0 = int(math.floor(fx)), int(math.floor(fy))
+        tx, ty = fx - x0, fy - y0
+        acc = [0.0, 0.0, 0.0, 0.0]
+        for dx, dy, w in ((0, 0, (1 - tx) * (1 - ty)), (1, 0, tx * (1 - ty)),
+                          (0, 1, (1 - tx) * ty), (1, 1, tx * ty)):
+            px, py = x0 + dx, y0 + dy
+            if w <= 0 or not (0 <= px < self.width and 0 <= py < self.height):
+                continue
+            i = self._index(px, py)
+            a = self.pixels[i + 3] * w
+            acc[0] += self.pixels[i] * a
+            acc[1] += self.pixels[i + 1] * a
+            acc[2] += self.pixels[i + 2] * a
+            acc[3] += a
+        if acc[3] <= 0:
+            return (0, 0, 0, 0)
+        return (acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], acc[3])
+
+    def draw_image(self, src, matrix, tint=(255, 255, 255, 255)):
+        """Blends the picture src over this one through an affine map from
+        src's pixel coordinates to this one's: matrix = (a, b, c, d, e, f)
+        takes (x, y) to (a x + b y + e, c x + d y + f). Each covered pixel
+        samples src at its centre (see sample); tint multiplies the colour."""
+        a, b, c, d, e, f = matrix
+        det = a * d - b * c
+        if det == 0:
+            return
+        ia, ib, ic, id_ = d / det, -b / det, -c / det, a / det
+        corners = [(a * x + b * y + e, c * x + d * y + f)
+                   for x, y in ((0, 0), (src.width, 0), (0, src.height), (src.width, src.height))]
+        x_lo = max(0, int(math.floor(min(p[0] for p in corners))))
+        x_hi = min(self.width, int(math.ceil(max(p[0] for p in corners))))
+        y_lo = max(0, int(math.floor(min(p[1] for p in corners))))
+        y_hi = min(self.height, int(math.ceil(max(p[1] for p in corners))))
+        for y in range(y_lo, y_hi):
+            for x in range(x_lo, x_hi):
+                u, v = x + 0.5 - e, y + 0.5 - f
+                sx, sy = ia * u + ib * v, ic * u + id_ * v
+                if not (-1 <= sx <= src.width + 1 and -1 <= sy <= src.height + 1):
+                    continue
+                r, g, bl, al = src.sample(sx, sy)
+                if al <= 0:
+                    continue
+                colour = (r * tint[0] / 255.0, g * tint[1] / 255.0, bl * tint[2] / 255.0, 255)
+                self.blend(x, y, colour, al / 255.0 * tint[3] / 255.0)
+
     # --- output ---
     def save(self, path):
         """Writes an 8-bit RGBA PNG."""

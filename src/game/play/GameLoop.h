@@ -29,6 +29,7 @@ class TWMapParser;
 namespace TWGame {
 
 class GameDisplay;
+class PauseMenu;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
 // world in fixed steps, draws a frame, pauses, fades the screen and ends a
@@ -67,6 +68,7 @@ public:
     // letters, digits and '-' among its first nine characters, then ".rpl".
     static std::string replayFileName(const std::string& levelName);
 
+    // Pausing opens the pause menu on its main page.
     void setPaused(bool paused);
     void setReplayFile(const std::string& path) { replayFile = path; }
     void setReplayDirectory(const std::string& directory) { replayDirectory = directory; }
@@ -91,6 +93,7 @@ public:
     const FixedStepSchedule& getSchedule() const { return schedule; }
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
+    PauseMenu& getPauseMenu() const { return *pauseMenu; }
 
 private:
     void createWorld();
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<TWMap::TWMapParser> parser;
     Spatial::AlignedBox2D levelBounds;
     std::string musicTrack;
+    std::unique_ptr<PauseMenu> pauseMenu;
     bool paused;
     Input::InputStateReplay inputReplay;
     int replayMode;
