@@ -1,0 +1,14 @@
+#include "object/ObjectFactories.h"
+
+#include "level/parser/ObjectFactoryRegistry.h"
+#include "object/fixture/FixtureFactory.h"
+
+namespace Project {
+namespace TWObject {
+
+void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
+    registry.setFactory("AnchorableFixture", &createFixture);
+}
+
+}  // namespace TWObject
+}  // namespace Project
