@@ -29,6 +29,7 @@ class TWMapParser;
 namespace TWGame {
 
 class GameDisplay;
+class GlobalMessageManager;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
 // world in fixed steps, draws a frame, pauses, fades the screen and ends a
@@ -91,9 +92,11 @@ public:
     const FixedStepSchedule& getSchedule() const { return schedule; }
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
+    const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
 
 private:
     void createWorld();
+    void createMessageManager();
     void createDisplay();
     void createLighting();
     void readRenderSettings();
@@ -110,6 +113,7 @@ private:
 
     std::shared_ptr<World::GameWorld> world;
     FixedStepSchedule schedule;
+    std::shared_ptr<GlobalMessageManager> messageManager;
     std::shared_ptr<GameDisplay> display;
     std::string mapPath;
     std::unique_ptr<TWMap::TWMapParser> parser;
