@@ -4,6 +4,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "game/shell/TWMainLoop.h"
 #include "level/parser/ObjectFactoryRegistry.h"
+#include "object/ObjectFactories.h"
 #include "weapon/effect/StaticCollisionRenderable.h"
 
 // The program takes no arguments: everything it needs comes from
@@ -22,6 +23,7 @@ int main(int, char**) {
     std::shared_ptr<TWMap::ObjectFactoryRegistry> objectFactories = std::make_shared<TWMap::ObjectFactoryRegistry>();
     TWMap::ObjectFactoryRegistry::setInstance(objectFactories);
     TWRender::registerStaticCollisionRenderable(*objectFactories);
+    TWObject::registerObjectFactories(*objectFactories);
 
     {
         TWGame::TWMainLoop mainLoop;
