@@ -13,7 +13,6 @@
 #include "graphics/gui/BoxLayout.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/TextureRowSequenceWidget.h"
-#include "graphics/texture/TextureRowSequence.h"
 
 namespace Project {
 namespace TWGame {
@@ -31,14 +30,6 @@ std::shared_ptr<GUI::TextureRowSequenceWidget> makeButton(const std::string& nam
     widget->setEnabled(true);
     widget->setHorizontalAlignment(GUI::GUIItem::alignLeft);
     return widget;
-}
-
-// Replaces the widget's text and fits its box to the new text, so that the
-// box the mouse is tested against is the one shown.
-void relabel(GUI::TextureRowSequenceWidget& widget, const std::string& text, const Text::TextStyle& style) {
-    if (widget.getSequence()) widget.getSequence()->clearItems();
-    widget.setText(text, style);
-    widget.placeChildren();
 }
 
 void clearSettingIf(Setting::SettingManager& settings, const char* key, const std::string& value) {
@@ -164,7 +155,7 @@ std::string FileSelectPageHandler::fileLabel(int slot) const {
 
 void FileSelectPageHandler::setFileLabel(int slot) {
     if (slot < 0 || slot >= slotCount || !fileButtons[slot]) return;
-    relabel(*fileButtons[slot], fileLabel(slot), saveFileStyle);
+    fileButtons[slot]->replaceText(fileLabel(slot), saveFileStyle);
 }
 
 void FileSelectPageHandler::refreshFileLabels() {
@@ -174,7 +165,7 @@ void FileSelectPageHandler::refreshFileLabels() {
 void FileSelectPageHandler::setDeleteLabel(int slot) {
     if (slot < 0 || slot >= slotCount || !deleteButtons[slot]) return;
     const char* text = slot == pendingDelete ? "<c f1,0,0,1>Confirm</c>" : "Delete";
-    relabel(*deleteButtons[slot], text, saveFileStyle);
+    deleteButtons[slot]->replaceText(text, saveFileStyle);
 }
 
 void FileSelectPageHandler::cancelDelete() {

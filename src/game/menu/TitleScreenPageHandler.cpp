@@ -25,15 +25,6 @@ namespace {
 const char* const creditLineName = "creditLine";
 const double cornerMargin = 4.0;  // pixels in from the page's lower corners
 
-std::shared_ptr<GUI::TextureRowSequenceWidget> makeText(const std::string& name, GUI::GUIPageHost* host,
-                                                        const std::string& text, const Text::TextStyle& style,
-                                                        bool clickable) {
-    auto widget = std::make_shared<GUI::TextureRowSequenceWidget>(name, host);
-    widget->setEnabled(clickable);
-    widget->setText(text, style);
-    return widget;
-}
-
 }  // namespace
 
 TitleScreenPageHandler::TitleScreenPageHandler(MainMenuLoop& owner) : MainMenuPageHandler(owner) {}
@@ -52,17 +43,17 @@ void TitleScreenPageHandler::build() {
     const Text::TextStyle buttonStyle = menuTextStyle("pauseMenu.buttonFont");
     auto buttons = std::make_shared<GUI::BoxLayout>("buttonLayout", GUI::BoxLayout::vertical);
     buttons->setSpacing(4.0);
-    buttons->addItem(makeText("startGame", host, "Start Game", buttonStyle, true), 1.0);
-    buttons->addItem(makeText("credits", host, "Credits", buttonStyle, true), 1.0);
-    buttons->addItem(makeText("quit", host, "Quit", buttonStyle, true), 1.0);
+    buttons->addItem(makeMenuText("startGame", host, "Start Game", buttonStyle, true), 1.0);
+    buttons->addItem(makeMenuText("credits", host, "Credits", buttonStyle, true), 1.0);
+    buttons->addItem(makeMenuText("quit", host, "Quit", buttonStyle, true), 1.0);
 
     const Text::TextStyle smallStyle = menuTextStyle("mainMenu.smallText");
-    auto version = makeText("version", host, std::string("Version ") + gameVersionText, smallStyle, false);
+    auto version = makeMenuText("version", host, std::string("Version ") + gameVersionText, smallStyle, false);
     version->setHorizontalAlignment(GUI::GUIItem::alignLeft);
     version->setVerticalAlignment(GUI::GUIItem::alignBottom);
     version->setMargins(cornerMargin);
     host->addItem(version);
-    auto credit = makeText(creditLineName, host, titleCreditText, smallStyle, false);
+    auto credit = makeMenuText(creditLineName, host, titleCreditText, smallStyle, false);
     credit->setHorizontalAlignment(GUI::GUIItem::alignRight);
     credit->setVerticalAlignment(GUI::GUIItem::alignBottom);
     credit->setMargins(cornerMargin);

@@ -21,6 +21,7 @@
 #include "foundation/property/StringProperty.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
+#include "game/menu/PauseMenu.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
@@ -78,6 +79,7 @@ public:
 GameLoop::GameLoop()
     : schedule(FixedStepSchedule::fromSettings()),
       levelBounds(Math::Vector2(), Math::Vector2()),
+      pauseMenu(new PauseMenu()),
       paused(false),
       replayMode(0),
       backgroundColor(0.0f, 0.0f, 0.0f, 1.0f),
@@ -115,6 +117,7 @@ void GameLoop::createDisplay() {
     applyViewHeight();
     Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
     if (input) input->setScreenPositionMapper(std::weak_ptr<OpenGL::Camera2D>(display->getCamera()));
+    pauseMenu->layoutPages();
 }
 
 void GameLoop::createLighting() {
@@ -137,6 +140,7 @@ void GameLoop::onTrigger(Event::TriggerType trigger) {
     if (trigger == Event::DisplayChangedTrigger) {
         resizeViewport();
         applyViewHeight();
+        pauseMenu->layoutPages();
     } else if (trigger == Event::LevelFinishedTrigger) {
         setFadeTarget(1.0f);
         levelEndTime = world->getTime() + Timing::Time(Setting::findSetting("levelEnd.finishDelay").getInt());
@@ -299,6 +303,7 @@ bool GameLoop::saveReplay() {
 
 void GameLoop::setPaused(bool value) {
     paused = value;
+    if (paused) pauseMenu->showPage(PauseMenu::mainPage);
     applySoundVolume();
 }
 
@@ -368,7 +373,17 @@ void GameLoop::update(const Timing::Time& frameTime) {
     if (paused) {
         Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
         if (input) input->pollInput();
+        pauseMenu->update(frameTime);
         applyViewHeight();
+        if (pauseMenu->isResumeRequested()) {
+            pauseMenu->setResumeRequested(false);
+            setPaused(false);
+        } else if (pauseMenu->isRestartRequested()) {
+            pauseMenu->setRestartRequested(false);
+            // loadLevel replaces the path it is given.
+            const std::string path = mapPath;
+            if (loadLevel(path)) start();
+        }
         return;
     }
     if (levelEndPending && world->getTime() > levelEndTime) {
@@ -415,6 +430,7 @@ void GameLoop::render() {
 
     // The pause menu draws while paused (with the cursor); the HUD otherwise.
     SDL_ShowCursor(paused ? SDL_ENABLE : SDL_DISABLE);
+    if (paused) pauseMenu->render();
 }
 
 void GameLoop::drawBoundaryMask() {

@@ -30,6 +30,7 @@ namespace TWGame {
 
 class GameDisplay;
 class GlobalMessageManager;
+class PauseMenu;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
 // world in fixed steps, draws a frame, pauses, fades the screen and ends a
@@ -68,6 +69,7 @@ public:
     // letters, digits and '-' among its first nine characters, then ".rpl".
     static std::string replayFileName(const std::string& levelName);
 
+    // Pausing opens the pause menu on its main page.
     void setPaused(bool paused);
     void setReplayFile(const std::string& path) { replayFile = path; }
     void setReplayDirectory(const std::string& directory) { replayDirectory = directory; }
@@ -93,6 +95,7 @@ public:
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
     const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
+    PauseMenu& getPauseMenu() const { return *pauseMenu; }
 
 private:
     void createWorld();
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<TWMap::TWMapParser> parser;
     Spatial::AlignedBox2D levelBounds;
     std::string musicTrack;
+    std::unique_ptr<PauseMenu> pauseMenu;
     bool paused;
     Input::InputStateReplay inputReplay;
     int replayMode;

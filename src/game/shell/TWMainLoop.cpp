@@ -480,6 +480,10 @@ void TWMainLoop::onTrigger(Event::TriggerType trigger) {
     } else if (trigger == Event::QuitTrigger) {
         quit();
     } else if (trigger == Event::SavePreferencesTrigger) {
+        // The settings pages raise this when they are left: what they changed
+        // in the machine's preferences (the window, the volumes) is written
+        // then too, not only when the game is closed.
+        saveGlobalPreferences();
         savePreferences();
         saveInputMapping();
     } else if (trigger == Event::ReloadPreferencesTrigger) {

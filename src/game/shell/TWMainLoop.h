@@ -76,8 +76,8 @@ public:
     void handleEvents() override;
     std::uint32_t getTargetFrameRate() const override { return 60; }
 
-    // 3 back to the menu, 4 quit, 5 save the slot's preferences and the
-    // mapping, 6 reload them.
+    // 3 back to the menu, 4 quit, 5 save the preferences (the machine's and
+    // the slot's) and the mapping, 6 reload the slot's and the mapping.
     void onTrigger(Event::TriggerType trigger) override;
     void onRequestStartLevel(const std::shared_ptr<const Event::RequestStartLevelEvent>& event);
     void onRequestMainMenuPage(const std::shared_ptr<const Event::RequestMainMenuPageEvent>& event);

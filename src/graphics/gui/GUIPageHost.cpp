@@ -63,6 +63,13 @@ void GUIPageHost::removeItem(const std::shared_ptr<GUIItem>& item) {
     });
 }
 
+bool GUIPageHost::placeItem(const std::string& name, const Spatial::AlignedBox2D& box) const {
+    std::shared_ptr<GUIItem> item = getItem(name);
+    if (!item) return false;
+    item->setBounds(box);
+    return true;
+}
+
 void GUIPageHost::buildPage() {
     std::shared_ptr<GUIPageHandler> handler = getPageHandler();
     if (handler) handler->build();

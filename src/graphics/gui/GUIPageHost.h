@@ -7,6 +7,7 @@
 #include "foundation/container/Vector.h"
 #include "foundation/math/Vector2.h"
 #include "foundation/timing/Time.h"
+#include "geometry/spatial/AlignedBox2D.h"
 
 namespace Project {
 namespace Input {
@@ -52,6 +53,9 @@ public:
     // Empty when nothing of that name is registered.
     std::shared_ptr<GUIItem> getItem(const std::string& name) const { return items.get(name); }
     std::shared_ptr<GUIWidget> getWidget(const std::string& name) const { return widgets.get(name); }
+    // Gives the item of that name the box as its bounds; false when no item
+    // of that name is registered.
+    bool placeItem(const std::string& name, const Spatial::AlignedBox2D& box) const;
 
     // The page's build, resp. layout; nothing without a page.
     void buildPage();
