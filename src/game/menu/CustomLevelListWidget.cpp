@@ -20,6 +20,14 @@ namespace TWGame {
 namespace {
 
 const char* const columnTitleTexts[3] = {"Name", "Category", "Author"};
+// Level files come from anyone: a cell shows at most this many characters,
+// so that a name of any length never becomes a texture of that width.
+const std::size_t maxCellCharacters = 64;
+
+std::string cellText(const std::string& text) {
+    if (text.size() <= maxCellCharacters) return text;
+    return text.substr(0, maxCellCharacters) + "...";
+}
 
 Spatial::AlignedBox2D emptyBox() { return Spatial::AlignedBox2D(Math::Vector2(), Math::Vector2()); }
 
@@ -70,9 +78,9 @@ void CustomLevelListWidget::refresh() {
     for (Iterator::Iterator<LevelOutline> it = levels->getCustomLevels(source); it.hasNext();) {
         LevelEntry entry;
         entry.outline = it.next();
-        entry.cells[0].setup(entry.outline.name, listStyle);
-        entry.cells[1].setup(entry.outline.category, listStyle);
-        entry.cells[2].setup(entry.outline.author, listStyle);
+        entry.cells[0].setup(cellText(entry.outline.name), listStyle);
+        entry.cells[1].setup(cellText(entry.outline.category), listStyle);
+        entry.cells[2].setup(cellText(entry.outline.author), listStyle);
         rows.add(entry);
     }
 }

@@ -18,7 +18,7 @@ namespace TWGame {
 // made for a map profile this version cannot load is written in red.
 class CustomLevelListWidget : public GUI::GUIWidget {
 public:
-    // One row: the level's outline and its three cells.
+    // One row: the level's outline and its three cells (long texts cut).
     struct LevelEntry {
         LevelOutline outline;
         Texture::StringTexture cells[3];

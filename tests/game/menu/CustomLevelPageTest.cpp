@@ -145,9 +145,16 @@ TEST_F(CustomLevelPageTest, TheListIsSortedMarksNewerLevelsAndStartsOnlySupporte
     page->onButtonClicked(*start);  // even a click that got through starts nothing
     EXPECT_EQ(1u, startLog.paths.size());
 
+    // A name of any length shows no more than fits a cell.
+    addLevel("levels/long.fhm", "ClockworkFloors", std::string(5000, 'W'), "Puzzle", "Zed");
+    click("refresh");
+    ASSERT_EQ(4, list->getRowCount());
+    EXPECT_EQ(std::string(64, 'W') + "...", list->getRow(3).cells[0].getText());
+    EXPECT_EQ(5000u, list->getRow(3).outline.name.size());
+
     // Below the last row: nothing is hovered or selected.
-    pointAt(65.0);
-    EXPECT_EQ(3, list->getHoveredRow());
+    pointAt(85.0);
+    EXPECT_EQ(4, list->getHoveredRow());
     EXPECT_FALSE(list->getSelectedLevel());
 }
 
