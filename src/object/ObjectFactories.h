@@ -3,12 +3,12 @@
 namespace Project {
 namespace TWMap {
 class ObjectFactoryRegistry;
-}
+}  // namespace TWMap
 
 namespace TWObject {
 
-// Registers the level-object factories of this layer with the level loader,
-// one per category. The entry point calls it once at start-up.
+// Lets the level loader make the level objects of the object categories.
+// The entry point calls it once.
 void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry);
 
 }  // namespace TWObject

@@ -5,6 +5,7 @@
 #include "game/shell/TWMainLoop.h"
 #include "level/parser/ObjectFactoryRegistry.h"
 #include "object/ObjectFactories.h"
+#include "signal/SignalFactories.h"
 #include "weapon/effect/StaticCollisionRenderable.h"
 
 // The program takes no arguments: everything it needs comes from
@@ -23,6 +24,7 @@ int main(int, char**) {
     std::shared_ptr<TWMap::ObjectFactoryRegistry> objectFactories = std::make_shared<TWMap::ObjectFactoryRegistry>();
     TWMap::ObjectFactoryRegistry::setInstance(objectFactories);
     TWRender::registerStaticCollisionRenderable(*objectFactories);
+    TWSignal::registerSignalFactories(*objectFactories);
     TWObject::registerObjectFactories(*objectFactories);
 
     {

@@ -65,7 +65,7 @@ TTF_Font* Font::getTTFFont(int32_t styleIndex) const {
 std::shared_ptr<const Font> getDefaultFont() { return findFont(Setting::findSetting("font.defaultFontName").getString()); }
 
 std::shared_ptr<const Font> findFont(const std::string& name) {
-    return Resource::findResource<Font>(Resource::fontType, name);
+    return Resource::findResourceAs<Font>(Resource::fontType, name);
 }
 
 }  // namespace Text

@@ -28,7 +28,7 @@ const KindKeys kindKeys[2] = {
 };
 
 std::shared_ptr<const Texture::Sprite> findSprite(const std::string& name) {
-    return Resource::findResource<Texture::Sprite>(Resource::spriteType, name);
+    return Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, name);
 }
 
 // The frames of one kind: the sprites a path array of that name lists, else
@@ -37,7 +37,7 @@ std::shared_ptr<const Texture::Sprite> findSprite(const std::string& name) {
 void addFrames(CharacterMessagePortrait& portrait, int kind, const std::string& name) {
     if (name.empty()) return;
     std::shared_ptr<const Resource::ResourcePathArray> list =
-        Resource::findResource<Resource::ResourcePathArray>(Resource::pathArrayType, name);
+        Resource::findResourceAs<Resource::ResourcePathArray>(Resource::pathArrayType, name);
     if (list) {
         for (uint32_t i = 0; i < list->size(); ++i) portrait.addSprite(kind, findSprite(list->get(i)));
         return;
@@ -57,7 +57,7 @@ void addFrames(CharacterMessagePortrait& portrait, int kind, const std::string& 
 
 std::shared_ptr<MessagePortrait> createMessagePortrait(const std::string& name) {
     std::shared_ptr<const Resource::ResourcePathMap> description =
-        Resource::findResource<Resource::ResourcePathMap>(Resource::pathMapType, name);
+        Resource::findResourceAs<Resource::ResourcePathMap>(Resource::pathMapType, name);
     if (!description) {
         std::shared_ptr<const Texture::Sprite> sprite = findSprite(name);
         if (!sprite) return std::shared_ptr<MessagePortrait>();
@@ -67,7 +67,7 @@ std::shared_ptr<MessagePortrait> createMessagePortrait(const std::string& name) 
     for (int kind = CharacterMessagePortrait::talk; kind <= CharacterMessagePortrait::blink; ++kind) {
         const KindKeys& keys = kindKeys[kind];
         const std::string* animationName = description->getPointer(keys.animationKey);
-        portrait->setAnimation(kind, Resource::findResource<Animation::SlideshowAnimation>(
+        portrait->setAnimation(kind, Resource::findResourceAs<Animation::SlideshowAnimation>(
                                          Resource::slideshowAnimType,
                                          animationName ? *animationName : std::string(keys.defaultAnimation)));
         const std::string* spritesName = description->getPointer(keys.spritesKey);

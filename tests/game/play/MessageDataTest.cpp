@@ -70,20 +70,20 @@ TEST_F(MessageDataTest, FontsPortraitsFrameAndTickAreThere) {
     EXPECT_EQ(2u, player->getSpriteCount(TWGame::CharacterMessagePortrait::blink));
     for (const char* name : {"portrait/alex/defaultTalk", "portrait/alex/defaultBlink"}) {
         std::shared_ptr<const Animation::SlideshowAnimation> animation =
-            Resource::findResource<Animation::SlideshowAnimation>(Resource::slideshowAnimType, name);
+            Resource::findResourceAs<Animation::SlideshowAnimation>(Resource::slideshowAnimType, name);
         ASSERT_NE(nullptr, animation) << name;
         EXPECT_TRUE(animation->isLooping()) << name;
     }
     // A portrait starts blinking with its eyes open.
     player->update(Timing::Time(10));
-    EXPECT_EQ(Resource::findResource<Texture::Sprite>(Resource::spriteType, "portrait/player/default"),
+    EXPECT_EQ(Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, "portrait/player/default"),
               player->getSprite());
 
     EXPECT_NE(nullptr, std::dynamic_pointer_cast<TWGame::StaticMessagePortrait>(
                            TWGame::createMessagePortrait("portrait/intercom")));
     EXPECT_NE(nullptr,
-              Resource::findResource<Texture::Sprite>(Resource::spriteType, "object/display/messageScreen/corner"));
-    EXPECT_NE(nullptr, Resource::findResource<Audio::Sound>(Resource::soundType, "display/messageScreenTick"));
+              Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, "object/display/messageScreen/corner"));
+    EXPECT_NE(nullptr, Resource::findResourceAs<Audio::Sound>(Resource::soundType, "display/messageScreenTick"));
 }
 
 TEST_F(MessageDataTest, TheProfileDeclaresEveryTypeWithThePropertiesItsObjectReads) {

@@ -21,7 +21,7 @@ namespace {
 Timing::Time ms(int32_t milliseconds) { return Timing::Time(milliseconds); }
 
 std::shared_ptr<const Texture::Sprite> sprite(const std::string& name) {
-    return Resource::findResource<Texture::Sprite>(Resource::spriteType, name);
+    return Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, name);
 }
 
 class MessagePortraitTest : public MessageTest::MessageServicesTest {
