@@ -27,6 +27,7 @@
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
+#include "game/play/GlobalMessageManager.h"
 #include "game/play/LevelOutline.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionLayers.h"
@@ -88,6 +89,7 @@ GameLoop::GameLoop()
       fadeTarget(0.0f),
       levelEndPending(false) {
     createWorld();
+    createMessageManager();
     createDisplay();
     createLighting();
     readRenderSettings();
@@ -102,6 +104,12 @@ GameLoop::~GameLoop() {}
 void GameLoop::createWorld() {
     world = std::make_shared<World::GameWorld>();
     World::GameWorld::setInstance(world);
+}
+
+void GameLoop::createMessageManager() {
+    messageManager = std::make_shared<GlobalMessageManager>();
+    GlobalMessageManager::setInstance(messageManager);
+    MessageSink::setInstance(messageManager);
 }
 
 void GameLoop::createDisplay() {
@@ -229,6 +237,7 @@ void GameLoop::start() {
     display->reset();
     setFade(1.0f);
     setFadeTarget(0.0f);
+    messageManager->reset();
     applyViewHeight();
 
     // Replays: the recording of this level starts afresh; a replay file set
@@ -344,6 +353,7 @@ void GameLoop::updateFade(const Timing::Time& elapsed) {
 void GameLoop::resizeViewport() {
     display->getViewport()->setWidth(windowWidth());
     display->getViewport()->setHeight(windowHeight());
+    if (messageManager) messageManager->setScreenWidth(windowWidth());
 }
 
 void GameLoop::applyViewHeight() {
@@ -402,6 +412,7 @@ void GameLoop::update(const Timing::Time& frameTime) {
     for (std::int32_t i = 0; i < frame.steps; ++i) runStep(frameTime, frame.stepTime);
 
     updateFade(frame.elapsed);
+    messageManager->update(frame.elapsed);
     display->update(frame.elapsed);
     world->runPhase(World::EffectPhase, frame.elapsed);
     Particle::GlobalParticleManager* particles = Particle::GlobalParticleManager::getInstance();

@@ -32,6 +32,7 @@ class TWMapParser;
 namespace TWGame {
 
 class GameDisplay;
+class GlobalMessageManager;
 class PauseMenu;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
@@ -96,10 +97,12 @@ public:
     const FixedStepSchedule& getSchedule() const { return schedule; }
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
+    const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
     PauseMenu& getPauseMenu() const { return *pauseMenu; }
 
 private:
     void createWorld();
+    void createMessageManager();
     void createDisplay();
     void createLighting();
     void readRenderSettings();
@@ -117,6 +120,7 @@ private:
 
     std::shared_ptr<World::GameWorld> world;
     FixedStepSchedule schedule;
+    std::shared_ptr<GlobalMessageManager> messageManager;
     std::shared_ptr<GameDisplay> display;
     std::string mapPath;
     std::unique_ptr<TWMap::TWMapParser> parser;

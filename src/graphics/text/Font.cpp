@@ -63,11 +63,10 @@ TTF_Font* Font::getTTFFont(int32_t styleIndex) const {
     return normal;
 }
 
-std::shared_ptr<const Font> getDefaultFont() {
-    const Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
-    if (!resources) return std::shared_ptr<const Font>();
-    std::string name = Setting::findSetting("font.defaultFontName").getString();
-    return std::dynamic_pointer_cast<const Font>(resources->getResource(Resource::fontType, name));
+std::shared_ptr<const Font> getDefaultFont() { return findFont(Setting::findSetting("font.defaultFontName").getString()); }
+
+std::shared_ptr<const Font> findFont(const std::string& name) {
+    return Resource::findResourceAs<Font>(Resource::fontType, name);
 }
 
 }  // namespace Text
