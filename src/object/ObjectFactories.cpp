@@ -2,6 +2,7 @@
 
 #include "level/parser/CreatedObject.h"
 #include "level/parser/ObjectFactoryRegistry.h"
+#include "object/fixture/CustomSkelAnimObject.h"
 #include "object/fixture/FixtureFactory.h"
 #include "object/manipulator/Manipulator.h"
 #include "object/manipulator/ManipulatorFactory.h"
@@ -10,6 +11,7 @@ namespace Project {
 namespace TWObject {
 
 void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
+    registry.setFactory("CustomAnimObject", &createCustomSkelAnimObject);
     registry.setFactory("AnchorableFixture", &createFixture);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
 }

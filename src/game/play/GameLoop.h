@@ -16,6 +16,9 @@
 #include "graphics/render/RenderView.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}
 namespace World {
 class GameWorld;
 }
@@ -29,6 +32,7 @@ class TWMapParser;
 namespace TWGame {
 
 class GameDisplay;
+class GlobalMessageManager;
 class PauseMenu;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
@@ -93,15 +97,18 @@ public:
     const FixedStepSchedule& getSchedule() const { return schedule; }
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
+    const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
     PauseMenu& getPauseMenu() const { return *pauseMenu; }
 
 private:
     void createWorld();
+    void createMessageManager();
     void createDisplay();
     void createLighting();
     void readRenderSettings();
     void applyMapProperties();
-    void loadLevelResourceLists();
+    // A list the level names that cannot be read is told to report.
+    void loadLevelResourceLists(Misc::FileProblemReport& report);
     void addParticleLayers();
     void centreCameraOnStart();
     void runStep(const Timing::Time& frameTime, const Timing::Time& step);
@@ -113,6 +120,7 @@ private:
 
     std::shared_ptr<World::GameWorld> world;
     FixedStepSchedule schedule;
+    std::shared_ptr<GlobalMessageManager> messageManager;
     std::shared_ptr<GameDisplay> display;
     std::string mapPath;
     std::unique_ptr<TWMap::TWMapParser> parser;

@@ -12,6 +12,9 @@
 #include "level/parser/ParseContext.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}  // namespace Misc
 namespace Map {
 class MapObject;
 class MapProfile;
@@ -68,8 +71,10 @@ public:
     // whose "ShowStaticCollision" is true gets a new static-collision
     // drawing. The caller opens the file and checks that it opened.
     // levelDirectory is the folder of the map file: the level's own resource
-    // lists ("resDir:") are found there. Empty means the data folder.
-    std::istream& readMapData(std::istream& in, const std::string& levelDirectory = std::string());
+    // lists ("resDir:") are found there. Empty means the data folder. What
+    // of the map is skipped or refused goes to report when one is given.
+    std::istream& readMapData(std::istream& in, const std::string& levelDirectory = std::string(),
+                              Misc::FileProblemReport* report = nullptr);
     // Builds the level into the world: the world is emptied and bounded,
     // then come the static walls, every level object, the wall colours and
     // tiles, the signal wiring and the link pass. The parser keeps no
