@@ -23,6 +23,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingValue.h"
 #include "gameworld/GameWorld.h"
+#include "graphics/texture/Sprite.h"
 #include "level/map/MapObject.h"
 #include "level/parser/CreatedObject.h"
 #include "level/parser/ObjectFactoryRegistry.h"
@@ -63,6 +64,15 @@ public:
     void set(const std::string& key, double value) { settings->set(key, Project::Setting::SettingValue(value)); }
     void set(const std::string& key, const std::string& value) {
         settings->set(key, Project::Setting::SettingValue(value));
+    }
+
+    // A sprite of the given size in world units, centred, without images,
+    // filed under name.
+    void addSprite(const std::string& name, double width, double height) {
+        auto sprite = std::make_shared<Project::Texture::Sprite>(name);
+        sprite->setTextureWidth(width);
+        sprite->setTextureHeight(height);
+        resources->getResourceMap(Project::Resource::spriteType)->add(sprite, true);
     }
 
     // Registers the factory for the category; what it makes is noted by id.

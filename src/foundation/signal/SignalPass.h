@@ -24,7 +24,7 @@ namespace TWSignal {
 class SignalPass {
 public:
     // How deeply queries may nest before the innermost answers off.
-    static const std::uint32_t maxDepth = 256;
+    static constexpr std::uint32_t maxDepth = 1024;
 
     // Opens a new pass when none is open, else joins the open one.
     SignalPass();

@@ -143,7 +143,8 @@ std::string FileSelectPageHandler::fileLabel(int slot) const {
     std::string label = "File " + std::to_string(slot + 1) + ": ";
     Setting::SettingFile file;
     // A missing or unreadable file leaves the store empty: the slot is empty.
-    file.load(Misc::joinPath(userFileDirectory, filePreferencesName(slot)));
+    // Without a user-file directory no slot has a file.
+    if (!userFileDirectory.empty()) file.load(Misc::joinPath(userFileDirectory, filePreferencesName(slot)));
     if (!file.has(progressKey)) return label + "Empty";
     int progress = file.get(progressKey).getInt();
     // A negative progress opens no more than a fresh file: the first level is next.
@@ -180,9 +181,13 @@ void FileSelectPageHandler::deleteSaveFile(int slot) {
     const std::string preferences = filePreferencesName(slot);
     const std::string mapping = fileInputMappingName(slot);
     std::error_code error;
-    // A file that is not there needs no removing; one that cannot be removed stays.
-    std::filesystem::remove(Misc::joinPath(userFileDirectory, preferences), error);
-    std::filesystem::remove(Misc::joinPath(userFileDirectory, mapping), error);
+    // A file that is not there needs no removing; one that cannot be removed
+    // stays. Without a user-file directory there is nothing of a slot to
+    // remove (a bare name would point into the working directory).
+    if (!userFileDirectory.empty()) {
+        std::filesystem::remove(Misc::joinPath(userFileDirectory, preferences), error);
+        std::filesystem::remove(Misc::joinPath(userFileDirectory, mapping), error);
+    }
     // The deleted slot must not be written back when the preferences are next saved.
     Setting::SettingManager* settings = Setting::SettingManager::getInstance();
     if (settings) {

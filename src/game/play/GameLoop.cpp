@@ -14,6 +14,8 @@
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/iterator/Iterator.h"
 #include "foundation/misc/AtomicFileWriter.h"
+#include "foundation/misc/FileProblemReport.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/property/ColorProperty.h"
 #include "foundation/property/DoubleProperty.h"
@@ -25,6 +27,7 @@
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
+#include "game/play/GlobalMessageManager.h"
 #include "game/play/LevelOutline.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionLayers.h"
@@ -90,6 +93,7 @@ GameLoop::GameLoop()
       levelEndPending(false) {
     createWorld();
     createPlayerManager();
+    createMessageManager();
     createDisplay();
     createLighting();
     readRenderSettings();
@@ -109,6 +113,12 @@ void GameLoop::createWorld() {
 void GameLoop::createPlayerManager() {
     playerManager = std::make_shared<TWPlayer::GlobalPlayerManager>();
     TWPlayer::GlobalPlayerManager::setInstance(playerManager);
+}
+
+void GameLoop::createMessageManager() {
+    messageManager = std::make_shared<GlobalMessageManager>();
+    GlobalMessageManager::setInstance(messageManager);
+    MessageSink::setInstance(messageManager);
 }
 
 void GameLoop::createDisplay() {
@@ -150,19 +160,23 @@ void GameLoop::onTrigger(Event::TriggerType trigger) {
 }
 
 bool GameLoop::loadLevel(const std::string& path) {
-    std::ifstream in(path.c_str());
-    if (!in) return false;
+    Misc::FileProblemReport report(path);
+    std::ifstream in;
+    if (!Misc::openReadableFile(in, path)) {
+        report.add(std::string(), "cannot be read: " + Misc::unreadableReason(path));
+        return false;
+    }
     // Nothing of the last level's player carries over.
     playerManager->createPlayerParts();
     playerManager->getPlayerControl()->setCameraController(display->getCameraController());
     mapPath = path;
     // The level's own resource lists lie beside its map file.
     const std::string levelDirectory = Misc::directoryOfPath(path);
-    parser->readMapData(in, levelDirectory.empty() ? std::string(".") : levelDirectory);
+    parser->readMapData(in, levelDirectory.empty() ? std::string(".") : levelDirectory, &report);
     const Map::MapData& mapData = parser->getMapData();
     backgroundColor = mapData.getBackgroundColor();
     applyMapProperties();
-    loadLevelResourceLists();
+    loadLevelResourceLists(report);
     parser->buildWorld(*world);
     playerManager->spawnPlayer(*world);
     world->addObject(display->getCameraController(), false);
@@ -196,13 +210,16 @@ void GameLoop::applyMapProperties() {
     levelBounds = mapData.getBounds();
 }
 
-void GameLoop::loadLevelResourceLists() {
+void GameLoop::loadLevelResourceLists(Misc::FileProblemReport& report) {
     const Map::MapData& mapData = parser->getMapData();
     Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
     if (!resources) return;
     Container::Vector<std::string> lists;
     for (std::uint32_t i = 0; i < mapData.getResourceDirectoryCount(); ++i) {
-        lists.add(mapData.getResourceDirectory(i));
+        const std::string& list = mapData.getResourceDirectory(i);
+        const std::string unreadable = Misc::unreadableReason(list);
+        if (!unreadable.empty()) report.add("resDir {" + list + "}", "cannot be read: " + unreadable);
+        lists.add(list);
     }
     resources->loadLevelLists(lists);
 }
@@ -227,6 +244,7 @@ void GameLoop::start() {
     display->reset();
     setFade(1.0f);
     setFadeTarget(0.0f);
+    messageManager->reset();
     applyViewHeight();
 
     // Replays: the recording of this level starts afresh; a replay file set
@@ -234,13 +252,20 @@ void GameLoop::start() {
     inputReplay.reset();
     replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
     if (!replayFile.empty()) {
-        std::ifstream in(replayFile.c_str());
+        Misc::FileProblemReport report(replayFile);
+        std::ifstream in;
         std::string replayMap;
         const TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
         const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
         const std::string levelPath = outline ? outline->path : mapPath;
-        if (in && Misc::readBracedString(in, replayMap) && replayMap == levelPath) {
-            inputReplay.read(in);
+        if (!Misc::openReadableFile(in, replayFile)) {
+            report.add(std::string(), "cannot be read: " + Misc::unreadableReason(replayFile));
+        } else if (!Misc::readBracedString(in, replayMap)) {
+            report.add("level path", "cannot be read");
+        } else if (replayMap != levelPath) {
+            report.add("level path {" + replayMap + "}", "is not the level started, {" + levelPath + "}");
+        } else {
+            if (!inputReplay.read(in)) report.add("input record", "cut short or unreadable: it plays up to there");
             replayMode = 2;
         }
     }
@@ -284,10 +309,11 @@ bool GameLoop::saveReplay() {
     const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
     const std::string levelName = outline ? outline->name : std::string();
     const std::string levelPath = outline ? outline->path : mapPath;
-    if (!replayDirectory.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(replayDirectory, error);
-    }
+    // No replay directory (the game has nowhere to keep user files): no
+    // replay, rather than one in the working directory.
+    if (replayDirectory.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(replayDirectory, error);
     const std::string path = Misc::joinPath(replayDirectory, replayFileName(levelName));
     return Misc::writeFileAtomically(path, [&](std::ostream& out) {
         Misc::writeBracedString(out, levelPath);
@@ -335,6 +361,7 @@ void GameLoop::updateFade(const Timing::Time& elapsed) {
 void GameLoop::resizeViewport() {
     display->getViewport()->setWidth(windowWidth());
     display->getViewport()->setHeight(windowHeight());
+    if (messageManager) messageManager->setScreenWidth(windowWidth());
 }
 
 void GameLoop::applyViewHeight() {
@@ -393,6 +420,7 @@ void GameLoop::update(const Timing::Time& frameTime) {
     for (std::int32_t i = 0; i < frame.steps; ++i) runStep(frameTime, frame.stepTime);
 
     updateFade(frame.elapsed);
+    messageManager->update(frame.elapsed);
     display->update(frame.elapsed);
     world->runPhase(World::EffectPhase, frame.elapsed);
     Particle::GlobalParticleManager* particles = Particle::GlobalParticleManager::getInstance();

@@ -16,6 +16,9 @@
 #include "graphics/render/RenderView.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}
 namespace World {
 class GameWorld;
 }
@@ -32,6 +35,7 @@ class GlobalPlayerManager;
 namespace TWGame {
 
 class GameDisplay;
+class GlobalMessageManager;
 class PauseMenu;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
@@ -97,16 +101,19 @@ public:
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
     const std::shared_ptr<TWPlayer::GlobalPlayerManager>& getPlayerManager() const { return playerManager; }
+    const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
     PauseMenu& getPauseMenu() const { return *pauseMenu; }
 
 private:
     void createWorld();
     void createPlayerManager();
+    void createMessageManager();
     void createDisplay();
     void createLighting();
     void readRenderSettings();
     void applyMapProperties();
-    void loadLevelResourceLists();
+    // A list the level names that cannot be read is told to report.
+    void loadLevelResourceLists(Misc::FileProblemReport& report);
     void addParticleLayers();
     void runStep(const Timing::Time& frameTime, const Timing::Time& step);
     void applySoundVolume();
@@ -119,6 +126,7 @@ private:
     // After the world, so that the player's parts go while it still stands.
     std::shared_ptr<TWPlayer::GlobalPlayerManager> playerManager;
     FixedStepSchedule schedule;
+    std::shared_ptr<GlobalMessageManager> messageManager;
     std::shared_ptr<GameDisplay> display;
     std::string mapPath;
     std::unique_ptr<TWMap::TWMapParser> parser;

@@ -89,6 +89,13 @@ public:
     bool isInGame() const { return inGame; }
     const std::shared_ptr<GameLoop>& getGameLoop() const { return gameLoop; }
 
+    // What made initialize fail, in a few words for the player; empty while
+    // nothing failed.
+    const std::string& getStartupFailure() const { return startupFailure; }
+    // False when the game has nowhere to keep user files (no documents
+    // folder, or one it cannot write to): nothing is saved then.
+    bool canWriteUserFiles() const { return userFilesWritable; }
+
     const std::string& getBaseDirectory() const { return baseDirectory; }
     const std::string& getUserFileDirectory() const { return userFileDirectory; }
     const std::string& getScreenshotDirectory() const { return screenshotDirectory; }
@@ -96,8 +103,12 @@ public:
     const std::string& getReplayDirectory() const { return replayDirectory; }
 
     // The directories from the settings (documents folder first when
-    // "file.useDocumentsDirectory" is true).
+    // "file.useDocumentsDirectory" is true). Without a documents folder where
+    // one is asked for, every user directory is empty and no user file is
+    // written, rather than falling back to the data folder.
     void setUpUserDirectories();
+    // Makes the user-file directory; when it cannot be made or written to,
+    // user files stay unwritten. Either failure is told once on stderr.
     void createUserFileDirectory();
     void loadGlobalPreferences();
     void saveGlobalPreferences();
@@ -124,6 +135,8 @@ public:
     void quit();
 
 private:
+    // Records what failed for getStartupFailure; gives false.
+    bool failStartup(const std::string& what);
     bool initVideo();
     bool setVideoMode();
     bool initGL();
@@ -172,6 +185,8 @@ private:
     std::shared_ptr<GlobalGUIAudio> guiAudio;
     std::shared_ptr<GlobalBGMManager> bgmManager;
 
+    std::string startupFailure;
+    bool userFilesWritable;
     std::string baseDirectory;
     std::string userFileDirectory;
     std::string screenshotDirectory;

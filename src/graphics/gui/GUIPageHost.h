@@ -62,7 +62,9 @@ public:
     void layoutPage();
     // Every widget's update, the page's update, then the mouse events: to
     // every widget (visible or not) that accepts the mouse, in name order,
-    // then to the page. The walks go over the widgets registered when the
+    // then to the page. Each hears every press and release of the input's
+    // last update in arrival order, then a move when the pointer is not where
+    // this host's previous update left it (always at the first update). The walks go over the widgets registered when the
     // update began; one that a click handler unregistered meanwhile is
     // skipped, one it registered waits for the next update.
     void update(const Timing::Time& elapsed);
@@ -80,12 +82,17 @@ private:
 
     WidgetSnapshot snapshotWidgets() const;
     bool isRegistered(const GUIWidget& widget) const;
+    // Every button change of the input's last update in arrival order, then
+    // the move when there was one.
     static void offerMouseEvents(MouseEventHandler& handler, const Input::InputStateHistory& history,
-                                 const Math::Vector2& position, const Math::Vector2& previousPosition);
+                                 const Math::Vector2& position, const Math::Vector2& previousPosition, bool moved);
 
     Container::Map<std::string, std::shared_ptr<GUIItem>> items;
     Container::Map<std::string, std::shared_ptr<GUIWidget>> widgets;
     std::weak_ptr<GUIPageHandler> pageHandler;
+    // The pointer as the last update offered it (none before the first).
+    bool pointerOffered;
+    Math::Vector2 offeredPosition;
 };
 
 }  // namespace GUI

@@ -248,10 +248,15 @@ TEST(MappingFile, JoystickBindingsTakeTheGivenJoystick) {
 
 TEST(MappingFile, ABadValueCostsOnlyItsOwnBinding) {
     ManagerScope manager;
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(manager->loadMappingFile(fixtures + "broken.ini", 0));
+    const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(mappingText(*manager->getMapper(0)),
               "jump < index: 0 type: {mouse_button} >\n"
               "walk < index: 1 type: {mouse_button} >\n");
+    // The player learns which binding was skipped and why.
+    EXPECT_NE(std::string::npos, told.find(fixtures + "broken.ini: ")) << told;
+    EXPECT_NE(std::string::npos, told.find("its binding cannot be read")) << told;
 }
 
 TEST(MappingFile, MissingOrUnreadableFilesBindNothing) {
