@@ -35,16 +35,22 @@ struct Pixel {
 class Screenshot {
 public:
     explicit Screenshot(TWGame::GameLoop& game) : width(Input::screenWidth()), height(Input::screenHeight()) {
+        // The camera would follow the player; the circuit is watched from
+        // the middle of the room.
+        OpenGL::Camera2D& camera = *game.getDisplay()->getCamera();
+        camera.setCenter(Math::Vector2(640, 384));
         game.render();
+        center = camera.getCenter();
+        viewWidth = camera.getViewWidth();
+        viewHeight = camera.getViewHeight();
         pixels.resize(static_cast<std::size_t>(width) * height * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     }
     // The pixel at a point of the level, seen through the game's camera.
-    Pixel at(const TWGame::GameLoop& game, double x, double y) const {
-        const OpenGL::Camera2D& camera = *game.getDisplay()->getCamera();
-        const int px = static_cast<int>((x - camera.getCenter().x()) / camera.getViewWidth() * width + width / 2.0);
-        const int py = static_cast<int>((y - camera.getCenter().y()) / camera.getViewHeight() * height + height / 2.0);
+    Pixel at(const TWGame::GameLoop&, double x, double y) const {
+        const int px = static_cast<int>((x - center.x()) / viewWidth * width + width / 2.0);
+        const int py = static_cast<int>((y - center.y()) / viewHeight * height + height / 2.0);
         if (px < 0 || py < 0 || px >= width || py >= height) return Pixel{-1, -1, -1};
         const std::size_t i = (static_cast<std::size_t>(py) * width + px) * 3;
         return Pixel{pixels[i], pixels[i + 1], pixels[i + 2]};
@@ -61,6 +67,9 @@ public:
 private:
     int width;
     int height;
+    Math::Vector2 center;
+    double viewWidth = 0.0;
+    double viewHeight = 0.0;
     std::vector<unsigned char> pixels;
 };
 
