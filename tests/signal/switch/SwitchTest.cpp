@@ -45,22 +45,17 @@ using TWObject::ZapperSwitch;
 
 namespace {
 
-// Switches that note their sounds instead of playing them.
-class ListeningActivatorSwitch : public ActivatorSwitch {
+// A switch that notes its sounds instead of playing them.
+template <typename Base>
+class Listening : public Base {
 public:
     std::vector<std::string> sounds;
 
 protected:
     void playSwitchSound(bool on) override { sounds.push_back(on ? "on" : "off"); }
 };
-
-class ListeningImpactSwitch : public ImpactSwitch {
-public:
-    std::vector<std::string> sounds;
-
-protected:
-    void playSwitchSound(bool on) override { sounds.push_back(on ? "on" : "off"); }
-};
+typedef Listening<ActivatorSwitch> ListeningActivatorSwitch;
+typedef Listening<ImpactSwitch> ListeningImpactSwitch;
 
 // Senders 1, 2 and 3 drive the "turnOn", "turnOff" and "toggle" slots of
 // switch 10, which drives LED 20; switches 11 and 12 stand further right.
