@@ -6,81 +6,23 @@
 #include <SDL.h>
 
 #include <memory>
-#include <string>
 
-#include "foundation/event/GlobalEventHandler.h"
-#include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/ScreenSize.h"
-#include "foundation/setting/SettingManager.h"
-#include "game/play/GameLoop.h"
-#include "game/shell/TWMainLoop.h"
-#include "level/parser/ObjectFactoryRegistry.h"
 #include "object/Activator.h"
-#include "object/ObjectFactories.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerPhysicsObject.h"
-#include "signal/SignalFactories.h"
 #include "signal/switch/Switch.h"
-#include "support/GameFolderTest.h"
 #include "support/GameScreenshot.h"
-#include "weapon/effect/StaticCollisionRenderable.h"
+#include "support/StoryLevelGLTest.h"
 
 using namespace Project;
 
 namespace {
 
-class LeverLevelGLTest : public GameFolderTest {
+class LeverLevelGLTest : public StoryLevelGLTest {
 protected:
-    LeverLevelGLTest() : GameFolderTest("lever-gl-home") {}
-
-    void SetUp() override {
-        GameFolderTest::SetUp();
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        // The level objects come from the factories the entry point registers.
-        factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
-        TWMap::ObjectFactoryRegistry::setInstance(factories);
-        TWRender::registerStaticCollisionRenderable(*factories);
-        TWSignal::registerSignalFactories(*factories);
-        TWObject::registerObjectFactories(*factories);
-        mainLoop.reset(new TWGame::TWMainLoop());
-        ASSERT_TRUE(mainLoop->initialize());
-        game = mainLoop->getGameLoop().get();
-        ASSERT_TRUE(game->loadLevel("level/story/lever.fhm"));
-        game->start();
-    }
-
-    void TearDown() override {
-        if (mainLoop) mainLoop->shutdown();
-        mainLoop.reset();
-        factories.reset();
-        events.reset();
-        settings.reset();
-        GameFolderTest::TearDown();
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game->update(Timing::Time(17));
-    }
-
-    void key(SDLKey symbol, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = symbol;
-        Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
-
-    // The mouse at a point of the window, in pixels from the top left.
-    void mouseAt(int x, int y) {
-        SDL_Event event = {};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = static_cast<Uint16>(x);
-        event.motion.y = static_cast<Uint16>(y);
-        Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
+    LeverLevelGLTest() : StoryLevelGLTest("lever-gl-home", "level/story/lever.fhm") {}
 
     std::shared_ptr<TWPlayer::PlayerPhysicsObject> player() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject();
@@ -88,12 +30,6 @@ protected:
     std::shared_ptr<TWPlayer::PlayerControl> control() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
     }
-
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-    std::shared_ptr<TWMap::ObjectFactoryRegistry> factories;
-    std::unique_ptr<TWGame::TWMainLoop> mainLoop;
-    TWGame::GameLoop* game = nullptr;
 };
 
 // The lever stands at (480,80), its wire runs up from it to the lamp at
