@@ -260,8 +260,8 @@ void GameLoop::finishLevel() {
 std::string GameLoop::replayFileName(const std::string& levelName) {
     std::string name;
     for (std::string::size_type i = 0; i < levelName.size() && i < 9; ++i) {
-        char c = levelName[i];
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-') name += c;
+        const char c = levelName[i];
+        if (Misc::isAlphanumeric(c) || c == '-') name += c;
     }
     return name + ".rpl";
 }
