@@ -37,6 +37,8 @@
 #include "graphics/render/LightingPass.h"
 #include "level/map/MapData.h"
 #include "level/parser/TWMapParser.h"
+#include "weapon/effect/BGLightManager.h"
+#include "weapon/effect/BGLightRenderer.h"
 
 
 namespace Project {
@@ -86,6 +88,7 @@ GameLoop::GameLoop()
     createWorld();
     createDisplay();
     createLighting();
+    createBackgroundLights();
     readRenderSettings();
     parser.reset(new TWMap::TWMapParser());
     setPaused(false);
@@ -114,6 +117,12 @@ void GameLoop::createLighting() {
     lightingView.setRegistry(&renderRegistry);
     lightingView.setCamera(display->getCamera().get());
     lightingView.setViewport(display->getViewport().get());
+}
+
+void GameLoop::createBackgroundLights() {
+    bgLightManager = std::make_shared<TWRender::BGLightManager>();
+    TWRender::BGLightManager::setInstance(bgLightManager);
+    bgLightRenderer.reset(new TWRender::BGLightRenderer());
 }
 
 void GameLoop::readRenderSettings() {
@@ -163,8 +172,10 @@ void GameLoop::applyMapProperties() {
         std::dynamic_pointer_cast<Property::ColorProperty>(mapData.findMapProperty("AmbientLight"));
     lightingView.setAmbientLight(ambient ? ambient->getValue() : OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f));
 
-    // "BGLightColor" colours the background-light pass, which this build
-    // does not have yet.
+    // Without the property the pass keeps the renderer's own default.
+    std::shared_ptr<Property::ColorProperty> bgLight =
+        std::dynamic_pointer_cast<Property::ColorProperty>(mapData.findMapProperty("BGLightColor"));
+    bgLightRenderer->setLightColor(bgLight ? bgLight->getValue() : OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f));
 
     std::shared_ptr<Property::DoubleProperty> brightness =
         std::dynamic_pointer_cast<Property::DoubleProperty>(mapData.findMapProperty("FlameBrightness"));
@@ -386,6 +397,7 @@ void GameLoop::render() {
 
     OpenGL::applyClearColor(backgroundColor);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (drawBGLights.getBool()) bgLightRenderer->render(*display->getCamera(), *display->getViewport());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

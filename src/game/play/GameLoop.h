@@ -25,6 +25,10 @@ class LightingPass;
 namespace TWMap {
 class TWMapParser;
 }
+namespace TWRender {
+class BGLightManager;
+class BGLightRenderer;
+}
 
 namespace TWGame {
 
@@ -91,11 +95,13 @@ public:
     const FixedStepSchedule& getSchedule() const { return schedule; }
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
+    TWRender::BGLightRenderer& getBGLightRenderer() { return *bgLightRenderer; }
 
 private:
     void createWorld();
     void createDisplay();
     void createLighting();
+    void createBackgroundLights();
     void readRenderSettings();
     void applyMapProperties();
     void loadLevelResourceLists();
@@ -128,6 +134,10 @@ private:
     Setting::SettingHandle boundaryMaskLength;
     Setting::SettingHandle drawBGLights;
 
+    // The register of background lights (the registered singleton) and the
+    // pass that draws them behind the world.
+    std::shared_ptr<TWRender::BGLightManager> bgLightManager;
+    std::unique_ptr<TWRender::BGLightRenderer> bgLightRenderer;
     std::unique_ptr<Render::LightingPass> lightingPass;
     Render::RenderView lightingView;
     Render::RenderLayerRegistry renderRegistry;

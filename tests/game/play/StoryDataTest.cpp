@@ -59,8 +59,8 @@ TEST(StoryDataTest, EveryStoryLevelLoadsAndHasAStartAndAnExit) {
     ASSERT_TRUE(resources->getResourceMap(Resource::pathArrayType)->loadList("level/paths.par", false));
 
     GlobalLevelManager manager;
-    ASSERT_EQ(1u, manager.getFloorCount());
-    ASSERT_EQ(3u, manager.getStoryLevelCount());
+    ASSERT_EQ(2u, manager.getFloorCount());
+    ASSERT_EQ(4u, manager.getStoryLevelCount());
     auto profile = std::make_shared<Map::MapProfile>("map/mapProfile.mpf");
     for (unsigned i = 0; i < manager.getStoryLevelCount(); ++i) {
         const TWGame::LevelOutline& outline = *manager.getStoryLevel(i);
