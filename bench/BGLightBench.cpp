@@ -13,10 +13,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "RatioReporter.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
@@ -121,25 +121,12 @@ void runPass(benchmark::State& state, bool shadows) {
 void BM_BackgroundLights(benchmark::State& state) { runPass(state, true); }
 void BM_BackgroundLightsWithoutShadows(benchmark::State& state) { runPass(state, false); }
 
-bool openWindow() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return false;
-    setenv("SDL_VIDEODRIVER", "x11", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    if (!SDL_SetVideoMode(windowWidth, windowHeight, 0, SDL_OPENGL) || glewInit() != GLEW_OK) {
-        SDL_Quit();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!openWindow()) {
+    if (!Bench::openBenchWindow(windowWidth, windowHeight)) {
         std::printf("BGLightBench: no display available, nothing measured (run it under X or xvfb-run).\n");
         return 0;
     }

@@ -31,22 +31,17 @@ void emitPair(const WeightedVertex& vertex, const Math::Angle& direction) {
     glVertexVector(vertex.position + offset);
 }
 
-void emitTexturedVertex(double u, double v, double x, double y) {
-    glTexCoord2d(u, v);
-    glVertex2d(x, y);
-}
+// A vertex of the box frame: texture coordinate, then position.
+struct FrameVertex {
+    double u, v, x, y;
+};
 
-// One side band from x (at the box, u = 1) to outer (u = 0).
-void drawSideBand(double outer, double x, double y0, double y1, double b) {
+void drawFrameStrip(const FrameVertex* vertices, int count) {
     glBegin(GL_QUAD_STRIP);
-    emitTexturedVertex(0, 0, outer, y0 - b);
-    emitTexturedVertex(1, 0, x, y0 - b);
-    emitTexturedVertex(0, 1, outer, y0);
-    emitTexturedVertex(1, 1, x, y0);
-    emitTexturedVertex(0, 1, outer, y1);
-    emitTexturedVertex(1, 1, x, y1);
-    emitTexturedVertex(0, 0, outer, y1 + b);
-    emitTexturedVertex(1, 0, x, y1 + b);
+    for (int i = 0; i < count; ++i) {
+        glTexCoord2d(vertices[i].u, vertices[i].v);
+        glVertex2d(vertices[i].x, vertices[i].y);
+    }
     glEnd();
 }
 
@@ -95,23 +90,20 @@ void drawWeightedLineLoop(const Container::Vector<WeightedVertex>& vertices) {
 void drawBoxFrame(const Spatial::AlignedBox2D& box, double a, double b) {
     const double x0 = box.getMinX(), x1 = box.getMaxX();
     const double y0 = box.getMinY(), y1 = box.getMaxY();
-    drawSideBand(x0 - a, x0, y0, y1, b);
-    drawSideBand(x1 + a, x1, y0, y1, b);
-
-    glBegin(GL_QUAD_STRIP);
-    emitTexturedVertex(1, 0, x0, y0 - b);
-    emitTexturedVertex(1, 0, x1, y0 - b);
-    emitTexturedVertex(1, 1, x0, y0);
-    emitTexturedVertex(1, 1, x1, y0);
-    emitTexturedVertex(1, 1, x0, y0);
-    emitTexturedVertex(1, 1, x1, y0);
-    emitTexturedVertex(1, 1, x0, y1);
-    emitTexturedVertex(1, 1, x1, y1);
-    emitTexturedVertex(1, 1, x0, y1);
-    emitTexturedVertex(1, 1, x1, y1);
-    emitTexturedVertex(1, 0, x0, y1 + b);
-    emitTexturedVertex(1, 0, x1, y1 + b);
-    glEnd();
+    // The side bands, from the outer edge (u = 0) to the box (u = 1).
+    const double sides[2][2] = {{x0 - a, x0}, {x1 + a, x1}};
+    for (const auto& side : sides) {
+        const double outer = side[0], inner = side[1];
+        const FrameVertex band[] = {{0, 0, outer, y0 - b}, {1, 0, inner, y0 - b}, {0, 1, outer, y0},
+                                    {1, 1, inner, y0},     {0, 1, outer, y1},     {1, 1, inner, y1},
+                                    {0, 0, outer, y1 + b}, {1, 0, inner, y1 + b}};
+        drawFrameStrip(band, 8);
+    }
+    // The bottom band, the box and the top band.
+    const FrameVertex middle[] = {{1, 0, x0, y0 - b}, {1, 0, x1, y0 - b}, {1, 1, x0, y0}, {1, 1, x1, y0},
+                                  {1, 1, x0, y0},     {1, 1, x1, y0},     {1, 1, x0, y1}, {1, 1, x1, y1},
+                                  {1, 1, x0, y1},     {1, 1, x1, y1},     {1, 0, x0, y1 + b}, {1, 0, x1, y1 + b}};
+    drawFrameStrip(middle, 12);
 }
 
 }  // namespace OpenGL

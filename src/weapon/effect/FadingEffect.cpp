@@ -31,5 +31,11 @@ double FadingEffect::getFade() const {
 
 bool FadingEffect::isFinished() const { return now() >= start + duration; }
 
+bool FadingEffect::countDown(Timing::Time& delay, const Timing::Time& step) {
+    if (delay <= Timing::Time()) return false;
+    delay -= step;
+    return delay <= Timing::Time();
+}
+
 }  // namespace TWRender
 }  // namespace Project

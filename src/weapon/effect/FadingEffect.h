@@ -26,6 +26,10 @@ public:
     // Now at or past start + duration, by milliseconds.
     bool isFinished() const;
 
+    // Counts a delay down by the step; true in the step in which a positive
+    // delay runs out (a delay of 0 or less never does).
+    static bool countDown(Timing::Time& delay, const Timing::Time& step);
+
 private:
     // The world's time; the start itself without a world.
     Timing::Time now() const;

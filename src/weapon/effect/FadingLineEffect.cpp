@@ -12,9 +12,7 @@ FadingLineEffect::FadingLineEffect() : line(false), lineWidth(1.0f) {}
 
 FadingLineEffect::~FadingLineEffect() {}
 
-void FadingLineEffect::updatePhase6(World::PhaseContext&) {
-    if (isFinished()) removeFromWorld();
-}
+void FadingLineEffect::updatePhase6(World::PhaseContext&) { removeWhenFinished(*this); }
 
 void FadingLineEffect::render(Render::RenderingInterface& renderer) {
     const OpenGL::Color color(OpenGL::Color::white, getFadeFloat());

@@ -25,16 +25,10 @@ PlatformDestroyEffect::PlatformDestroyEffect(const Spatial::AlignedBox2D& box, i
 PlatformDestroyEffect::~PlatformDestroyEffect() {}
 
 void PlatformDestroyEffect::updatePhase6(World::PhaseContext& context) {
-    if (isFinished()) {
-        removeFromWorld();
-        return;
-    }
+    if (removeWhenFinished(*this)) return;
     const Timing::Time& step = context.getTime();
-    if (slowDelay > Timing::Time()) {
-        slowDelay -= step;
-        if (slowDelay <= Timing::Time()) {
-            expandRate = Setting::findSetting("platformGun.destroyEffect.slowExpandRate").getDouble();
-        }
+    if (countDown(slowDelay, step)) {
+        expandRate = Setting::findSetting("platformGun.destroyEffect.slowExpandRate").getDouble();
     }
     const double d = step.getSeconds() * expandRate;
     box.setCorners(box.getMinCorner() - Math::Vector2(d, d), box.getMaxCorner() + Math::Vector2(d, d));

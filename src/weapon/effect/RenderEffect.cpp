@@ -15,6 +15,12 @@ void RenderEffect::removeFromWorld() {
     if (self && world) world->removeObject(self.get());
 }
 
+bool RenderEffect::removeWhenFinished(const FadingEffect& fade) {
+    if (!fade.isFinished()) return false;
+    removeFromWorld();
+    return true;
+}
+
 std::shared_ptr<RenderEffect> spawnRenderEffect(RenderEffect* effect) {
     if (!effect) return std::shared_ptr<RenderEffect>();
     std::shared_ptr<RenderEffect> shared(effect);

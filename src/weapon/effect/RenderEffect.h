@@ -4,6 +4,7 @@
 
 #include "geometry/world/WorldObject.h"
 #include "graphics/render/BaseRenderable.h"
+#include "weapon/effect/FadingEffect.h"
 
 namespace Project {
 namespace TWRender {
@@ -22,6 +23,11 @@ public:
     // reference, so that it lives until the call returns); the world's phase
     // and render lists let go of it by themselves. Nothing outside a world.
     void removeFromWorld();
+
+protected:
+    // The first step of every effect's update: removeFromWorld once the
+    // fade has run out. True when it did (nothing is left to update).
+    bool removeWhenFinished(const FadingEffect& fade);
 };
 
 // Makes the world the effect's owner: wraps the new effect, adds it to the

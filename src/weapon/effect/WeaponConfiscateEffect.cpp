@@ -27,16 +27,10 @@ WeaponConfiscateEffect::WeaponConfiscateEffect(const Math::Vector2& centre)
 WeaponConfiscateEffect::~WeaponConfiscateEffect() {}
 
 void WeaponConfiscateEffect::updatePhase6(World::PhaseContext& context) {
-    if (isFinished()) {
-        removeFromWorld();
-        return;
-    }
+    if (removeWhenFinished(*this)) return;
     const Timing::Time& step = context.getTime();
-    if (slowDelay > Timing::Time()) {
-        slowDelay -= step;
-        if (slowDelay <= Timing::Time()) {
-            velocity = Setting::findSetting("effect.weaponConf.slowPartVelocity").getDouble();
-        }
+    if (countDown(slowDelay, step)) {
+        velocity = Setting::findSetting("effect.weaponConf.slowPartVelocity").getDouble();
     }
     radius += step.getSeconds() * velocity;
 }

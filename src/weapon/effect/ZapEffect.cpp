@@ -41,9 +41,7 @@ void ZapEffect::buildBolt() {
     bolt.add(OpenGL::WeightedVertex(to, 0.0));
 }
 
-void ZapEffect::updatePhase6(World::PhaseContext&) {
-    if (isFinished()) removeFromWorld();
-}
+void ZapEffect::updatePhase6(World::PhaseContext&) { removeWhenFinished(*this); }
 
 void ZapEffect::render(Render::RenderingInterface& renderer) {
     const OpenGL::Color color(OpenGL::Color::white, getFadeFloat());

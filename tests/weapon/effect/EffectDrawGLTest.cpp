@@ -29,9 +29,7 @@ class EffectDrawGLTest : public GLTest::GLWindowTest {
 protected:
     void SetUp() override {
         GLTest::GLWindowTest::SetUp();
-        glMatrixMode(GL_PROJECTION);
-        glOrtho(0, GLTest::windowSize, 0, GLTest::windowSize, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
+        GLTest::usePixelProjection();
     }
 
     // Whether the pixel is lit (white) or not (black).
