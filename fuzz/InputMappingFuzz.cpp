@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/misc/FileProblemReport.h"
 #include "foundation/input/FileInputMapping.h"
 #include "foundation/input/InputAction.h"
 #include "foundation/input/InputActionText.h"
@@ -68,7 +69,14 @@ std::string withoutKeyLines(const std::string& text) {
 void fuzzMappingFile(const std::string& text) {
     Input::InputMapper mapper;
     std::istringstream in(text);
-    Input::FileInputMapping::applyStream(in, mapper, std::shared_ptr<Input::Joystick>());
+    std::ostringstream told;
+    {
+        Misc::FileProblemReport report("mapping.ini", told);
+        Input::FileInputMapping::applyStream(in, mapper, std::shared_ptr<Input::Joystick>(), &report);
+    }
+    size_t lineCount = 0;
+    for (char c : told.str()) lineCount += c == '\n';
+    require(lineCount <= static_cast<size_t>(Misc::FileProblemReport::maxLines) + 1);
     mapper.update();
 
     std::ostringstream first;

@@ -6,7 +6,8 @@
 //
 // Besides "no crash, no huge allocation, no endless loop", it checks that
 // every object's record, written out, reads back into a new object of the
-// same type as the same text.
+// same type as the same text, and that the report of what was skipped stays
+// a few printable lines.
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/misc/FileProblemReport.h"
 #include "level/map/MapData.h"
 #include "level/map/MapObject.h"
 #include "level/map/MapProfile.h"
@@ -91,7 +93,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Map::MapData map(profile);
     std::istringstream in(text);
-    map.read(in, "/nonexistent-fuzz-directory", "/nonexistent-fuzz-directory/levels");
+    std::ostringstream told;
+    {
+        // What is skipped is told, a few lines at most, each one line.
+        Misc::FileProblemReport report("level.fhm", told);
+        map.read(in, "/nonexistent-fuzz-directory", "/nonexistent-fuzz-directory/levels", &report);
+    }
+    const std::string lines = told.str();
+    size_t lineCount = 0;
+    for (char c : lines) {
+        lineCount += c == '\n';
+        require(c == '\n' || static_cast<unsigned char>(c) >= 0x20);
+    }
+    require(lineCount <= static_cast<size_t>(Misc::FileProblemReport::maxLines) + 1);
 
     Iterator::Iterator<std::shared_ptr<Map::MapObject>> objects = map.getObjects();
     while (objects.hasNext()) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -66,8 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input = folder + "/input.ini";
     writeBytes(input, reinterpret_cast<const char*>(data), size);
 
+    // The player's files are read with their problems told; what is told
+    // is not this target's business, so it goes nowhere.
+    static const bool silenced = (std::cerr.rdbuf(nullptr), true);
+    (void)silenced;
     Setting::SettingFile store;
-    require(store.load(input));
+    require(store.load(input, true));
     const std::string text = written(store);
 
     const std::string back = folder + "/back.ini";

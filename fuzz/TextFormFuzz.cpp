@@ -1,5 +1,6 @@
 // Arbitrary bytes against the basic text forms every file format stands on:
-// braced strings, line skipping, hex bytes and the container forms. The
+// braced strings, line skipping, hex bytes and the container forms (of
+// numbers, texts, vectors and angles). The
 // first byte picks the reader; the rest is the text.
 //
 // Besides "no crash, no huge allocation, no endless loop", it checks the
@@ -14,6 +15,8 @@
 
 #include "foundation/container/Map.h"
 #include "foundation/container/Vector.h"
+#include "foundation/math/Angle.h"
+#include "foundation/math/Vector2.h"
 #include "foundation/misc/TextHelpers.h"
 
 using namespace Project;
@@ -116,7 +119,7 @@ void fuzzPlainWordMap(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 9) {
+    switch (data[0] % 11) {
         case 0: fuzzBracedStrings(text); break;
         case 1: fuzzSkipLine(text); break;
         case 2: fuzzHexBytes(text); break;
@@ -126,6 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 6: fuzzContainer<Container::Map<std::string, std::string>>(text); break;
         case 7: fuzzContainer<Container::Map<std::string, Container::Vector<double>>>(text); break;
         case 8: fuzzPlainWordMap(text); break;
+        case 9: fuzzContainer<Container::Vector<Math::Vector2>>(text); break;
+        case 10: fuzzContainer<Container::Vector<Math::Angle>>(text); break;
     }
     return 0;
 }

@@ -17,18 +17,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The top-level folders of src/, lowest layer first. Folders of one entry
-// form one layer: they may include each other. Sub-folders of a layer (the
-// areas of foundation, say) include each other freely.
-const std::vector<std::vector<std::string>> layerOrder = {
-    {"foundation", "platform"},
-    {"geometry"},
-    {"graphics"},
-    {"gameworld"},
-    {"level"},
-    {"signal", "object", "player", "weapon"},
-    {"game"},
-};
+// The top-level folders of src/, lowest layer first, as the build knows them
+// (it builds one library per layer): layers separated by '|', the folders of
+// a layer by blanks. Folders of one entry form one layer: they may include
+// each other. Sub-folders of a layer (the areas of foundation, say) include
+// each other freely.
+std::vector<std::vector<std::string>> readLayerOrder(const std::string& text) {
+    std::vector<std::vector<std::string>> layers(1);
+    std::string folder;
+    for (char c : text + "|") {
+        if (c == '|' || c == ' ') {
+            if (!folder.empty()) layers.back().push_back(folder);
+            folder.clear();
+            if (c == '|' && !layers.back().empty()) layers.emplace_back();
+        } else {
+            folder += c;
+        }
+    }
+    layers.pop_back();
+    return layers;
+}
+
+const std::vector<std::vector<std::string>> layerOrder = readLayerOrder(PROJECT_LAYER_ORDER);
 
 // The layer of a top-level folder; -1 for a folder the order does not name.
 int layerOf(const std::string& folder) {
@@ -107,6 +117,13 @@ TEST(LayerOrder, NoIncludeUnderSrcPointsUp) {
     // A scan that found nothing would pass for the wrong reason.
     ASSERT_GT(scan.includes, 0u) << "no includes found under " << PROJECT_SOURCE_TREE;
     for (const std::string& fault : scan.faults) ADD_FAILURE() << fault;
+}
+
+TEST(LayerOrder, ReadsTheBuildsOrder) {
+    const std::vector<std::vector<std::string>> expected = {{"foundation", "platform"}, {"geometry"}, {"game"}};
+    EXPECT_EQ(readLayerOrder("foundation platform|geometry|game"), expected);
+    EXPECT_EQ(readLayerOrder(" foundation  platform ||geometry|game|"), expected);
+    EXPECT_TRUE(readLayerOrder("").empty());
 }
 
 TEST(LayerOrder, IncludesMayPointDownOrSidewaysOnly) {

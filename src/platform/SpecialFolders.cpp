@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "foundation/misc/ReadableFile.h"
+
 namespace Project {
 namespace Platform {
 
@@ -45,7 +47,8 @@ bool parseEntry(const std::string& line, const std::string& key, const std::stri
 bool readUserDir(const std::string& home, const std::string& key, std::string& value) {
     std::string configHome = readEnvironment("XDG_CONFIG_HOME");
     if (configHome.empty() || configHome[0] != '/') configHome = home + "/.config";
-    std::ifstream in(configHome + "/user-dirs.dirs");
+    std::ifstream in;
+    Misc::openReadableFile(in, configHome + "/user-dirs.dirs");
     if (!in) return false;
     std::string line;
     bool found = false;

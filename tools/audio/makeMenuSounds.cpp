@@ -7,7 +7,9 @@
 // gui/buttonClick.wav and gui/dialogTick.wav are short 16-bit mono WAV files
 // (loaded whole into buffers); music/clockworkLoop.ogg is an Ogg Vorbis loop
 // (streamed), an arpeggio over a slow bass line that ends where it began so
-// that it repeats without a seam.
+// that it repeats without a seam. music/elevator.ogg, the tune the credits
+// page starts after a minute, is a slow loop of soft major-seventh chords
+// under a lazy melody, in the same way.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -110,6 +112,33 @@ std::vector<float> clockworkLoop(int rate) {
     return out;
 }
 
+// Eight bars of four beats at 84 beats a minute over Fmaj7, Em7, Dm7,
+// Cmaj7, twice: soft chords on beats one and three, a bass note on every
+// beat and a melody of a few long notes.
+std::vector<float> elevatorTune(int rate) {
+    const double beat = 60.0 / 84.0;
+    const int bars = 8;
+    std::vector<float> out(static_cast<size_t>(bars * 4 * beat * rate), 0.0f);
+    // Chord tones in semitones from A4: root, third, fifth, seventh.
+    const int chords[4][4] = {{-4, 0, 3, 7}, {-5, -2, 2, 5}, {-7, -4, 0, 3}, {-9, -5, -2, 2}};
+    const int melody[8][2] = {{12, 10}, {10, 7}, {8, 7}, {7, 3}, {12, 15}, {14, 10}, {12, 8}, {7, 7}};
+    for (int bar = 0; bar < bars; ++bar) {
+        const int* chord = chords[bar % 4];
+        const double barStart = bar * 4 * beat;
+        for (int b = 0; b < 4; ++b) {
+            addNote(out, rate, barStart + b * beat, beat, noteFrequency(chord[b % 2 == 0 ? 0 : 2] - 24), 0.16);
+        }
+        for (int half = 0; half < 2; ++half) {
+            for (int tone = 0; tone < 4; ++tone) {
+                addNote(out, rate, barStart + half * 2 * beat, 2 * beat, noteFrequency(chord[tone]), 0.05);
+            }
+            addNote(out, rate, barStart + half * 2 * beat + beat / 2, 1.5 * beat, noteFrequency(melody[bar][half]),
+                    0.09);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +152,7 @@ int main(int argc, char** argv) {
     ok = writeWave(folder + "/gui/dialogTick.wav", clickRate, blip(clickRate, 0.025, 2600.0, 0.1, 160.0, 0.3f)) && ok;
     const int musicRate = 22050;
     ok = writeVorbis(folder + "/music/clockworkLoop.ogg", musicRate, clockworkLoop(musicRate), 0.1f) && ok;
+    ok = writeVorbis(folder + "/music/elevator.ogg", musicRate, elevatorTune(musicRate), 0.1f) && ok;
     if (!ok) std::fprintf(stderr, "could not write the sounds\n");
     return ok ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <AL/alut.h>
 
+#include "foundation/audio/SoundFileCheck.h"
+
 namespace Project {
 namespace Audio {
 
@@ -11,7 +13,9 @@ FileBufferRef::~FileBufferRef() {}
 
 bool FileBufferRef::load(const std::string& name) {
     if (name.empty()) return false;
-    ALuint loaded = alutCreateBufferFromFile(name.c_str());
+    // A header that claims more than the file holds would have ALUT allocate
+    // what it claims.
+    ALuint loaded = isSoundFileBounded(name) ? alutCreateBufferFromFile(name.c_str()) : AL_NONE;
     replaceBuffer(loaded);
     fileName = loaded != AL_NONE ? name : std::string();
     return loaded != AL_NONE;

@@ -17,7 +17,8 @@ public:
     ~FileBufferRef() override;
 
     // Replaces the held buffer by the file's. An empty name changes nothing
-    // and gives false. A file that is missing or cannot be decoded leaves no
+    // and gives false. A file that is missing, no regular file, has a header
+    // claiming more than the file holds, or cannot be decoded leaves no
     // buffer (name 0) and an empty file name, and gives false.
     bool load(const std::string& fileName);
 

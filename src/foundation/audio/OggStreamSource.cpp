@@ -6,6 +6,7 @@
 
 #include "foundation/audio/Sound.h"
 #include "foundation/audio/SoundProfile.h"
+#include "foundation/misc/ReadableFile.h"
 
 namespace Project {
 namespace Audio {
@@ -54,6 +55,7 @@ void OggStreamSource::update() {
 
 bool OggStreamSource::openFile(const std::string& fileName) {
     closeStream();
+    if (!Misc::isReadableFile(fileName)) return false;
     file = std::fopen(fileName.c_str(), "rb");
     if (file == nullptr) return false;
     // From here on the decoder reads, seeks and finally closes the file.

@@ -34,9 +34,9 @@ void MainLoop::delay(const Time& duration) {
     SDL_Delay(static_cast<Uint32>(duration.getMilliseconds()));
 }
 
-void MainLoop::run() {
+bool MainLoop::run() {
     if (!initialize()) {
-        return;
+        return false;
     }
     std::uint32_t rate = getTargetFrameRate();
     Time period = framePeriod(rate);
@@ -89,6 +89,7 @@ void MainLoop::run() {
 
     shutdown();
     // timer goes out of scope here, and with it the registration.
+    return true;
 }
 
 }  // namespace Engine

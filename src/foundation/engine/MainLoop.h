@@ -23,9 +23,9 @@ public:
     // the next pass.
     virtual std::uint32_t getTargetFrameRate() const = 0;
 
-    // Runs passes until isDone, then shuts down. Returns at once, without
-    // shutdown, when initialize fails.
-    void run();
+    // Runs passes until isDone, then shuts down, and gives true. Gives false
+    // at once, without shutdown, when initialize fails.
+    bool run();
 
     // 1000 / rate ms rounded to the nearest whole millisecond, halves away
     // from zero: 60 gives 17 ms, 30 gives 33 ms. A rate of 0 is taken as 1.

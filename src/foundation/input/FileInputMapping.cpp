@@ -7,6 +7,8 @@
 #include "foundation/input/InputActionText.h"
 #include "foundation/input/InputMapper.h"
 #include "foundation/input/WeakJoystickUser.h"
+#include "foundation/misc/FileProblemReport.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 
 namespace Project {
@@ -17,17 +19,19 @@ FileInputMapping::FileInputMapping(const std::string& path) : path(path) {}
 std::string FileInputMapping::getName() const { return Misc::fileNameOfPath(path); }
 
 bool FileInputMapping::applyTo(InputMapper& mapper, const std::shared_ptr<Joystick>& joystick) const {
-    // A folder opens like a file here but cannot be read.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path);
-    if (!in.is_open()) return false;
-    applyStream(in, mapper, joystick);
+    Misc::FileProblemReport report(path);
+    std::ifstream in;
+    if (!Misc::openReadableFile(in, path)) {
+        const std::string reason = Misc::unreadableReason(path);
+        if (reason != "missing") report.add(std::string(), "cannot be read: " + reason);
+        return false;
+    }
+    applyStream(in, mapper, joystick, &report);
     return true;
 }
 
 void FileInputMapping::applyStream(std::istream& in, InputMapper& mapper,
-                                   const std::shared_ptr<Joystick>& joystick) {
+                                   const std::shared_ptr<Joystick>& joystick, Misc::FileProblemReport* report) {
     std::string id;
     // Every pass reads at least the id word, so the loop ends with the text.
     while (in >> id) {
@@ -38,11 +42,15 @@ void FileInputMapping::applyStream(std::istream& in, InputMapper& mapper,
         std::shared_ptr<InputAction> binding = parseInputAction(in);
         if (in.fail() && !in.eof()) {
             // One mistyped value costs its own binding, not the rest of the file.
+            if (report) report->add(id, "its binding cannot be read");
             in.clear();
             Misc::skipToChar(in, '>', true);
             continue;
         }
-        if (!binding) continue;
+        if (!binding) {
+            if (report && !in.eof()) report->add(id, "no input it could be bound to");
+            continue;
+        }
         if (joystick) {
             WeakJoystickUser* user = dynamic_cast<WeakJoystickUser*>(binding.get());
             if (user) user->setJoystick(joystick);
@@ -53,7 +61,11 @@ void FileInputMapping::applyStream(std::istream& in, InputMapper& mapper,
             continue;
         }
         const int axis = gameAxisFromId(id);
-        if (isGameAxis(axis)) mapper.bindAxis(axis, *binding);
+        if (isGameAxis(axis)) {
+            mapper.bindAxis(axis, *binding);
+        } else if (report) {
+            report->add(id, "no such action or axis");
+        }
     }
 }
 

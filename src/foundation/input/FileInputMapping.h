@@ -13,6 +13,9 @@
 #include "foundation/input/InputMapping.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}  // namespace Misc
 namespace Input {
 
 class FileInputMapping : public InputMapping {
@@ -23,11 +26,13 @@ public:
     std::string getName() const override;
     // False when the file cannot be opened for reading. Bindings that cannot
     // be built, or whose id names neither a game action nor an axis, are
-    // skipped.
+    // skipped, and told on stderr: the mapping is the player's file.
     bool applyTo(InputMapper& mapper, const std::shared_ptr<Joystick>& joystick) const override;
 
-    // The same for mapping text from any stream.
-    static void applyStream(std::istream& in, InputMapper& mapper, const std::shared_ptr<Joystick>& joystick);
+    // The same for mapping text from any stream; what is skipped goes to
+    // report when one is given.
+    static void applyStream(std::istream& in, InputMapper& mapper, const std::shared_ptr<Joystick>& joystick,
+                            Misc::FileProblemReport* report = nullptr);
 
 private:
     std::string path;

@@ -58,5 +58,7 @@ double InputAxisAction::getValue() const {
     return getOffValue() + (getOnValue() - getOffValue()) * (clamped - startValue) / (endValue - startValue);
 }
 
+std::string InputAxisAction::getDisplayName() const { return "Controller Axis " + std::to_string(axis); }
+
 }  // namespace Input
 }  // namespace Project

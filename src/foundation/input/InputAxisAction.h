@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/input/InputAction.h"
 #include "foundation/input/WeakJoystickUser.h"
 
@@ -20,6 +22,8 @@ public:
     void write(InputActionTable& table) const override;
     std::shared_ptr<InputAction> clone() const override;
     bool isDown() const override;
+    // "Controller Axis" and its index.
+    std::string getDisplayName() const override;
     // The position clamped into the range and mapped onto [off, on]. A range
     // of one point (start equal to end) has no slope: it gives the on value
     // while the position is that point and the off value otherwise.

@@ -29,5 +29,7 @@ bool InputButtonAction::isDown() const {
     return held != invert;
 }
 
+std::string InputButtonAction::getDisplayName() const { return "Controller Button " + std::to_string(button); }
+
 }  // namespace Input
 }  // namespace Project

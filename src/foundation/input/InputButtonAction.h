@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/input/InputAction.h"
 #include "foundation/input/WeakJoystickUser.h"
 
@@ -17,6 +19,8 @@ public:
     void write(InputActionTable& table) const override;
     std::shared_ptr<InputAction> clone() const override;
     bool isDown() const override;
+    // "Controller Button" and its index.
+    std::string getDisplayName() const override;
 
     int getButton() const { return button; }
     bool isInverted() const { return invert; }

@@ -34,5 +34,7 @@ bool InputHatAction::isDown() const {
     return pointing != invert;
 }
 
+std::string InputHatAction::getDisplayName() const { return "Controller Hat " + std::to_string(hat); }
+
 }  // namespace Input
 }  // namespace Project

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/input/HatDirectionSet.h"
 #include "foundation/input/InputAction.h"
 #include "foundation/input/WeakJoystickUser.h"
@@ -20,6 +22,8 @@ public:
     void write(InputActionTable& table) const override;
     std::shared_ptr<InputAction> clone() const override;
     bool isDown() const override;
+    // "Controller Hat" and its index.
+    std::string getDisplayName() const override;
 
     int getHat() const { return hat; }
     HatDirectionSet getDirections() const { return directions; }

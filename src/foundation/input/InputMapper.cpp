@@ -2,6 +2,7 @@
 
 #include "foundation/input/InputActionText.h"
 #include "foundation/input/InputKeyAction.h"
+#include "foundation/input/WeakJoystickUser.h"
 #include "foundation/misc/AtomicFileWriter.h"
 
 namespace Project {
@@ -52,8 +53,16 @@ Iterator::Iterator<InputMapper::ActionRef> InputMapper::getAxisActions(int axis)
 
 namespace {
 
-// Walks one binding list: a binding that became invalid is dropped, every
-// valid one is looked at and then updated.
+// A binding whose controller went away is of no more use. One read from a
+// mapping file while no controller was open is kept, unasked: it is the
+// player's, and is written back with the rest of the mapping.
+bool isLostBinding(const InputAction& binding) {
+    const WeakJoystickUser* user = dynamic_cast<const WeakJoystickUser*>(&binding);
+    return user && user->lostJoystick();
+}
+
+// Walks one binding list: a binding that lost its controller is dropped,
+// every valid one is looked at and then updated.
 template <typename Look>
 void visitValidBindings(InputMapper::ActionList& list, Look look) {
     InputMapper::ActionList::Position it = list.begin();
@@ -62,7 +71,7 @@ void visitValidBindings(InputMapper::ActionList& list, Look look) {
         ++next;
         InputAction& binding = **it;
         if (!binding.isValid()) {
-            list.eraseAt(it);
+            if (isLostBinding(binding)) list.eraseAt(it);
         } else {
             look(binding);
             binding.update();

@@ -42,8 +42,9 @@ public:
 
     // Evaluates every binding into the state: an action is down when any of
     // its valid bindings is down, an axis is the sum of its valid bindings'
-    // values. Invalid bindings are removed; every valid one is updated after
-    // it was looked at.
+    // values. Bindings whose controller went away are removed; controller
+    // bindings that never had one are kept but not asked. Every valid binding
+    // is updated after it was looked at.
     void update();
     const GameInputState& getState() const { return state; }
     // Overwrites the state (replay playback).

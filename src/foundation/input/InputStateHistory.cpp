@@ -1,5 +1,7 @@
 #include "foundation/input/InputStateHistory.h"
 
+#include "foundation/input/MouseButtons.h"
+
 namespace Project {
 namespace Input {
 
@@ -9,8 +11,18 @@ void InputStateHistory::pushEvent(const SDL_Event& event) { queue.pushBack(event
 
 void InputStateHistory::update() {
     previous = current;
+    buttonChanges.clear();
     while (!queue.isEmpty()) {
-        current.applyEvent(*queue.begin());
+        const SDL_Event& event = *queue.begin();
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+            const int button = mouseButtonIndex(event.button.button);
+            // SDL sends a motion first when the pointer moved, so the
+            // snapshot's position is where the button changed.
+            if (isMouseButton(button)) {
+                buttonChanges.add(ButtonChange{button, event.type == SDL_MOUSEBUTTONDOWN, current.getPixelPosition()});
+            }
+        }
+        current.applyEvent(event);
         queue.popFront();
     }
 }

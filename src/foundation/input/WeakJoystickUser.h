@@ -2,7 +2,7 @@
 
 // The second base of the bindings that read a joystick: a weak reference to
 // the controller, so that a binding never keeps an unplugged controller
-// alive and reports itself invalid once it is gone.
+// alive and reports itself invalid once it is gone (or while it has none).
 
 #include <memory>
 
@@ -20,6 +20,13 @@ public:
     // A strong reference for one call; empty once the controller is gone.
     std::shared_ptr<Joystick> lockJoystick() const { return joystick.lock(); }
     bool hasJoystick() const { return !joystick.expired(); }
+    // It had a controller, which is gone now. A binding read from a mapping
+    // file while no controller was open never had one.
+    bool lostJoystick() const {
+        const std::weak_ptr<Joystick> none;
+        const bool neverHadOne = !joystick.owner_before(none) && !none.owner_before(joystick);
+        return !neverHadOne && joystick.expired();
+    }
 
 private:
     std::weak_ptr<Joystick> joystick;

@@ -300,5 +300,9 @@ std::istream& readAngle(std::istream& in, Angle& angle)
     return in;
 }
 
+std::ostream& operator<<(std::ostream& out, const Angle& angle) { return writeAngle(out, angle); }
+
+std::istream& operator>>(std::istream& in, Angle& angle) { return readAngle(in, angle); }
+
 }  // namespace Math
 }  // namespace Project

@@ -138,5 +138,10 @@ std::ostream& writeAngle(std::ostream& out, const Angle& angle);
 // the stream state tells the caller.
 std::istream& readAngle(std::istream& in, Angle& angle);
 
+// The same forms as stream operators, so that containers of angles have a
+// text form too.
+std::ostream& operator<<(std::ostream& out, const Angle& angle);
+std::istream& operator>>(std::istream& in, Angle& angle);
+
 }  // namespace Math
 }  // namespace Project

@@ -111,7 +111,7 @@ Vector2 randomPointInTriangle(RandomGenerator& generator, const TriangleShape& t
         v = 1.0 - v;
     }
     double w = 1.0 - u - v;
-    return triangle.getVertex(0) * u + triangle.getVertex(1) * v + triangle.getVertex(2) * w;
+    return triangle.getTriangleVertex(0) * u + triangle.getTriangleVertex(1) * v + triangle.getTriangleVertex(2) * w;
 }
 
 }  // namespace Math

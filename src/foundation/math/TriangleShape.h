@@ -14,7 +14,7 @@ namespace Math {
 class TriangleShape {
 public:
     // Vertex 0, 1 or 2.
-    virtual Vector2 getVertex(uint32_t index) const = 0;
+    virtual Vector2 getTriangleVertex(uint32_t index) const = 0;
 
 protected:
     TriangleShape() = default;

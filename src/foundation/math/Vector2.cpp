@@ -256,5 +256,9 @@ std::istream& readVector2(std::istream& in, Vector2& v)
     return in;
 }
 
+std::ostream& operator<<(std::ostream& out, const Vector2& v) { return writeVector2(out, v); }
+
+std::istream& operator>>(std::istream& in, Vector2& v) { return readVector2(in, v); }
+
 }  // namespace Math
 }  // namespace Project

@@ -92,5 +92,10 @@ std::ostream& writeVector2(std::ostream& out, const Vector2& v);
 // state tells the caller whether it was.
 std::istream& readVector2(std::istream& in, Vector2& v);
 
+// The same forms as stream operators, so that containers of vectors have a
+// text form too.
+std::ostream& operator<<(std::ostream& out, const Vector2& v);
+std::istream& operator>>(std::istream& in, Vector2& v);
+
 }  // namespace Math
 }  // namespace Project

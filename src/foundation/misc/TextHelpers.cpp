@@ -1,5 +1,6 @@
 #include "foundation/misc/TextHelpers.h"
 
+#include <exception>
 #include <sstream>
 
 #include "foundation/misc/StringBuilder.h"
@@ -176,12 +177,31 @@ bool isBlankChar(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
-std::istream& readBracedString(std::istream& in, std::string& text) {
-    if (!skipBlanks(in)) {
+namespace {
+
+// The readers below take characters straight from the stream buffer, which
+// throws where the stream itself would only fail (libstdc++'s file buffer on
+// a read error, as when a folder was opened as a file). The exception stops
+// here: the stream is failed and the reader's result stays as it was.
+template <typename Read>
+auto guardedRead(std::istream& in, Read read, decltype(read()) onError) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        in.setstate(std::ios::badbit | std::ios::failbit);
+        return onError;
+    }
+}
+
+bool skipBlanksUnguarded(std::istream& in);
+std::istream& readWordUnguarded(std::istream& in, std::string& word);
+
+std::istream& readBracedStringUnguarded(std::istream& in, std::string& text) {
+    if (!skipBlanksUnguarded(in)) {
         in.setstate(std::ios::failbit);
         return in;
     }
-    if (in.rdbuf()->sgetc() != '{') return readWord(in, text);
+    if (in.rdbuf()->sgetc() != '{') return readWordUnguarded(in, text);
     typedef std::char_traits<char> Traits;
     std::streambuf* source = in.rdbuf();
     source->sbumpc();
@@ -216,7 +236,7 @@ std::istream& readBracedString(std::istream& in, std::string& text) {
     return in;
 }
 
-bool skipBlanks(std::istream& in) {
+bool skipBlanksUnguarded(std::istream& in) {
     if (!in.good()) {
         in.setstate(std::ios::failbit);
         return false;
@@ -234,8 +254,8 @@ bool skipBlanks(std::istream& in) {
     }
 }
 
-std::istream& readWord(std::istream& in, std::string& word) {
-    if (!skipBlanks(in)) {
+std::istream& readWordUnguarded(std::istream& in, std::string& word) {
+    if (!skipBlanksUnguarded(in)) {
         in.setstate(std::ios::failbit);
         return in;
     }
@@ -254,13 +274,31 @@ std::istream& readWord(std::istream& in, std::string& word) {
     }
 }
 
-std::istream& readChar(std::istream& in, char& c) {
-    if (!skipBlanks(in)) {
+std::istream& readCharUnguarded(std::istream& in, char& c) {
+    if (!skipBlanksUnguarded(in)) {
         in.setstate(std::ios::failbit);
         return in;
     }
     c = std::char_traits<char>::to_char_type(in.rdbuf()->sbumpc());
     return in;
+}
+
+}  // namespace
+
+std::istream& readBracedString(std::istream& in, std::string& text) {
+    return guardedRead(in, [&]() -> std::istream& { return readBracedStringUnguarded(in, text); }, in);
+}
+
+bool skipBlanks(std::istream& in) {
+    return guardedRead(in, [&] { return skipBlanksUnguarded(in); }, false);
+}
+
+std::istream& readWord(std::istream& in, std::string& word) {
+    return guardedRead(in, [&]() -> std::istream& { return readWordUnguarded(in, word); }, in);
+}
+
+std::istream& readChar(std::istream& in, char& c) {
+    return guardedRead(in, [&]() -> std::istream& { return readCharUnguarded(in, c); }, in);
 }
 
 std::istream& skipToChar(std::istream& in, char c, bool consume) {

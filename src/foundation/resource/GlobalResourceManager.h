@@ -56,5 +56,14 @@ private:
     std::unique_ptr<ResourceMap> maps[resourceTypeCount];
 };
 
+// The registered manager's resource of that type and name as the class T;
+// empty when there is no manager, no such resource or one of another class.
+template <typename T>
+std::shared_ptr<const T> findResourceAs(int typeId, const std::string& name) {
+    const GlobalResourceManager* manager = GlobalResourceManager::getInstance();
+    if (!manager) return std::shared_ptr<const T>();
+    return std::dynamic_pointer_cast<const T>(manager->getResource(typeId, name));
+}
+
 }  // namespace Resource
 }  // namespace Project

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 
 namespace Project {
@@ -39,7 +40,8 @@ void parseRootedResourceList(std::istream& in, const std::string& listFolder, co
     while (readName(in, name)) {
         std::shared_ptr<SerializableResource> resource = makeResource(name);
         if (!resource) return;
-        std::ifstream file(rootedResourcePath(listFolder, directoryRoot, name, fileExtension));
+        std::ifstream file;
+        Misc::openReadableFile(file, rootedResourcePath(listFolder, directoryRoot, name, fileExtension));
         if (file.is_open()) resource->read(file, listFolder);
         parsed.add(resource);
     }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/ResourceListReader.h"
 #include "foundation/resource/ResourceTypeRegistry.h"
@@ -59,14 +60,16 @@ void ResourceMap::revertAppended() {
 
 bool ResourceMap::loadList(const std::string& listPath, bool append) {
     if (!findResourceParser(type)) return false;
-    std::ifstream file(listPath);
+    std::ifstream file;
+    Misc::openReadableFile(file, listPath);
     if (!file.is_open()) return false;
     return readList(file, Misc::directoryOfPath(listPath), append);
 }
 
 bool ResourceMap::loadListWithRoot(const std::string& listPath, const std::string& directoryRoot, bool append) {
     if (!resourceTypeHasRoot(type) || !findResourceParser(type)) return false;
-    std::ifstream file(listPath);
+    std::ifstream file;
+    Misc::openReadableFile(file, listPath);
     if (!file.is_open()) return false;
     return readListWithRoot(file, Misc::directoryOfPath(listPath), directoryRoot, append);
 }

@@ -1,10 +1,13 @@
 #include "foundation/setting/SettingFile.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
 #include "foundation/misc/AtomicFileWriter.h"
+#include "foundation/misc/FileProblemReport.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 
 namespace Project {
@@ -14,19 +17,28 @@ namespace fs = std::filesystem;
 
 // Reads a whole settings file into text, a carriage return before a line feed
 // counted as part of the line end. False for anything but a readable regular
-// file of at most maxBytes (a device or FIFO could be read without end).
-static bool readFileText(const std::string& path, std::size_t maxBytes, std::string& text) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || ec) return false;
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file) return false;
+// file of at most maxBytes (a device or FIFO could be read without end), with
+// the reason in a few words.
+static bool readFileText(const std::string& path, std::size_t maxBytes, std::string& text, std::string& reason) {
+    std::ifstream file;
+    if (!Misc::openReadableFile(file, path, std::ios::binary)) {
+        reason = Misc::unreadableReason(path);
+        if (reason.empty()) reason = "cannot be opened";
+        return false;
+    }
     std::string raw;
     char buffer[4096];
     while (file.read(buffer, sizeof(buffer)) || file.gcount() > 0) {
         raw.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (raw.size() > maxBytes) return false;
+        if (raw.size() > maxBytes) {
+            reason = "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB";
+            return false;
+        }
     }
-    if (file.bad()) return false;
+    if (file.bad()) {
+        reason = "a read error";
+        return false;
+    }
     text.clear();
     text.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -58,31 +70,46 @@ static bool isPlainWord(const std::string& text) {
 
 SettingFile::SettingFile() {}
 
-bool SettingFile::load(const std::string& path) {
+bool SettingFile::load(const std::string& path, bool reportProblems) {
     IncludeChain chain;
-    return loadIncluded(path, chain);
+    chain.reportProblems = reportProblems;
+    return loadIncluded(path, chain, nullptr, std::string());
 }
 
-bool SettingFile::loadIncluded(const std::string& path, IncludeChain& chain) {
-    if (static_cast<int>(chain.open.size()) >= MaxIncludeDepth) return false;
-    if (chain.filesRead >= MaxFilesPerLoad) return false;
-    // A file that includes itself, directly or through others, is read once
-    // on each include path: the repeated include line is passed over.
-    if (isBeingRead(path, chain.open)) return false;
+bool SettingFile::loadIncluded(const std::string& path, IncludeChain& chain, Misc::FileProblemReport* includer,
+                               const std::string& includeName) {
+    std::string reason;
     std::string text;
-    if (!readFileText(path, MaxFileBytes, text)) return false;
-    ++chain.filesRead;
-    std::istringstream in(text);
-    chain.open.push_back(fs::path(path));
-    readEntries(in, Misc::directoryOfPath(path), chain);
-    chain.open.pop_back();
-    return true;
+    if (static_cast<int>(chain.open.size()) >= MaxIncludeDepth) {
+        reason = "includes nest deeper than " + std::to_string(MaxIncludeDepth);
+    } else if (chain.filesRead >= MaxFilesPerLoad) {
+        reason = "more than " + std::to_string(MaxFilesPerLoad) + " files in one load";
+    } else if (isBeingRead(path, chain.open)) {
+        // A file that includes itself, directly or through others, is read
+        // once on each include path: the repeated include line is passed over.
+        reason = "already being read (it includes itself)";
+    } else if (readFileText(path, MaxFileBytes, text, reason)) {
+        ++chain.filesRead;
+        std::istringstream in(text);
+        chain.open.push_back(fs::path(path));
+        std::unique_ptr<Misc::FileProblemReport> report;
+        if (chain.reportProblems) report = std::make_unique<Misc::FileProblemReport>(path);
+        readEntries(in, Misc::directoryOfPath(path), chain, report.get());
+        chain.open.pop_back();
+        return true;
+    }
+    if (includer) {
+        includer->add("include {" + includeName + "}", "skipped: " + reason);
+    } else if (chain.reportProblems && reason != "missing") {
+        Misc::FileProblemReport(path).add(std::string(), "not read: " + reason);
+    }
+    return false;
 }
 
 // Entries are applied in reading order, an include at the place of its line,
 // so a later entry overrides an earlier one wherever each came from.
 void SettingFile::readEntries(std::istream& in, const std::string& directory,
-                              IncludeChain& chain) {
+                              IncludeChain& chain, Misc::FileProblemReport* report) {
     std::string word;
     while (in >> word) {
         if (word[0] == '#') {
@@ -90,12 +117,17 @@ void SettingFile::readEntries(std::istream& in, const std::string& directory,
         } else if (word == "include") {
             std::string name;
             if (Misc::readBracedString(in, name)) {
-                loadIncluded(Misc::joinPath(directory, name), chain);
+                loadIncluded(Misc::joinPath(directory, name), chain, report, name);
+            } else if (report) {
+                report->add("include", "no file name follows it");
             }
         } else {
             // The key's '=' may lie further on, even on a later line.
             Misc::skipToChar(in, '=', true);
-            if (in.fail()) return;
+            if (in.fail()) {
+                if (report) report->add(word, "no \"=\" follows it, so it has no value");
+                return;
+            }
             // An '=' at the very end stores the empty text.
             std::string value;
             Misc::readBracedString(in, value);

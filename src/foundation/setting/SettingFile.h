@@ -12,6 +12,9 @@
 #include "foundation/setting/SettingValue.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}  // namespace Misc
 namespace Setting {
 
 // A store of settings, key to value, with the reader and the writer of the
@@ -37,8 +40,11 @@ public:
     SettingFile& operator=(const SettingFile&) = delete;
 
     // Reads the file with its include lines into the store. False when the
-    // file cannot be read; the store is then unchanged.
-    bool load(const std::string& path);
+    // file cannot be read; the store is then unchanged. With reportProblems,
+    // what is skipped (an include that cannot be read, a key without a
+    // value) is told on stderr for the file it is in, as is a file that
+    // exists but cannot be read; a missing file is for the caller to judge.
+    bool load(const std::string& path, bool reportProblems = false);
     // Overwrites the stored value in place, or stores a new shared copy.
     void set(const std::string& key, const SettingValue& value);
     // A handle on the stored value, or on a fresh unset value of no store.
@@ -57,10 +63,15 @@ private:
     struct IncludeChain {
         std::vector<std::filesystem::path> open;
         int filesRead = 0;
+        bool reportProblems = false;
     };
 
-    bool loadIncluded(const std::string& path, IncludeChain& chain);
-    void readEntries(std::istream& in, const std::string& directory, IncludeChain& chain);
+    // includer is the report of the file whose include line names path
+    // (null for the outermost file or when nothing is reported).
+    bool loadIncluded(const std::string& path, IncludeChain& chain, Misc::FileProblemReport* includer,
+                      const std::string& includeName);
+    void readEntries(std::istream& in, const std::string& directory, IncludeChain& chain,
+                     Misc::FileProblemReport* report);
 
     std::map<std::string, std::shared_ptr<SettingValue>> entries;
 };

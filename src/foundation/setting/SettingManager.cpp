@@ -3,11 +3,11 @@
 namespace Project {
 namespace Setting {
 
-SettingManager::SettingManager(const std::string& fileName) { store.load(fileName); }
+SettingManager::SettingManager(const std::string& fileName) { store.load(fileName, true); }
 
 SettingManager::~SettingManager() {}
 
-bool SettingManager::loadFile(const std::string& fileName) { return store.load(fileName); }
+bool SettingManager::loadFile(const std::string& fileName) { return store.load(fileName, true); }
 
 bool SettingManager::has(const std::string& key) const { return store.has(key); }
 

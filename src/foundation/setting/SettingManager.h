@@ -26,6 +26,8 @@ public:
 
     // False when the file cannot be read (the store is then unchanged). Keys
     // in the file take their new values in place; all others keep theirs.
+    // These files are the player's to edit: what of them is skipped, or a
+    // file that exists but cannot be read, is told on stderr.
     bool loadFile(const std::string& fileName);
     bool has(const std::string& key) const;
     // Shares the stored value, so the handle sees later changes of the key; an

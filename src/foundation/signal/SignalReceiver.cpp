@@ -1,5 +1,6 @@
 #include "foundation/signal/SignalReceiver.h"
 
+#include "foundation/signal/SignalPass.h"
 #include "foundation/signal/SignalSender.h"
 
 namespace Project {
@@ -13,6 +14,18 @@ SignalReceiver::~SignalReceiver() {
         if (sender) sender->receivers.remove(this);
     }
     senders.clear();
+}
+
+bool SignalReceiver::isSignalOn() const {
+    SignalPass pass;
+    if (!pass.isWithinDepth()) return false;
+    for (auto position = senders.begin(); position != senders.end(); ++position) {
+        // A sender whose destruction has begun can no longer be locked; it is
+        // about to leave the table and counts as off.
+        std::shared_ptr<SignalSender> sender = position->second.lock();
+        if (sender && sender->isSignalOnFor(*this)) return true;
+    }
+    return false;
 }
 
 bool SignalReceiver::hasSenders() const { return !senders.isEmpty(); }

@@ -27,6 +27,11 @@ public:
     // Leaves every connected sender.
     virtual ~SignalReceiver();
 
+    // True when at least one connected sender answers isSignalOnFor(this)
+    // with true, asking them in the table's order and stopping at the first
+    // that does; false without senders. Opens a signal pass (SignalPass.h)
+    // when none is open.
+    bool isSignalOn() const;
     bool hasSenders() const;
     std::uint32_t getSenderCount() const;
     bool isConnectedTo(const SignalSender& sender) const;

@@ -20,6 +20,20 @@ bool SignalSlotListener::addSlot(const std::string& name) {
     return slots.add(name, slot);
 }
 
+bool SignalSlotListener::isSlotOn(const std::string& name) const {
+    const ReceiverSlot* slot = slots.getPointer(name);
+    return slot && slot->receiver->isSignalOn();
+}
+
+void SignalSlotListener::updateSlots() {
+    for (auto position = slots.begin(); position != slots.end(); ++position) {
+        ReceiverSlot& slot = position->second;
+        const bool previous = slot.lastOn;
+        slot.lastOn = slot.receiver->isSignalOn();
+        if (!previous && slot.lastOn) onSlotSignal(position->first);
+    }
+}
+
 Iterator::Iterator<SignalSlotListener::SlotEntry> SignalSlotListener::getSlots() const { return slots.getIterator(); }
 
 std::shared_ptr<SignalReceiver> SignalSlotListener::getSlotReceiver(const std::string& name) const {

@@ -15,7 +15,8 @@ class SignalReceiver;
 // An object with several named inputs ("set", "clear", "toggle", ...): each
 // slot owns a receiver of its own, to which senders connect like to any
 // other receiver. Names are kept exactly as given; the level loader matches
-// them without regard to case.
+// them without regard to case. A slot reports the rising edges of its input,
+// sampled once per step by its owner (updateSlots), and its live state.
 class SignalSlotListener {
 public:
     struct ReceiverSlot {
@@ -39,6 +40,15 @@ public:
     // A new slot with a new receiver under the exact name; false, and the
     // existing slot stays, when the name is taken.
     bool addSlot(const std::string& name);
+    // The live state of the named slot (its receiver asked now, not the last
+    // sample); false when there is no slot of that exact name.
+    bool isSlotOn(const std::string& name) const;
+    // Samples every slot in name order and calls onSlotSignal with the name
+    // as stored for each slot that is on now and was off at its previous
+    // sample (a new slot counts as off, so a slot already on fires at its
+    // first sample). The owner calls it once per world step from its own
+    // update; nothing else samples the slots.
+    void updateSlots();
     // The slots in byte-wise name order.
     Iterator::Iterator<SlotEntry> getSlots() const;
     // The named slot's receiver; empty when there is no slot of that exact name.

@@ -13,7 +13,6 @@
 #include "graphics/gui/BoxLayout.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/TextureRowSequenceWidget.h"
-#include "graphics/texture/TextureRowSequence.h"
 
 namespace Project {
 namespace TWGame {
@@ -31,14 +30,6 @@ std::shared_ptr<GUI::TextureRowSequenceWidget> makeButton(const std::string& nam
     widget->setEnabled(true);
     widget->setHorizontalAlignment(GUI::GUIItem::alignLeft);
     return widget;
-}
-
-// Replaces the widget's text and fits its box to the new text, so that the
-// box the mouse is tested against is the one shown.
-void relabel(GUI::TextureRowSequenceWidget& widget, const std::string& text, const Text::TextStyle& style) {
-    if (widget.getSequence()) widget.getSequence()->clearItems();
-    widget.setText(text, style);
-    widget.placeChildren();
 }
 
 void clearSettingIf(Setting::SettingManager& settings, const char* key, const std::string& value) {
@@ -152,7 +143,8 @@ std::string FileSelectPageHandler::fileLabel(int slot) const {
     std::string label = "File " + std::to_string(slot + 1) + ": ";
     Setting::SettingFile file;
     // A missing or unreadable file leaves the store empty: the slot is empty.
-    file.load(Misc::joinPath(userFileDirectory, filePreferencesName(slot)));
+    // Without a user-file directory no slot has a file.
+    if (!userFileDirectory.empty()) file.load(Misc::joinPath(userFileDirectory, filePreferencesName(slot)));
     if (!file.has(progressKey)) return label + "Empty";
     int progress = file.get(progressKey).getInt();
     // A negative progress opens no more than a fresh file: the first level is next.
@@ -164,7 +156,7 @@ std::string FileSelectPageHandler::fileLabel(int slot) const {
 
 void FileSelectPageHandler::setFileLabel(int slot) {
     if (slot < 0 || slot >= slotCount || !fileButtons[slot]) return;
-    relabel(*fileButtons[slot], fileLabel(slot), saveFileStyle);
+    fileButtons[slot]->replaceText(fileLabel(slot), saveFileStyle);
 }
 
 void FileSelectPageHandler::refreshFileLabels() {
@@ -174,7 +166,7 @@ void FileSelectPageHandler::refreshFileLabels() {
 void FileSelectPageHandler::setDeleteLabel(int slot) {
     if (slot < 0 || slot >= slotCount || !deleteButtons[slot]) return;
     const char* text = slot == pendingDelete ? "<c f1,0,0,1>Confirm</c>" : "Delete";
-    relabel(*deleteButtons[slot], text, saveFileStyle);
+    deleteButtons[slot]->replaceText(text, saveFileStyle);
 }
 
 void FileSelectPageHandler::cancelDelete() {
@@ -189,9 +181,13 @@ void FileSelectPageHandler::deleteSaveFile(int slot) {
     const std::string preferences = filePreferencesName(slot);
     const std::string mapping = fileInputMappingName(slot);
     std::error_code error;
-    // A file that is not there needs no removing; one that cannot be removed stays.
-    std::filesystem::remove(Misc::joinPath(userFileDirectory, preferences), error);
-    std::filesystem::remove(Misc::joinPath(userFileDirectory, mapping), error);
+    // A file that is not there needs no removing; one that cannot be removed
+    // stays. Without a user-file directory there is nothing of a slot to
+    // remove (a bare name would point into the working directory).
+    if (!userFileDirectory.empty()) {
+        std::filesystem::remove(Misc::joinPath(userFileDirectory, preferences), error);
+        std::filesystem::remove(Misc::joinPath(userFileDirectory, mapping), error);
+    }
     // The deleted slot must not be written back when the preferences are next saved.
     Setting::SettingManager* settings = Setting::SettingManager::getInstance();
     if (settings) {

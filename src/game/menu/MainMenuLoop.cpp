@@ -7,12 +7,17 @@
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/ScreenSize.h"
 #include "foundation/math/Color.h"
+#include "game/menu/CreditsPageHandler.h"
+#include "game/menu/CustomLevelSelectPageHandler.h"
+#include "game/menu/EndSequencePageHandler.h"
 #include "game/menu/FileSelectPageHandler.h"
 #include "game/menu/MainMenuBackgroundPageHandler.h"
 #include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MainMenuSettingPageHandler.h"
 #include "game/menu/StoryLevelSelectPageManager.h"
 #include "game/menu/TitleScreenPageHandler.h"
 #include "game/play/GlobalBGMManager.h"
+#include "game/play/GlobalLevelManager.h"
 #include "graphics/opengl/ColorGL.h"
 
 namespace Project {
@@ -30,9 +35,17 @@ std::shared_ptr<MainMenuPageHandler> MainMenuLoop::createPage(int page) {
             return std::make_shared<FileSelectPageHandler>(*this);
         case storyLevelSelectPage:
             return std::make_shared<StoryLevelSelectPageManager>(*this);
+        case userLevelSelectPage:
+            return std::make_shared<CustomLevelSelectPageHandler>(GlobalLevelManager::userSource, *this);
+        case extraLevelSelectPage:
+            return std::make_shared<CustomLevelSelectPageHandler>(GlobalLevelManager::extraSource, *this);
+        case creditsPage:
+            return std::make_shared<CreditsPageHandler>(*this);
+        case endSequencePage:
+            return std::make_shared<EndSequencePageHandler>(*this);
+        case settingsPage:
+            return std::make_shared<MainMenuSettingPageHandler>(*this);
         default:
-            // Pages not built into this version stay empty: showing one
-            // shows only the background.
             return nullptr;
     }
 }

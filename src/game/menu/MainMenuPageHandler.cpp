@@ -10,6 +10,7 @@
 #include "game/play/GlobalGUIAudio.h"
 #include "graphics/gui/GUIItem.h"
 #include "graphics/gui/GUIPageHost.h"
+#include "graphics/gui/TextureRowSequenceWidget.h"
 #include "graphics/text/Font.h"
 #include "graphics/texture/Sprite.h"
 #include "graphics/texture/TextureObject.h"
@@ -46,10 +47,7 @@ Spatial::AlignedBox2D MainMenuPageHandler::layoutBox(double widthFraction, doubl
 
 bool MainMenuPageHandler::placeItem(const std::string& name, const Spatial::AlignedBox2D& box) const {
     GUI::GUIPageHost* host = getHost();
-    std::shared_ptr<GUI::GUIItem> item = host ? host->getItem(name) : nullptr;
-    if (!item) return false;
-    item->setBounds(box);
-    return true;
+    return host && host->placeItem(name, box);
 }
 
 Text::TextStyle menuTextStyle(const std::string& fontSettingKey) {
@@ -60,6 +58,15 @@ Text::TextStyle menuTextStyle(const std::string& fontSettingKey) {
     std::shared_ptr<const Text::Font> font =
         std::dynamic_pointer_cast<const Text::Font>(resources->getResource(Resource::fontType, fontName));
     return font ? Text::TextStyle(font, 0) : Text::TextStyle(0);
+}
+
+std::shared_ptr<GUI::TextureRowSequenceWidget> makeMenuText(const std::string& name, GUI::GUIPageHost* host,
+                                                            const std::string& text, const Text::TextStyle& style,
+                                                            bool clickable) {
+    auto widget = std::make_shared<GUI::TextureRowSequenceWidget>(name, host);
+    widget->setEnabled(clickable);
+    widget->setText(text, style);
+    return widget;
 }
 
 std::shared_ptr<Texture::TextureObject> menuSpriteTexture(const std::string& spriteName) {

@@ -8,6 +8,10 @@
 #include "graphics/text/TextStyle.h"
 
 namespace Project {
+namespace GUI {
+class GUIPageHost;
+class TextureRowSequenceWidget;
+}  // namespace GUI
 namespace Texture {
 class TextureObject;
 }
@@ -55,6 +59,12 @@ private:
 // The normal style of the font resource that the setting names; no font when
 // the setting or the resource is missing.
 Text::TextStyle menuTextStyle(const std::string& fontSettingKey);
+
+// A text widget of a menu or pause page showing the text in the style;
+// clickable makes it a button.
+std::shared_ptr<GUI::TextureRowSequenceWidget> makeMenuText(const std::string& name, GUI::GUIPageHost* host,
+                                                            const std::string& text, const Text::TextStyle& style,
+                                                            bool clickable);
 
 // The texture of a sprite resource, loaded now: a picture widget that fits a
 // texture to its box needs the texture's size when it is laid out. Empty when

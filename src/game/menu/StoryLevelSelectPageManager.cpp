@@ -18,6 +18,7 @@ namespace TWGame {
 namespace {
 
 const char* const levelButtonPrefix = "levelButton";
+const char* const customLevelButtonPrefix = "customLevel";
 
 double settingDouble(const std::string& key) {
     return Setting::findSetting(key).getDouble();
@@ -48,6 +49,12 @@ void StoryLevelSelectPageManager::build() {
     const Text::TextStyle navStyle = menuTextStyle("mainMenu.navButtonFont");
     auto nav = std::make_shared<GUI::BoxLayout>("navButtonLayout", GUI::BoxLayout::vertical);
     nav->setSpacing(0.0);
+    // The custom level pages are reached from here, one button for each source.
+    for (int source = GlobalLevelManager::sourceCount - 1; source >= 0; --source) {
+        nav->addItem(makeNavButton(customLevelButtonPrefix + std::to_string(source), levelSourceName(source) + " Levels",
+                                   host, navStyle),
+                     1.0);
+    }
     nav->addItem(makeNavButton("settings", "Settings", host, navStyle), 1.0);
     nav->addItem(makeNavButton("titleScreen", "Title Screen", host, navStyle), 1.0);
     host->addItem(nav);
@@ -90,6 +97,12 @@ void StoryLevelSelectPageManager::onButtonClicked(GUI::ClickableWidget& widget) 
     if (widget.getName() == "settings") {
         getOwner().showPage(MainMenuLoop::settingsPage);
         return;
+    }
+    for (int source = 0; source < GlobalLevelManager::sourceCount; ++source) {
+        if (widget.getName() == customLevelButtonPrefix + std::to_string(source)) {
+            getOwner().showPage(MainMenuLoop::sourcePage(source));
+            return;
+        }
     }
     GlobalLevelManager* levels = GlobalLevelManager::getInstance();
     if (!levels || shownFloor < 0) return;

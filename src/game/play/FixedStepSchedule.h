@@ -24,7 +24,8 @@ public:
     };
 
     // maxStepTime in ms of game time before scaling: the step is that time
-    // multiplied by the time scale when the scale is not exactly 1.
+    // multiplied by the time scale when the scale is not exactly 1. A step of
+    // 0 ms or less runs no steps at all; maxSteps is clamped to 0..100.
     FixedStepSchedule(const Timing::Time& maxStepTime, double timeScale, std::int32_t maxSteps);
 
     // From "world.maxWorldTimestep" (ms, default 17), "world.timeScale"

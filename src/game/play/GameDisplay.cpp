@@ -7,6 +7,9 @@
 #include "foundation/resource/ResourcePathArray.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
+#include "player/CameraController.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerControl.h"
 
 namespace Project {
 namespace TWGame {
@@ -20,6 +23,7 @@ const double defaultViewHeight = 800.0;
 
 GameDisplay::GameDisplay()
     : camera(std::make_shared<OpenGL::Camera2D>()),
+      cameraController(std::make_shared<TWPlayer::CameraController>(camera)),
       viewport(std::make_shared<OpenGL::Viewport>(0, 0, 800, 600)),
       forcedViewHeight(defaultViewHeight),
       viewHeightForced(false),
@@ -48,7 +52,9 @@ void GameDisplay::readViewHeights() {
 
 double GameDisplay::getTargetViewHeight() const {
     if (viewHeightForced && forcedViewHeight > 0.0) return forcedViewHeight;
-    // The player's zoom-out comes next; without a player there is none.
+    std::shared_ptr<TWPlayer::PlayerControl> control =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
+    if (control && control->isZoomingOut()) return zoomOutViewHeight.getDouble();
     if (viewHeights.isEmpty()) return defaultViewHeight;
     std::uint32_t index = static_cast<std::uint32_t>(viewAreaIndex.getInt());
     return viewHeights.get(index % viewHeights.size());
@@ -76,8 +82,19 @@ void GameDisplay::update(const Timing::Time& elapsed) {
     camera->setSize(aspect * height, height);
 }
 
+void GameDisplay::setViewHeightForced(bool forced) {
+    viewHeightForced = forced;
+    cameraController->setViewHeightForced(forced);
+}
+
+void GameDisplay::setMouseLookFactor(double factor) {
+    mouseLookFactor = factor;
+    cameraController->setMouseLookFactor(factor);
+}
+
 void GameDisplay::reset() {
-    viewHeightForced = false;
+    cameraController->resetState();
+    setViewHeightForced(false);
     forcedViewHeight = defaultViewHeight;
 }
 

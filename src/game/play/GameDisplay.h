@@ -11,10 +11,14 @@
 #include "graphics/opengl/Viewport.h"
 
 namespace Project {
+namespace TWPlayer {
+class CameraController;
+}  // namespace TWPlayer
+
 namespace TWGame {
 
-// How much of the level the screen shows. Owns the game's camera and the
-// viewport and sets the camera's view size from the selectable view heights,
+// How much of the level the screen shows. Owns the game's camera, the
+// controller that makes it follow the player, and the viewport, and sets the camera's view size from the selectable view heights,
 // or from a height a level trigger forces, changing it gradually. Also turns
 // lengths between world units and screen pixels.
 //
@@ -33,17 +37,20 @@ public:
 
     const std::shared_ptr<OpenGL::Camera2D>& getCamera() const { return camera; }
     const std::shared_ptr<OpenGL::Viewport>& getViewport() const { return viewport; }
+    const std::shared_ptr<TWPlayer::CameraController>& getCameraController() const { return cameraController; }
 
-    void setViewHeightForced(bool forced) { viewHeightForced = forced; }
+    // The camera controller is told of the forcing and the look factor too.
+    void setViewHeightForced(bool forced);
     bool isViewHeightForced() const { return viewHeightForced; }
     void setForcedViewHeight(double height) { forcedViewHeight = height; }
     double getForcedViewHeight() const { return forcedViewHeight; }
-    void setMouseLookFactor(double factor) { mouseLookFactor = factor; }
+    void setMouseLookFactor(double factor);
     double getMouseLookFactor() const { return mouseLookFactor; }
 
     const Container::Vector<double>& getViewHeights() const { return viewHeights; }
 
-    // World units: a forced height above 0, else the selected view height
+    // World units: a forced height above 0, else "camera.zoomOutViewHeight"
+    // while the player zooms out, else the selected view height
     // ("camera.viewAreaIndex" modulo the list's size), else 800.
     double getTargetViewHeight() const;
     // Width over height of the viewport; 1 for a viewport without height.
@@ -55,7 +62,8 @@ public:
     // units per second) for the frame's stepped time; the width always
     // follows the aspect ratio.
     void update(const Timing::Time& elapsed);
-    // At a level start: nothing forced, the forced height back to 800.
+    // At a level start: the camera controller locks on the player again,
+    // nothing forced, the forced height back to 800.
     void reset();
 
     double worldToPixels(double length) const;
@@ -65,6 +73,7 @@ private:
     void readViewHeights();
 
     std::shared_ptr<OpenGL::Camera2D> camera;
+    std::shared_ptr<TWPlayer::CameraController> cameraController;
     std::shared_ptr<OpenGL::Viewport> viewport;
     Container::Vector<double> viewHeights;
     double forcedViewHeight;

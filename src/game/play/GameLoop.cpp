@@ -14,6 +14,8 @@
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/iterator/Iterator.h"
 #include "foundation/misc/AtomicFileWriter.h"
+#include "foundation/misc/FileProblemReport.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/property/ColorProperty.h"
 #include "foundation/property/DoubleProperty.h"
@@ -21,9 +23,11 @@
 #include "foundation/property/StringProperty.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
+#include "game/menu/PauseMenu.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
+#include "game/play/GlobalMessageManager.h"
 #include "game/play/LevelOutline.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionLayers.h"
@@ -39,6 +43,9 @@
 #include "level/parser/TWMapParser.h"
 #include "weapon/effect/BGLightManager.h"
 #include "weapon/effect/BGLightRenderer.h"
+#include "player/CameraController.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerControl.h"
 
 
 namespace Project {
@@ -79,6 +86,7 @@ public:
 GameLoop::GameLoop()
     : schedule(FixedStepSchedule::fromSettings()),
       levelBounds(Math::Vector2(), Math::Vector2()),
+      pauseMenu(new PauseMenu()),
       paused(false),
       replayMode(0),
       backgroundColor(0.0f, 0.0f, 0.0f, 1.0f),
@@ -86,6 +94,8 @@ GameLoop::GameLoop()
       fadeTarget(0.0f),
       levelEndPending(false) {
     createWorld();
+    createPlayerManager();
+    createMessageManager();
     createDisplay();
     createLighting();
     createBackgroundLights();
@@ -103,6 +113,17 @@ void GameLoop::createWorld() {
     World::GameWorld::setInstance(world);
 }
 
+void GameLoop::createPlayerManager() {
+    playerManager = std::make_shared<TWPlayer::GlobalPlayerManager>();
+    TWPlayer::GlobalPlayerManager::setInstance(playerManager);
+}
+
+void GameLoop::createMessageManager() {
+    messageManager = std::make_shared<GlobalMessageManager>();
+    GlobalMessageManager::setInstance(messageManager);
+    MessageSink::setInstance(messageManager);
+}
+
 void GameLoop::createDisplay() {
     display = std::make_shared<GameDisplay>();
     GameDisplay::setInstance(display);
@@ -110,6 +131,7 @@ void GameLoop::createDisplay() {
     applyViewHeight();
     Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
     if (input) input->setScreenPositionMapper(std::weak_ptr<OpenGL::Camera2D>(display->getCamera()));
+    pauseMenu->layoutPages();
 }
 
 void GameLoop::createLighting() {
@@ -138,6 +160,7 @@ void GameLoop::onTrigger(Event::TriggerType trigger) {
     if (trigger == Event::DisplayChangedTrigger) {
         resizeViewport();
         applyViewHeight();
+        pauseMenu->layoutPages();
     } else if (trigger == Event::LevelFinishedTrigger) {
         setFadeTarget(1.0f);
         levelEndTime = world->getTime() + Timing::Time(Setting::findSetting("levelEnd.finishDelay").getInt());
@@ -146,20 +169,26 @@ void GameLoop::onTrigger(Event::TriggerType trigger) {
 }
 
 bool GameLoop::loadLevel(const std::string& path) {
-    std::ifstream in(path.c_str());
-    if (!in) return false;
+    Misc::FileProblemReport report(path);
+    std::ifstream in;
+    if (!Misc::openReadableFile(in, path)) {
+        report.add(std::string(), "cannot be read: " + Misc::unreadableReason(path));
+        return false;
+    }
+    // Nothing of the last level's player carries over.
+    playerManager->createPlayerParts();
+    playerManager->getPlayerControl()->setCameraController(display->getCameraController());
     mapPath = path;
     // The level's own resource lists lie beside its map file.
     const std::string levelDirectory = Misc::directoryOfPath(path);
-    parser->readMapData(in, levelDirectory.empty() ? std::string(".") : levelDirectory);
+    parser->readMapData(in, levelDirectory.empty() ? std::string(".") : levelDirectory, &report);
     const Map::MapData& mapData = parser->getMapData();
     backgroundColor = mapData.getBackgroundColor();
     applyMapProperties();
-    loadLevelResourceLists();
+    loadLevelResourceLists(report);
     parser->buildWorld(*world);
-    // Until the player's camera controller follows the player, the camera
-    // looks at the player's start.
-    centreCameraOnStart();
+    playerManager->spawnPlayer(*world);
+    world->addObject(display->getCameraController(), false);
     addParticleLayers();
     parser->reset();
     return true;
@@ -192,19 +221,18 @@ void GameLoop::applyMapProperties() {
     levelBounds = mapData.getBounds();
 }
 
-void GameLoop::loadLevelResourceLists() {
+void GameLoop::loadLevelResourceLists(Misc::FileProblemReport& report) {
     const Map::MapData& mapData = parser->getMapData();
     Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
     if (!resources) return;
     Container::Vector<std::string> lists;
     for (std::uint32_t i = 0; i < mapData.getResourceDirectoryCount(); ++i) {
-        lists.add(mapData.getResourceDirectory(i));
+        const std::string& list = mapData.getResourceDirectory(i);
+        const std::string unreadable = Misc::unreadableReason(list);
+        if (!unreadable.empty()) report.add("resDir {" + list + "}", "cannot be read: " + unreadable);
+        lists.add(list);
     }
     resources->loadLevelLists(lists);
-}
-
-void GameLoop::centreCameraOnStart() {
-    display->getCamera()->setCenter(world->getMarker("playerStart"));
 }
 
 void GameLoop::addParticleLayers() {
@@ -227,6 +255,7 @@ void GameLoop::start() {
     display->reset();
     setFade(1.0f);
     setFadeTarget(0.0f);
+    messageManager->reset();
     applyViewHeight();
 
     // Replays: the recording of this level starts afresh; a replay file set
@@ -234,13 +263,20 @@ void GameLoop::start() {
     inputReplay.reset();
     replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
     if (!replayFile.empty()) {
-        std::ifstream in(replayFile.c_str());
+        Misc::FileProblemReport report(replayFile);
+        std::ifstream in;
         std::string replayMap;
         const TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
         const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
         const std::string levelPath = outline ? outline->path : mapPath;
-        if (in && Misc::readBracedString(in, replayMap) && replayMap == levelPath) {
-            inputReplay.read(in);
+        if (!Misc::openReadableFile(in, replayFile)) {
+            report.add(std::string(), "cannot be read: " + Misc::unreadableReason(replayFile));
+        } else if (!Misc::readBracedString(in, replayMap)) {
+            report.add("level path", "cannot be read");
+        } else if (replayMap != levelPath) {
+            report.add("level path {" + replayMap + "}", "is not the level started, {" + levelPath + "}");
+        } else {
+            if (!inputReplay.read(in)) report.add("input record", "cut short or unreadable: it plays up to there");
             replayMode = 2;
         }
     }
@@ -250,6 +286,7 @@ void GameLoop::start() {
 }
 
 void GameLoop::discardLevel() {
+    playerManager->createPlayerParts();
     world->clear();
 }
 
@@ -283,10 +320,11 @@ bool GameLoop::saveReplay() {
     const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
     const std::string levelName = outline ? outline->name : std::string();
     const std::string levelPath = outline ? outline->path : mapPath;
-    if (!replayDirectory.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(replayDirectory, error);
-    }
+    // No replay directory (the game has nowhere to keep user files): no
+    // replay, rather than one in the working directory.
+    if (replayDirectory.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(replayDirectory, error);
     const std::string path = Misc::joinPath(replayDirectory, replayFileName(levelName));
     return Misc::writeFileAtomically(path, [&](std::ostream& out) {
         Misc::writeBracedString(out, levelPath);
@@ -301,6 +339,7 @@ bool GameLoop::saveReplay() {
 
 void GameLoop::setPaused(bool value) {
     paused = value;
+    if (paused) pauseMenu->showPage(PauseMenu::mainPage);
     applySoundVolume();
 }
 
@@ -333,6 +372,7 @@ void GameLoop::updateFade(const Timing::Time& elapsed) {
 void GameLoop::resizeViewport() {
     display->getViewport()->setWidth(windowWidth());
     display->getViewport()->setHeight(windowHeight());
+    if (messageManager) messageManager->setScreenWidth(windowWidth());
 }
 
 void GameLoop::applyViewHeight() {
@@ -369,7 +409,17 @@ void GameLoop::update(const Timing::Time& frameTime) {
     if (paused) {
         Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
         if (input) input->pollInput();
+        pauseMenu->update(frameTime);
         applyViewHeight();
+        if (pauseMenu->isResumeRequested()) {
+            pauseMenu->setResumeRequested(false);
+            setPaused(false);
+        } else if (pauseMenu->isRestartRequested()) {
+            pauseMenu->setRestartRequested(false);
+            // loadLevel replaces the path it is given.
+            const std::string path = mapPath;
+            if (loadLevel(path)) start();
+        }
         return;
     }
     if (levelEndPending && world->getTime() > levelEndTime) {
@@ -381,6 +431,7 @@ void GameLoop::update(const Timing::Time& frameTime) {
     for (std::int32_t i = 0; i < frame.steps; ++i) runStep(frameTime, frame.stepTime);
 
     updateFade(frame.elapsed);
+    messageManager->update(frame.elapsed);
     display->update(frame.elapsed);
     world->runPhase(World::EffectPhase, frame.elapsed);
     Particle::GlobalParticleManager* particles = Particle::GlobalParticleManager::getInstance();
@@ -416,6 +467,7 @@ void GameLoop::render() {
 
     // The pause menu draws while paused (with the cursor); the HUD otherwise.
     SDL_ShowCursor(paused ? SDL_ENABLE : SDL_DISABLE);
+    if (paused) pauseMenu->render();
 }
 
 void GameLoop::drawBoundaryMask() {

@@ -16,6 +16,9 @@
 #include "graphics/render/RenderView.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}
 namespace World {
 class GameWorld;
 }
@@ -29,10 +32,15 @@ namespace TWRender {
 class BGLightManager;
 class BGLightRenderer;
 }
+namespace TWPlayer {
+class GlobalPlayerManager;
+}
 
 namespace TWGame {
 
 class GameDisplay;
+class GlobalMessageManager;
+class PauseMenu;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
 // world in fixed steps, draws a frame, pauses, fades the screen and ends a
@@ -71,6 +79,7 @@ public:
     // letters, digits and '-' among its first nine characters, then ".rpl".
     static std::string replayFileName(const std::string& levelName);
 
+    // Pausing opens the pause menu on its main page.
     void setPaused(bool paused);
     void setReplayFile(const std::string& path) { replayFile = path; }
     void setReplayDirectory(const std::string& directory) { replayDirectory = directory; }
@@ -96,17 +105,22 @@ public:
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
     TWRender::BGLightRenderer& getBGLightRenderer() { return *bgLightRenderer; }
+    const std::shared_ptr<TWPlayer::GlobalPlayerManager>& getPlayerManager() const { return playerManager; }
+    const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
+    PauseMenu& getPauseMenu() const { return *pauseMenu; }
 
 private:
     void createWorld();
+    void createPlayerManager();
+    void createMessageManager();
     void createDisplay();
     void createLighting();
     void createBackgroundLights();
     void readRenderSettings();
     void applyMapProperties();
-    void loadLevelResourceLists();
+    // A list the level names that cannot be read is told to report.
+    void loadLevelResourceLists(Misc::FileProblemReport& report);
     void addParticleLayers();
-    void centreCameraOnStart();
     void runStep(const Timing::Time& frameTime, const Timing::Time& step);
     void applySoundVolume();
     void drawBoundaryMask();
@@ -115,12 +129,16 @@ private:
     void drawCollisionDebug();
 
     std::shared_ptr<World::GameWorld> world;
+    // After the world, so that the player's parts go while it still stands.
+    std::shared_ptr<TWPlayer::GlobalPlayerManager> playerManager;
     FixedStepSchedule schedule;
+    std::shared_ptr<GlobalMessageManager> messageManager;
     std::shared_ptr<GameDisplay> display;
     std::string mapPath;
     std::unique_ptr<TWMap::TWMapParser> parser;
     Spatial::AlignedBox2D levelBounds;
     std::string musicTrack;
+    std::unique_ptr<PauseMenu> pauseMenu;
     bool paused;
     Input::InputStateReplay inputReplay;
     int replayMode;

@@ -10,6 +10,7 @@
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/RequestMainMenuPageEvent.h"
 #include "foundation/event/RequestStartLevelEvent.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourcePathArray.h"
 #include "foundation/setting/SettingManager.h"
@@ -37,9 +38,8 @@ bool isLevelFile(const std::filesystem::directory_entry& entry) {
 }
 
 bool canOpen(const std::string& path) {
-    if (path.empty()) return false;
-    std::ifstream in(path);
-    return in.is_open();
+    std::ifstream in;
+    return Misc::openReadableFile(in, path);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourcePathArray.h"
@@ -26,7 +27,8 @@ LevelOutline::LevelOutline(int index)
     : index(index), name(untitledName), category(defaultCategory), supported(false) {}
 
 void LevelOutline::readHeader(const std::string& filePath) {
-    std::ifstream in(filePath);
+    std::ifstream in;
+    Misc::openReadableFile(in, filePath);
     if (!in.is_open()) return;
     path = filePath;
     readHeaderFields(in);

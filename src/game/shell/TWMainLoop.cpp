@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,8 @@
 #include "foundation/event/MethodObserver.h"
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/InputMapper.h"
+#include "foundation/misc/FileProblemReport.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourcePathArray.h"
@@ -55,6 +59,27 @@ namespace {
 
 // Screenshots are numbered 0 to 999.
 const int screenshotLimit = 1000;
+
+// The window size a display size of 0 or less falls back to (the one
+// data/config.ini gives), and the largest side taken as it stands.
+const int defaultWindowWidth = 1024;
+const int defaultWindowHeight = 768;
+const int maxWindowSide = 16384;
+
+// The two things the player is told on stderr outside of file problems: why
+// the game cannot start (main says it) and why nothing will be saved.
+void tellPlayer(const std::string& text) { std::cerr << "game: " << text << std::endl; }
+
+// A window side from the settings; nonsense gives the default.
+int windowSide(const std::string& key, int fallback) {
+    Setting::SettingHandle setting = Setting::findSetting(key);
+    const int value = setting.getInt();
+    if (value > 0 && value <= maxWindowSide) return value;
+    // Written back, so that the preferences save a size that works.
+    Setting::SettingManager* manager = Setting::SettingManager::getInstance();
+    if (manager) manager->set(key, Setting::SettingValue(fallback));
+    return fallback;
+}
 
 Setting::SettingManager* settings() {
     return Setting::SettingManager::getInstance();
@@ -110,6 +135,7 @@ TWMainLoop::TWMainLoop()
       audioStarted(false),
       audioDevice(nullptr),
       audioContext(nullptr),
+      userFilesWritable(true),
       settingLookupsLastSecond(0) {
     countSettingLookups();
 }
@@ -199,9 +225,21 @@ void TWMainLoop::releaseManagers() {
 
 void TWMainLoop::setUpUserDirectories() {
     baseDirectory.clear();
-    std::string documents;
-    if (Setting::findSetting("file.useDocumentsDirectory").getBool() &&
-        Platform::getSpecialFolderPath(Platform::documentsFolder, documents)) {
+    userFilesWritable = true;
+    if (Setting::findSetting("file.useDocumentsDirectory").getBool()) {
+        std::string documents;
+        if (!Platform::getSpecialFolderPath(Platform::documentsFolder, documents)) {
+            // Falling back to the working directory would write into the
+            // game's own data folder.
+            userFilesWritable = false;
+            userFileDirectory.clear();
+            screenshotDirectory.clear();
+            userLevelDirectory.clear();
+            replayDirectory.clear();
+            tellPlayer("no documents folder (HOME is not set): preferences, progress, replays and screenshots "
+                       "will not be saved");
+            return;
+        }
         baseDirectory = documents + "/" + settingText("file.gameDocsDirectory");
     }
     userFileDirectory = baseDirectory + settingText("save.userFileDirectory");
@@ -211,13 +249,18 @@ void TWMainLoop::setUpUserDirectories() {
 }
 
 void TWMainLoop::createUserFileDirectory() {
+    if (!userFilesWritable || userFileDirectory.empty()) return;
+    createDirectories(userFileDirectory);
     std::error_code error;
-    if (!userFileDirectory.empty() && !std::filesystem::exists(userFileDirectory, error)) {
-        createDirectories(userFileDirectory);
-    }
+    const bool made = std::filesystem::is_directory(userFileDirectory, error);
+    if (made && access(userFileDirectory.c_str(), W_OK) == 0) return;
+    userFilesWritable = false;
+    tellPlayer("cannot write to \"" + userFileDirectory +
+               "\": preferences, progress, replays and screenshots will not be saved");
 }
 
 bool TWMainLoop::userFilePath(const std::string& key, std::string& path) const {
+    if (!userFilesWritable) return false;
     std::string name = settingText(key);
     if (!isBareFileName(name)) return false;
     path = Misc::joinPath(userFileDirectory, name);
@@ -295,10 +338,17 @@ void TWMainLoop::saveInputMapping() {
 
 // --- Video, GL and audio ---
 
+bool TWMainLoop::failStartup(const std::string& what) {
+    if (startupFailure.empty()) startupFailure = what;
+    return false;
+}
+
 bool TWMainLoop::initVideo() {
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return false;
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+        return failStartup(std::string("SDL did not start (no display?): ") + SDL_GetError());
+    }
     sdlStarted = true;
-    TTF_Init();
+    if (TTF_Init() != 0) return failStartup(std::string("SDL_ttf did not start: ") + TTF_GetError());
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -307,7 +357,7 @@ bool TWMainLoop::initVideo() {
     SDL_WM_SetCaption(settingText("windowTitle").c_str(), nullptr);
 
     std::string iconFile = settingText("iconFile");
-    if (!iconFile.empty()) {
+    if (Misc::isReadableFile(iconFile)) {
         SDL_Surface* icon = IMG_Load(iconFile.c_str());
         if (icon) {
             SDL_WM_SetIcon(icon, nullptr);
@@ -316,15 +366,17 @@ bool TWMainLoop::initVideo() {
     }
 
     fullscreenApplied = fullscreenSetting.getBool();
-    windowWidth = Setting::findSetting("display.width").getInt();
-    windowHeight = Setting::findSetting("display.height").getInt();
+    windowWidth = windowSide("display.width", defaultWindowWidth);
+    windowHeight = windowSide("display.height", defaultWindowHeight);
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info && info->current_w > 0 && info->current_h > 0) {
         desktopWidth = info->current_w;
         desktopHeight = info->current_h;
     }
     // Without a window there is nothing to run in.
-    return setVideoMode();
+    if (setVideoMode()) return true;
+    return failStartup("no window of " + std::to_string(windowWidth) + "x" + std::to_string(windowHeight) +
+                       " could be opened: " + SDL_GetError());
 }
 
 bool TWMainLoop::setVideoMode() {
@@ -345,7 +397,11 @@ bool TWMainLoop::setVideoMode() {
 
 bool TWMainLoop::initGL() {
     glewExperimental = GL_TRUE;
-    if (glewInit() != GLEW_OK) return false;
+    const GLenum status = glewInit();
+    if (status != GLEW_OK) {
+        return failStartup(std::string("OpenGL did not start: ") +
+                           reinterpret_cast<const char*>(glewGetErrorString(status)));
+    }
     applyGLState();
     return true;
 }
@@ -372,9 +428,14 @@ void TWMainLoop::applyGLState() {
 }
 
 bool TWMainLoop::initAudio() {
-    if (!alutInitWithoutContext(nullptr, nullptr)) return false;
+    if (!alutInitWithoutContext(nullptr, nullptr)) {
+        return failStartup(std::string("OpenAL did not start: ") + alutGetErrorString(alutGetError()));
+    }
     audioStarted = true;
-    if (!openAudioDevice()) return false;
+    if (!openAudioDevice()) {
+        return failStartup(std::string("no OpenAL sound device could be opened: ") +
+                           alutGetErrorString(alutGetError()));
+    }
     alDistanceModel(AL_EXPONENT_DISTANCE_CLAMPED);
     return true;
 }
@@ -488,6 +549,10 @@ void TWMainLoop::onTrigger(Event::TriggerType trigger) {
     } else if (trigger == Event::QuitTrigger) {
         quit();
     } else if (trigger == Event::SavePreferencesTrigger) {
+        // The settings pages raise this when they are left: what they changed
+        // in the machine's preferences (the window, the volumes) is written
+        // then too, not only when the game is closed.
+        saveGlobalPreferences();
         savePreferences();
         saveInputMapping();
     } else if (trigger == Event::ReloadPreferencesTrigger) {
@@ -608,6 +673,7 @@ void TWMainLoop::toggleFullscreen() {
 // --- Screenshots and replays ---
 
 bool TWMainLoop::saveScreenshot() {
+    if (!userFilesWritable || screenshotDirectory.empty()) return false;
     createDirectories(screenshotDirectory);
     for (int n = 0; n < screenshotLimit; ++n) {
         std::string path = Misc::joinPath(screenshotDirectory, std::to_string(n) + ".bmp");
@@ -665,10 +731,17 @@ void TWMainLoop::promptReplay() {
 }
 
 void TWMainLoop::startReplay(const std::string& path) {
-    std::ifstream in(path.c_str());
-    if (!in) return;
+    Misc::FileProblemReport report(path);
+    std::ifstream in;
+    if (!Misc::openReadableFile(in, path)) {
+        report.add(std::string(), "cannot be read: " + Misc::unreadableReason(path));
+        return;
+    }
     std::string mapPath;
-    if (!Misc::readBracedString(in, mapPath)) return;
+    if (!Misc::readBracedString(in, mapPath)) {
+        report.add("level path", "cannot be read");
+        return;
+    }
     LevelOutline outline(0);
     outline.path = mapPath;
     outline.name = "Replay";

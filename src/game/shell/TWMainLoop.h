@@ -80,8 +80,8 @@ public:
     void handleEvents() override;
     std::uint32_t getTargetFrameRate() const override { return 60; }
 
-    // 3 back to the menu, 4 quit, 5 save the slot's preferences and the
-    // mapping, 6 reload them.
+    // 3 back to the menu, 4 quit, 5 save the preferences (the machine's and
+    // the slot's) and the mapping, 6 reload the slot's and the mapping.
     void onTrigger(Event::TriggerType trigger) override;
     void onRequestStartLevel(const std::shared_ptr<const Event::RequestStartLevelEvent>& event);
     void onRequestMainMenuPage(const std::shared_ptr<const Event::RequestMainMenuPageEvent>& event);
@@ -100,6 +100,12 @@ public:
     // Once a second by the clock (now), the debug display takes the total of
     // the lookups counted since its last reading and starts it again.
     void readSettingLookups(const Timing::Time& now);
+    // What made initialize fail, in a few words for the player; empty while
+    // nothing failed.
+    const std::string& getStartupFailure() const { return startupFailure; }
+    // False when the game has nowhere to keep user files (no documents
+    // folder, or one it cannot write to): nothing is saved then.
+    bool canWriteUserFiles() const { return userFilesWritable; }
 
     const std::string& getBaseDirectory() const { return baseDirectory; }
     const std::string& getUserFileDirectory() const { return userFileDirectory; }
@@ -108,8 +114,12 @@ public:
     const std::string& getReplayDirectory() const { return replayDirectory; }
 
     // The directories from the settings (documents folder first when
-    // "file.useDocumentsDirectory" is true).
+    // "file.useDocumentsDirectory" is true). Without a documents folder where
+    // one is asked for, every user directory is empty and no user file is
+    // written, rather than falling back to the data folder.
     void setUpUserDirectories();
+    // Makes the user-file directory; when it cannot be made or written to,
+    // user files stay unwritten. Either failure is told once on stderr.
     void createUserFileDirectory();
     void loadGlobalPreferences();
     void saveGlobalPreferences();
@@ -136,6 +146,8 @@ public:
     void quit();
 
 private:
+    // Records what failed for getStartupFailure; gives false.
+    bool failStartup(const std::string& what);
     bool initVideo();
     bool setVideoMode();
     bool initGL();
@@ -185,6 +197,8 @@ private:
     std::shared_ptr<GlobalGUIAudio> guiAudio;
     std::shared_ptr<GlobalBGMManager> bgmManager;
 
+    std::string startupFailure;
+    bool userFilesWritable;
     std::string baseDirectory;
     std::string userFileDirectory;
     std::string screenshotDirectory;

@@ -30,6 +30,8 @@ bool boundsOverlap(const SpatialObject2D& a, const SpatialObject2D& b) {
 }
 
 const std::uint32_t boxVertexCount = 4;
+// The vertices a user edits: min and max.
+const std::uint32_t boxCornerCount = 2;
 
 }  // namespace
 
@@ -234,9 +236,9 @@ Math::RayHit2D AlignedBox2D::castRayOutside(const Math::Ray2D& ray) const {
 
 bool AlignedBox2D::isClockwise() const { return true; }
 
-std::uint32_t AlignedBox2D::getVertexCount() const { return boxVertexCount; }
+std::uint32_t AlignedBox2D::traversalVertexCount() const { return boxVertexCount; }
 
-Vector2 AlignedBox2D::getVertex(std::uint32_t i) const {
+Vector2 AlignedBox2D::traversalVertex(std::uint32_t i) const {
     switch (i) {
         case 1:
             return getCorner(false, true);
@@ -249,20 +251,27 @@ Vector2 AlignedBox2D::getVertex(std::uint32_t i) const {
     }
 }
 
+std::uint32_t AlignedBox2D::editableVertexCount() const { return boxCornerCount; }
+
+Vector2 AlignedBox2D::editableVertex(std::uint32_t i) const {
+    if (i == 0) return min;
+    if (i == 1) return max;
+    return Vector2();
+}
+
+std::uint32_t AlignedBox2D::editableEdgeCount() const { return boxCornerCount; }
+
 void AlignedBox2D::moveVertex(std::uint32_t i, const Vector2& offset) {
-    if (offset.isZero() || i >= boxVertexCount) return;
+    if (offset.isZero() || i >= boxCornerCount) return;
     beginUpdate();
-    // Vertices 0 and 1 lie on the min x edge, 0 and 3 on the min y edge.
-    bool onMinX = i == 0 || i == 1;
-    bool onMinY = i == 0 || i == 3;
-    (onMinX ? min : max).setX((onMinX ? min : max).x() + offset.x());
-    (onMinY ? min : max).setY((onMinY ? min : max).y() + offset.y());
+    (i == 0 ? min : max) += offset;
     endUpdate();
 }
 
 void AlignedBox2D::setVertex(std::uint32_t i, const Vector2& point) {
-    if (i >= boxVertexCount) return;
-    setCorners(point, getVertex((i + 2) % boxVertexCount));
+    if (i >= boxCornerCount) return;
+    const Vector2 other = i == 0 ? max : min;
+    setCorners(point, other);
 }
 
 void AlignedBox2D::setToPoint(const Vector2& p) { setCorners(p, p); }

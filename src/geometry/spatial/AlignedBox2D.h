@@ -17,9 +17,10 @@ namespace Spatial {
 // the next operation that sets both corners.
 //
 // Vertices, clockwise with y up: 0 (minX, minY), 1 (minX, maxY),
-// 2 (maxX, maxY), 3 (maxX, minY); any other index gives vertex 0. Both vertex
-// views list these four (the polygon base answers both with one list), so the
-// two corners that span the box are vertices 0 and 2.
+// 2 (maxX, maxY), 3 (maxX, minY); any other index gives vertex 0. Drawing,
+// collision and every query see these four (VertexSequence, and the calls on
+// the box itself). A user edits the box by its two corners (VertexEditable):
+// 0 min and 1 max.
 class AlignedBox2D : public BaseConvexPolygon2D, public BoundingObject2D {
 public:
     // From two corner points in any order.
@@ -75,12 +76,12 @@ public:
     // The vertex order is clockwise by construction.
     bool isClockwise() const override;
 
-    std::uint32_t getVertexCount() const override;
-    Math::Vector2 getVertex(std::uint32_t i) const override;
-    // Moves the vertex and with it the two edges that meet there; the corners
-    // are not reordered.
+    std::uint32_t traversalVertexCount() const override;
+    Math::Vector2 traversalVertex(std::uint32_t i) const override;
+    // Editable vertex 0 moves min, 1 moves max; the corners are not reordered.
+    // Any other index changes nothing.
     void moveVertex(std::uint32_t i, const Math::Vector2& offset) override;
-    // The box spanned by the point and the opposite vertex.
+    // The box spanned by the point and the other corner.
     void setVertex(std::uint32_t i, const Math::Vector2& point) override;
 
     void setToPoint(const Math::Vector2& p) override;
@@ -90,6 +91,12 @@ public:
     void includeBounds(const SpatialObject2D& shape) override;
     // growBy(amount, amount).
     void grow(double amount) override;
+
+protected:
+    // The two corners; another index gives (0, 0).
+    std::uint32_t editableVertexCount() const override;
+    Math::Vector2 editableVertex(std::uint32_t i) const override;
+    std::uint32_t editableEdgeCount() const override;
 
 private:
     Math::Vector2 min;

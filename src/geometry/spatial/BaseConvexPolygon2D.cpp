@@ -64,24 +64,26 @@ Vector2 BaseConvexPolygon2D::getCenter() const {
 
 Vector2 BaseConvexPolygon2D::getPosition() const { return getVertex(0); }
 
+// Moves, mirrors and turns go through the edited vertices, which are the ones
+// moveVertex and setVertex take.
 void BaseConvexPolygon2D::translate(const Vector2& offset) {
     beginUpdate();
-    for (std::uint32_t i = 0; i < getVertexCount(); ++i) moveVertex(i, offset);
+    for (std::uint32_t i = 0; i < editableVertexCount(); ++i) moveVertex(i, offset);
     endUpdate();
 }
 
 void BaseConvexPolygon2D::mirrorX(double a) {
     beginUpdate();
-    for (std::uint32_t i = 0; i < getVertexCount(); ++i) {
-        setVertex(i, getVertex(i).mirroredHorizontally(a));
+    for (std::uint32_t i = 0; i < editableVertexCount(); ++i) {
+        setVertex(i, editableVertex(i).mirroredHorizontally(a));
     }
     endUpdate();
 }
 
 void BaseConvexPolygon2D::mirrorY(double a) {
     beginUpdate();
-    for (std::uint32_t i = 0; i < getVertexCount(); ++i) {
-        setVertex(i, getVertex(i).mirroredVertically(a));
+    for (std::uint32_t i = 0; i < editableVertexCount(); ++i) {
+        setVertex(i, editableVertex(i).mirroredVertically(a));
     }
     endUpdate();
 }
@@ -249,11 +251,14 @@ bool BaseConvexPolygon2D::isClockwise() const {
     return false;
 }
 
-std::uint32_t BaseConvexPolygon2D::getEdgeCount() const { return getVertexCount(); }
+std::uint32_t BaseConvexPolygon2D::traversalEdgeCount() const { return traversalVertexCount(); }
 
-LineSegment2D BaseConvexPolygon2D::getEdge(std::uint32_t i) const {
-    return VertexSequence::getEdge(i);
-}
+std::uint32_t BaseConvexPolygon2D::editableVertexCount() const { return traversalVertexCount(); }
+
+Vector2 BaseConvexPolygon2D::editableVertex(std::uint32_t i) const { return traversalVertex(i); }
+
+std::uint32_t BaseConvexPolygon2D::editableEdgeCount() const { return traversalEdgeCount(); }
+
 
 Vector2 BaseConvexPolygon2D::pointAtPerimeter(double t) const {
     return VertexSequence::pointAtPerimeter(t);

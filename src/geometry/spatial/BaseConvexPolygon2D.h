@@ -4,8 +4,8 @@
 
 #include "geometry/spatial/PerimeterParameterizable.h"
 #include "geometry/spatial/SpatialObject2D.h"
-#include "geometry/spatial/VertexEditable.h"
-#include "geometry/spatial/VertexSequence.h"
+#include "geometry/spatial/EditableVertexView.h"
+#include "geometry/spatial/TraversalVertexView.h"
 
 namespace Project {
 namespace Spatial {
@@ -22,9 +22,13 @@ namespace Spatial {
 //
 // The geometric operations assume at least one vertex, the area-bearing ones
 // at least three.
+//
+// The geometry runs over the traversal vertices (VertexSequence). The vertices
+// a user edits (VertexEditable) are the same list unless a shape says
+// otherwise: a box is edited by two corners but drawn and collided by four.
 class BaseConvexPolygon2D : public SpatialObject2D,
-                            public VertexEditable,
-                            public VertexSequence,
+                            public EditableVertexView,
+                            public TraversalVertexView,
                             public PerimeterParameterizable {
 public:
     double getMinX() const override;
@@ -59,17 +63,25 @@ public:
     // vertices are collinear.
     virtual bool isClockwise() const;
 
-    // Both vertex interfaces read the same closed list.
-    std::uint32_t getVertexCount() const override = 0;
-    Math::Vector2 getVertex(std::uint32_t i) const override = 0;
-    std::uint32_t getEdgeCount() const override;
-    LineSegment2D getEdge(std::uint32_t i) const override;
+    // Called on the shape itself, the vertices and edges are the traversal
+    // ones: the closed list the geometry runs over.
+    using TraversalVertexView::getVertexCount;
+    using TraversalVertexView::getVertex;
+    using TraversalVertexView::getEdgeCount;
+    using TraversalVertexView::getEdge;
     Math::Vector2 pointAtPerimeter(double t) const override;
 
 protected:
     BaseConvexPolygon2D() = default;
     BaseConvexPolygon2D(const BaseConvexPolygon2D& other) = default;
     BaseConvexPolygon2D& operator=(const BaseConvexPolygon2D& other) = default;
+
+    // The closed list: as many edges as vertices.
+    std::uint32_t traversalEdgeCount() const override;
+    // By default the edited vertices are the traversal ones, with their edges.
+    std::uint32_t editableVertexCount() const override;
+    Math::Vector2 editableVertex(std::uint32_t i) const override;
+    std::uint32_t editableEdgeCount() const override;
 
 private:
     Math::Vector2 edgeEnd(std::uint32_t i) const;

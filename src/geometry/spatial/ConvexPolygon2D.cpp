@@ -51,9 +51,9 @@ std::unique_ptr<SpatialObject2D> ConvexPolygon2D::clone() const {
 
 int ConvexPolygon2D::getType() const { return TypePolygon; }
 
-std::uint32_t ConvexPolygon2D::getVertexCount() const { return vertices.size(); }
+std::uint32_t ConvexPolygon2D::traversalVertexCount() const { return vertices.size(); }
 
-Vector2 ConvexPolygon2D::getVertex(std::uint32_t i) const { return vertices.at(i); }
+Vector2 ConvexPolygon2D::traversalVertex(std::uint32_t i) const { return vertices.at(i); }
 
 void ConvexPolygon2D::moveVertex(std::uint32_t i, const Vector2& offset) { vertices.at(i) += offset; }
 

@@ -33,9 +33,9 @@ public:
     std::unique_ptr<SpatialObject2D> clone() const override;
     int getType() const override;
 
-    std::uint32_t getVertexCount() const override;
+    std::uint32_t traversalVertexCount() const override;
     // i must be below the count.
-    Math::Vector2 getVertex(std::uint32_t i) const override;
+    Math::Vector2 traversalVertex(std::uint32_t i) const override;
     void moveVertex(std::uint32_t i, const Math::Vector2& offset) override;
     void setVertex(std::uint32_t i, const Math::Vector2& point) override;
 

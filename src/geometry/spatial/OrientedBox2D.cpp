@@ -13,6 +13,8 @@ using Math::Vector2;
 namespace {
 
 const std::uint32_t boxVertexCount = 4;
+// The vertices a user edits: the corner and the far corner.
+const std::uint32_t boxCornerCount = 2;
 
 // The unit vector of a direction; +x for the zero vector, which has none.
 Vector2 unitDirection(const Vector2& v) { return v.isZero() ? Vector2(1.0, 0.0) : v.normalized(); }
@@ -222,9 +224,9 @@ int OrientedBox2D::getType() const { return TypeOrientedBox; }
 
 bool OrientedBox2D::isClockwise() const { return true; }
 
-std::uint32_t OrientedBox2D::getVertexCount() const { return boxVertexCount; }
+std::uint32_t OrientedBox2D::traversalVertexCount() const { return boxVertexCount; }
 
-Vector2 OrientedBox2D::getVertex(std::uint32_t i) const {
+Vector2 OrientedBox2D::traversalVertex(std::uint32_t i) const {
     switch (i) {
         case 0:
             return corner;
@@ -237,26 +239,29 @@ Vector2 OrientedBox2D::getVertex(std::uint32_t i) const {
     }
 }
 
+std::uint32_t OrientedBox2D::editableVertexCount() const { return boxCornerCount; }
+
+Vector2 OrientedBox2D::editableVertex(std::uint32_t i) const {
+    if (i == 0) return corner;
+    if (i == 1) return getCorner(true, true);
+    return Vector2();
+}
+
+std::uint32_t OrientedBox2D::editableEdgeCount() const { return boxCornerCount; }
+
 void OrientedBox2D::moveVertex(std::uint32_t i, const Vector2& offset) {
-    if (offset.isZero()) return;
+    if (offset.isZero() || i >= boxCornerCount) return;
     double dx = offset.dot(direction);
     double dy = offset.dot(getSecondAxis());
-    // Vertices 0 and 1 lie on the corner's end of the width, 0 and 3 on the
-    // corner's end of the height: moving them moves the corner and shrinks
-    // the size; the others stretch it.
-    if (i > 3) i = 3;  // as getVertex reads it
-    bool atCornerX = i == 0 || i == 1;
-    bool atCornerY = i == 0 || i == 3;
     beginUpdate();
-    if (atCornerX && atCornerY) {
+    if (i == 0) {
         corner += offset;
-    } else if (atCornerX) {
-        corner += direction * dx;
-    } else if (atCornerY) {
-        corner += getSecondAxis() * dy;
+        setBoxWidth(width - dx);
+        setBoxHeight(height - dy);
+    } else {
+        setBoxWidth(width + dx);
+        setBoxHeight(height + dy);
     }
-    setBoxWidth(atCornerX ? width - dx : width + dx);
-    setBoxHeight(atCornerY ? height - dy : height + dy);
     endUpdate();
 }
 

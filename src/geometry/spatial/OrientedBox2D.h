@@ -20,9 +20,10 @@ namespace Spatial {
 // those of the axis-aligned bounds.
 //
 // Vertices, clockwise: 0 = P, 1 = P + h*u, 2 = P + w*d + h*u, 3 = P + w*d; any
-// index above 3 gives vertex 3. Both vertex views list these four (the polygon
-// base answers both with one list): the corner and the far corner are
-// vertices 0 and 2.
+// index above 3 gives vertex 3. Drawing, collision and every query see these
+// four (VertexSequence, and the calls on the box itself). A user edits the box
+// by two vertices (VertexEditable): 0 the corner P, 1 the far corner
+// P + w*d + h*u.
 //
 // A zero direction cannot be normalised: setDirection ignores it, and a box
 // built with one faces along +x.
@@ -84,10 +85,12 @@ public:
     int getType() const override;
     bool isClockwise() const override;
 
-    std::uint32_t getVertexCount() const override;
-    Math::Vector2 getVertex(std::uint32_t i) const override;
-    // Moves the vertex; the box then spans it and the opposite vertex (sizes
-    // that turn negative flip over through setBoxWidth / setBoxHeight).
+    std::uint32_t traversalVertexCount() const override;
+    Math::Vector2 traversalVertex(std::uint32_t i) const override;
+    // Editable vertex 1 (the far corner) stretches the box by the offset in
+    // its frame; vertex 0 moves the corner and shrinks it by as much, so the
+    // far corner stays. Sizes that turn negative flip over through
+    // setBoxWidth / setBoxHeight. Any other index changes nothing.
     void moveVertex(std::uint32_t i, const Math::Vector2& offset) override;
 
     // The corner becomes the point, the sizes 0; the direction stays.
@@ -103,6 +106,12 @@ public:
     void rotate90Clockwise() override;
     void rotate90() override;
     void rotate180() override;
+
+protected:
+    // The corner and the far corner; another index gives (0, 0).
+    std::uint32_t editableVertexCount() const override;
+    Math::Vector2 editableVertex(std::uint32_t i) const override;
+    std::uint32_t editableEdgeCount() const override;
 
 private:
     // Stores a direction already of unit length.

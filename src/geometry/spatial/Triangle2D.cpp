@@ -47,9 +47,9 @@ std::unique_ptr<SpatialObject2D> Triangle2D::clone() const {
 
 int Triangle2D::getType() const { return TypeTriangle; }
 
-std::uint32_t Triangle2D::getVertexCount() const { return 3; }
+std::uint32_t Triangle2D::traversalVertexCount() const { return 3; }
 
-Vector2 Triangle2D::getVertex(std::uint32_t i) const {
+Vector2 Triangle2D::traversalVertex(std::uint32_t i) const {
     assert(i < 3);
     return vertices[i];
 }

@@ -25,9 +25,10 @@ public:
     std::unique_ptr<SpatialObject2D> clone() const override;
     int getType() const override;
 
-    std::uint32_t getVertexCount() const override;
+    std::uint32_t traversalVertexCount() const override;
     // i is 0, 1 or 2.
-    Math::Vector2 getVertex(std::uint32_t i) const override;
+    Math::Vector2 traversalVertex(std::uint32_t i) const override;
+    Math::Vector2 getTriangleVertex(std::uint32_t i) const override { return traversalVertex(i); }
     void moveVertex(std::uint32_t i, const Math::Vector2& offset) override;
     void setVertex(std::uint32_t i, const Math::Vector2& point) override;
 

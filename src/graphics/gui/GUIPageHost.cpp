@@ -14,17 +14,14 @@ namespace GUI {
 
 namespace {
 
-const int mouseButtonCount = 3;
-
-// The snapshot's pixel position (y down) in GUI coordinates (y up).
-Math::Vector2 guiPosition(const Input::InputSnapshot& snapshot, int windowHeight) {
-    const Math::IntPoint& pixel = snapshot.getPixelPosition();
+// A pixel position (y down) in GUI coordinates (y up).
+Math::Vector2 guiPosition(const Math::IntPoint& pixel, int windowHeight) {
     return Math::Vector2(pixel.x, windowHeight - pixel.y);
 }
 
 }  // namespace
 
-GUIPageHost::GUIPageHost() : items(), widgets(), pageHandler() {}
+GUIPageHost::GUIPageHost() : items(), widgets(), pageHandler(), pointerOffered(false), offeredPosition() {}
 
 GUIPageHost::~GUIPageHost() {}
 
@@ -63,6 +60,13 @@ void GUIPageHost::removeItem(const std::shared_ptr<GUIItem>& item) {
     });
 }
 
+bool GUIPageHost::placeItem(const std::string& name, const Spatial::AlignedBox2D& box) const {
+    std::shared_ptr<GUIItem> item = getItem(name);
+    if (!item) return false;
+    item->setBounds(box);
+    return true;
+}
+
 void GUIPageHost::buildPage() {
     std::shared_ptr<GUIPageHandler> handler = getPageHandler();
     if (handler) handler->build();
@@ -85,16 +89,21 @@ bool GUIPageHost::isRegistered(const GUIWidget& widget) const {
 }
 
 void GUIPageHost::offerMouseEvents(MouseEventHandler& handler, const Input::InputStateHistory& history,
-                                   const Math::Vector2& position, const Math::Vector2& previousPosition) {
+                                   const Math::Vector2& position, const Math::Vector2& previousPosition,
+                                   bool moved) {
     if (!handler.acceptsMouse()) return;
-    for (int button = 0; button < mouseButtonCount; ++button) {
-        if (history.wasPressed(button)) {
-            handler.mouseButtonDown(button, position);
-        } else if (history.wasReleased(button)) {
-            handler.mouseButtonUp(button, position);
+    const int windowHeight = Input::screenHeight();
+    const Container::Vector<Input::InputStateHistory::ButtonChange>& changes = history.getButtonChanges();
+    for (uint32_t i = 0; i < changes.size(); ++i) {
+        const Input::InputStateHistory::ButtonChange& change = changes.get(i);
+        const Math::Vector2 at = guiPosition(change.pixelPosition, windowHeight);
+        if (change.down) {
+            handler.mouseButtonDown(change.button, at);
+        } else {
+            handler.mouseButtonUp(change.button, at);
         }
     }
-    if (position != previousPosition) handler.mouseMoved(position, previousPosition);
+    if (moved) handler.mouseMoved(position, previousPosition);
 }
 
 void GUIPageHost::update(const Timing::Time& elapsed) {
@@ -108,16 +117,22 @@ void GUIPageHost::update(const Timing::Time& elapsed) {
     Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
     if (!input) return;
     const Input::InputStateHistory& history = input->getInputHistory();
-    const int windowHeight = Input::screenHeight();
-    const Math::Vector2 position = guiPosition(history.getCurrent(), windowHeight);
-    const Math::Vector2 previousPosition = guiPosition(history.getPrevious(), windowHeight);
+    const Math::Vector2 position = guiPosition(history.getCurrent().getPixelPosition(), Input::screenHeight());
+    // Measured against what this host last offered, not against the input's
+    // previous update: a page shown again after a while learns where the
+    // pointer went meanwhile, so nothing stays highlighted that it has left.
+    const Math::Vector2 previousPosition =
+        pointerOffered ? offeredPosition : guiPosition(history.getPrevious().getPixelPosition(), Input::screenHeight());
+    const bool moved = !pointerOffered || position != offeredPosition;
+    pointerOffered = true;
+    offeredPosition = position;
     for (uint32_t i = 0; i < snapshot.size(); ++i) {
         GUIWidget& widget = *snapshot.get(i);
-        if (isRegistered(widget)) offerMouseEvents(widget, history, position, previousPosition);
+        if (isRegistered(widget)) offerMouseEvents(widget, history, position, previousPosition, moved);
     }
     // The page may have changed while the widgets handled their events.
     handler = getPageHandler();
-    if (handler) offerMouseEvents(*handler, history, position, previousPosition);
+    if (handler) offerMouseEvents(*handler, history, position, previousPosition, moved);
 }
 
 void GUIPageHost::render() {

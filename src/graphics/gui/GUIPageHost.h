@@ -7,6 +7,7 @@
 #include "foundation/container/Vector.h"
 #include "foundation/math/Vector2.h"
 #include "foundation/timing/Time.h"
+#include "geometry/spatial/AlignedBox2D.h"
 
 namespace Project {
 namespace Input {
@@ -52,13 +53,18 @@ public:
     // Empty when nothing of that name is registered.
     std::shared_ptr<GUIItem> getItem(const std::string& name) const { return items.get(name); }
     std::shared_ptr<GUIWidget> getWidget(const std::string& name) const { return widgets.get(name); }
+    // Gives the item of that name the box as its bounds; false when no item
+    // of that name is registered.
+    bool placeItem(const std::string& name, const Spatial::AlignedBox2D& box) const;
 
     // The page's build, resp. layout; nothing without a page.
     void buildPage();
     void layoutPage();
     // Every widget's update, the page's update, then the mouse events: to
     // every widget (visible or not) that accepts the mouse, in name order,
-    // then to the page. The walks go over the widgets registered when the
+    // then to the page. Each hears every press and release of the input's
+    // last update in arrival order, then a move when the pointer is not where
+    // this host's previous update left it (always at the first update). The walks go over the widgets registered when the
     // update began; one that a click handler unregistered meanwhile is
     // skipped, one it registered waits for the next update.
     void update(const Timing::Time& elapsed);
@@ -76,12 +82,17 @@ private:
 
     WidgetSnapshot snapshotWidgets() const;
     bool isRegistered(const GUIWidget& widget) const;
+    // Every button change of the input's last update in arrival order, then
+    // the move when there was one.
     static void offerMouseEvents(MouseEventHandler& handler, const Input::InputStateHistory& history,
-                                 const Math::Vector2& position, const Math::Vector2& previousPosition);
+                                 const Math::Vector2& position, const Math::Vector2& previousPosition, bool moved);
 
     Container::Map<std::string, std::shared_ptr<GUIItem>> items;
     Container::Map<std::string, std::shared_ptr<GUIWidget>> widgets;
     std::weak_ptr<GUIPageHandler> pageHandler;
+    // The pointer as the last update offered it (none before the first).
+    bool pointerOffered;
+    Math::Vector2 offeredPosition;
 };
 
 }  // namespace GUI

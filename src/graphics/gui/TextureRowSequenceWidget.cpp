@@ -26,6 +26,12 @@ void TextureRowSequenceWidget::setText(const std::string& text, const Text::Text
     if (aligned) sequence->centerRows();
 }
 
+void TextureRowSequenceWidget::replaceText(const std::string& text, const Text::TextStyle& style) {
+    if (sequence) sequence->clearItems();
+    setText(text, style);
+    placeChildren();
+}
+
 void TextureRowSequenceWidget::setAligned(bool value) {
     if (value == aligned) return;
     aligned = value;

@@ -32,6 +32,10 @@ public:
     // (made, empty, on first use); callers empty the sequence first to
     // replace a text.
     void setText(const std::string& text, const Text::TextStyle& style);
+    // Empties the sequence, lays the text out in the style and fits the
+    // widget box to it, so that the box the mouse is tested against is the
+    // one the new text shows.
+    void replaceText(const std::string& text, const Text::TextStyle& style);
     void setColor(const OpenGL::Color& value) { color = value; }
     const OpenGL::Color& getColor() const { return color; }
     // Whether the rows are centred on the widest row.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "graphics/opengl/GLFunctions.h"
 
@@ -39,7 +40,7 @@ bool isByteOrderRGBA(const SDL_PixelFormat* format) {
 // corner with the overlay's own alpha.
 void blendOverlay(SDL_Surface* image, const std::string& path) {
     std::string overlayPath = overlayPathFor(path);
-    if (overlayPath.empty()) return;
+    if (!Misc::isReadableFile(overlayPath)) return;
     SDL_Surface* overlay = IMG_Load(overlayPath.c_str());
     if (!overlay) return;
     SDL_SetAlpha(overlay, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
@@ -104,6 +105,7 @@ uint32_t loadImageTexture(const std::string& path, int32_t* width, int32_t* heig
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
 
+    if (!Misc::isReadableFile(path)) return 0;
     SDL_Surface* image = IMG_Load(path.c_str());
     if (!image) return 0;
     image = toUploadLayout(image);

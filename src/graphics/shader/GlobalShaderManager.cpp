@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 
 namespace Project {
@@ -12,8 +13,8 @@ namespace Shader {
 namespace {
 
 bool canOpen(const std::string& path) {
-    std::ifstream in(path.c_str());
-    return static_cast<bool>(in);
+    std::ifstream in;
+    return Misc::openReadableFile(in, path);
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ GlobalShaderManager::GlobalShaderManager() : currentBuild(0), uniforms(this) {}
 GlobalShaderManager::~GlobalShaderManager() {}
 
 bool GlobalShaderManager::loadShaderList(const std::string& path) {
-    std::ifstream in(path.c_str());
+    std::ifstream in;
+    Misc::openReadableFile(in, path);
     if (!in) return false;
     std::string directory = Misc::directoryOfPath(path);
     while (true) {

@@ -1,4 +1,5 @@
 #include "graphics/shader/ShaderProgram.h"
+#include "foundation/misc/ReadableFile.h"
 
 #include <GL/glew.h>
 
@@ -45,7 +46,8 @@ GLuint compileShader(GLenum kind, const std::string& source, std::string* infoLo
 }  // namespace
 
 bool readShaderSource(const std::string& path, std::string& text) {
-    std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);
+    std::ifstream in;
+    Misc::openReadableFile(in, path, std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);
     std::streamoff size = in.tellg();

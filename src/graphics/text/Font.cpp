@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
@@ -37,7 +38,7 @@ Font::Font(const FontProfile& profile, int32_t pointSize)
         std::string path = profile.getFontPath(style);
         // Without TTF_Init the library refuses to open anything, which is
         // what a missing file gives too.
-        handles[style] = sizeAllowed && !path.empty() ? TTF_OpenFont(path.c_str(), pointSize) : nullptr;
+        handles[style] = sizeAllowed && Misc::isReadableFile(path) ? TTF_OpenFont(path.c_str(), pointSize) : nullptr;
     }
 }
 
@@ -62,11 +63,10 @@ TTF_Font* Font::getTTFFont(int32_t styleIndex) const {
     return normal;
 }
 
-std::shared_ptr<const Font> getDefaultFont() {
-    const Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
-    if (!resources) return std::shared_ptr<const Font>();
-    std::string name = Setting::findSetting("font.defaultFontName").getString();
-    return std::dynamic_pointer_cast<const Font>(resources->getResource(Resource::fontType, name));
+std::shared_ptr<const Font> getDefaultFont() { return findFont(Setting::findSetting("font.defaultFontName").getString()); }
+
+std::shared_ptr<const Font> findFont(const std::string& name) {
+    return Resource::findResourceAs<Font>(Resource::fontType, name);
 }
 
 }  // namespace Text

@@ -56,6 +56,9 @@ private:
 // The font named by the setting "font.defaultFontName"; none while there is
 // no resource manager, or when no font of that name is loaded.
 std::shared_ptr<const Font> getDefaultFont();
+// The loaded font of that name (profile name plus size suffix); empty when
+// there is none.
+std::shared_ptr<const Font> findFont(const std::string& name);
 
 }  // namespace Text
 }  // namespace Project

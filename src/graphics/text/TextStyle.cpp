@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include "foundation/setting/SettingManager.h"
+
 namespace Project {
 namespace Text {
 
@@ -30,6 +32,10 @@ bool TextStyle::operator<(const TextStyle& other) const {
     if (style != other.style || !other.font) return false;
     if (!font) return true;
     return font->getName() < other.font->getName();
+}
+
+TextStyle settingTextStyle(const std::string& fontSettingKey) {
+    return TextStyle(findFont(Setting::findSetting(fontSettingKey).getString()), normalStyle);
 }
 
 }  // namespace Text

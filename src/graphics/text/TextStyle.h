@@ -42,5 +42,9 @@ private:
     int32_t style;
 };
 
+// The font named by the setting's text, style normal; a style without font
+// (which draws nothing) when the setting names no loaded font.
+TextStyle settingTextStyle(const std::string& fontSettingKey);
+
 }  // namespace Text
 }  // namespace Project

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
+#include "foundation/misc/FileProblemReport.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/property/ColorPackText.h"
 #include "foundation/property/Property.h"
@@ -109,7 +111,20 @@ std::istream& MapData::read(std::istream& in, const std::string& baseDirectory) 
     return read(in, baseDirectory, baseDirectory);
 }
 
-std::istream& MapData::read(std::istream& in, const std::string& baseDirectory, const std::string& levelDirectory) {
+void MapData::tell(const std::string& item, const std::string& reason) {
+    if (report) report->add(item, reason);
+}
+
+namespace {
+
+// "key {value}", as the level file spells the item.
+std::string keyItem(int label, const std::string& value) { return mapDataKeyName(label) + " {" + value + "}"; }
+
+}  // namespace
+
+std::istream& MapData::read(std::istream& in, const std::string& baseDirectory, const std::string& levelDirectory,
+                            Misc::FileProblemReport* problemReport) {
+    report = problemReport;
     std::string profileName;  // kept for readers of the header; the map reads any profile's levels
     std::shared_ptr<ObjectType> currentType;
     std::string token;
@@ -170,12 +185,17 @@ std::istream& MapData::read(std::istream& in, const std::string& baseDirectory, 
             case typeLabel:
                 if (Misc::readBracedString(in, text)) {
                     currentType = profile ? profile->findType(text) : std::shared_ptr<ObjectType>();
+                    if (!currentType) tell(keyItem(typeLabel, text), "no such type in the map profile");
                 }
                 break;
             default:
-                break;  // a token that is no key
+                tell(token, "not a key of a level file");
+                break;
         }
     }
+    // A value that could not be read ends the reading early.
+    if (in.fail() && !in.eof()) tell(token, "its value cannot be read: the rest of the file is skipped");
+    report = nullptr;
     return in;
 }
 
@@ -186,6 +206,7 @@ void MapData::readMapProperty(std::istream& in, const std::string& baseDirectory
     if (property) {
         property->read(in, baseDirectory);
     } else {
+        tell(keyItem(mapPropertyLabel, name), "no such map property in the map profile");
         Misc::skipLine(in);
     }
 }
@@ -197,12 +218,17 @@ void MapData::readObject(std::istream& in, const std::shared_ptr<ObjectType>& ty
     in >> std::hex >> id;
     in.setf(std::ios::dec, std::ios::basefield);
     if (!in) return;
+    std::ostringstream item;
+    item << mapDataKeyName(objectLabel) << " " << std::hex << id;
     if (!type || !type->isPlaceable() || !isIdFree(id)) {
+        tell(item.str(), !type ? "no valid \"type:\" before it" : !type->isPlaceable() ? "its type cannot be placed"
+                                                                                      : "its id is taken");
         Misc::skipLine(in);
         return;
     }
     std::shared_ptr<MapObject> object = createObject(type, id);
     if (!object) {
+        tell(item.str(), "cannot be made");
         Misc::skipLine(in);
         return;
     }
@@ -221,6 +247,7 @@ void MapData::readResourceDirectory(std::istream& in, const std::string& baseDir
     // data, and nothing else on the machine.
     const std::filesystem::path target = absoluteNormalPath(joined);
     if (!isWithin(target, absoluteNormalPath(levelDirectory)) && !isWithin(target, absoluteNormalPath(baseDirectory))) {
+        tell(keyItem(resourceDirectoryLabel, path), "lies outside the level's folder and the game's data");
         return;
     }
     addResourceDirectory(joined);

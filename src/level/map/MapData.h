@@ -16,6 +16,9 @@
 #include "level/map/ObjectIdPool.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}  // namespace Misc
 namespace Property {
 class Property;
 }  // namespace Property
@@ -81,8 +84,10 @@ public:
     // folder, levelDirectory, so a custom level brings its own resource
     // lists. A "resDir:" that leads outside both levelDirectory and
     // baseDirectory (the game's data folder) is ignored. Reading ends at the
-    // end of the text or at a value that cannot be read.
-    std::istream& read(std::istream& in, const std::string& baseDirectory, const std::string& levelDirectory);
+    // end of the text or at a value that cannot be read. What is skipped or
+    // refused is told to report when one is given.
+    std::istream& read(std::istream& in, const std::string& baseDirectory, const std::string& levelDirectory,
+                       Misc::FileProblemReport* report = nullptr);
     // read with the level's folder taken to be baseDirectory.
     std::istream& read(std::istream& in, const std::string& baseDirectory);
 
@@ -136,7 +141,11 @@ private:
     void readResourceDirectory(std::istream& in, const std::string& baseDirectory,
                                const std::string& levelDirectory);
 
+    // Where the read under way tells what it skipped; null when no one asked.
+    void tell(const std::string& item, const std::string& reason);
+
     std::shared_ptr<MapProfile> profile;
+    Misc::FileProblemReport* report = nullptr;
     Container::Map<std::uint32_t, std::shared_ptr<MapObject>> objects;
     ObjectIdPool ids;
     Container::Vector<std::string> resourceDirectories;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/math/Color.h"
+#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/property/Property.h"
 #include "foundation/property/PropertyFactory.h"
@@ -287,7 +288,8 @@ bool MapProfile::loadNested(const std::string& path, IncludeChain& chain) {
     // A second read of a file would only declare its types and map
     // properties again.
     if (chain.read.contains(identity)) return false;
-    std::ifstream in(path.c_str());
+    std::ifstream in;
+    Misc::openReadableFile(in, path);
     if (!in.is_open()) return false;
     chain.read.add(identity);
     chain.open.push_back(identity);

@@ -28,5 +28,10 @@ struct CreatedObject {
     std::shared_ptr<TWSignal::SignalSlotListener> slotListener;
 };
 
+// The record of a new object, each interface pointer set when the object's
+// class has that base; empty for an empty pointer. Factories of objects that
+// register their own signals in parse can use it for any class.
+CreatedObject makeCreatedObject(const std::shared_ptr<SelfParsingObject>& object);
+
 }  // namespace TWMap
 }  // namespace Project

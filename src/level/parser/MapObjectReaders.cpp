@@ -7,6 +7,7 @@
 #include "foundation/property/EnumProperty.h"
 #include "foundation/property/FilenameProperty.h"
 #include "foundation/property/IntProperty.h"
+#include "foundation/property/PropertyList.h"
 #include "foundation/property/StringProperty.h"
 #include "foundation/property/TimeProperty.h"
 #include "foundation/property/Vector2Property.h"
@@ -94,6 +95,19 @@ bool readMapObjectLink(const Map::MapObject& object, const std::string& name, Pr
     const Property::MapObjectLinkProperty* property = findAs<Property::MapObjectLinkProperty>(object, name, holder);
     if (!property) return false;
     value = property->getValue();
+    return true;
+}
+
+bool readMapObjectLinks(const Map::MapObject& object, const std::string& name,
+                        Container::Vector<Property::MapObjectLink>& links) {
+    std::shared_ptr<Property::Property> holder;
+    const Property::PropertyList* list = findAs<Property::PropertyList>(object, name, holder);
+    if (!list) return false;
+    links.clear();
+    for (std::uint32_t i = 0; i < list->count(); ++i) {
+        std::shared_ptr<Property::MapObjectLinkProperty> link = list->getItemAs<Property::MapObjectLinkProperty>(i);
+        links.pushBack(link ? link->getValue() : Property::MapObjectLink());
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "foundation/container/Vector.h"
 #include "foundation/math/Vector2.h"
 #include "foundation/timing/Time.h"
 #include "level/property/MapObjectLinkProperty.h"
@@ -36,6 +37,11 @@ bool readMapObjectVector2(const Map::MapObject& object, const std::string& name,
 bool readMapObjectTime(const Map::MapObject& object, const std::string& name, Timing::Time& value);
 // The linked object's id (-1 for none) and the link data.
 bool readMapObjectLink(const Map::MapObject& object, const std::string& name, Property::MapObjectLink& value);
+// Every link of a list of links (a sender's "receiver" list, a manipulator's
+// "TargetList"), in list order, in place of what links held; an item that is
+// no link reads as a link to nothing, so positions are kept.
+bool readMapObjectLinks(const Map::MapObject& object, const std::string& name,
+                        Container::Vector<Property::MapObjectLink>& links);
 
 // Lets property take the value of the map object's property of the same
 // name. False when the map object has none, or when the types do not fit

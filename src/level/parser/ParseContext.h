@@ -12,6 +12,7 @@ class MapObject;
 }  // namespace Map
 
 namespace World {
+class GameWorld;
 class WorldObject;
 }  // namespace World
 
@@ -28,12 +29,16 @@ typedef Container::Map<std::uint32_t, std::shared_ptr<World::WorldObject>> World
 // it resolves its links to other objects (resolveLinks). The pointers are
 // the level loader's and valid only during the call.
 struct ParseContext {
-    ParseContext() : mapObject(nullptr), mapData(nullptr), signalParser(nullptr), worldObjectsById(nullptr) {}
+    ParseContext()
+        : mapObject(nullptr), mapData(nullptr), signalParser(nullptr), world(nullptr), worldObjectsById(nullptr) {}
 
     // Never null.
     const Map::MapObject* mapObject;
     const Map::MapData* mapData;
     SignalParser* signalParser;
+    // The world the level is built into. Objects that are drawn without
+    // being world objects (signal displays) register their renderables here.
+    World::GameWorld* world;
     // The object being parsed.
     std::shared_ptr<SelfParsingObject> object;
     // Null during parse (not every object exists yet); set for resolveLinks.

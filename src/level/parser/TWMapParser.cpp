@@ -149,11 +149,12 @@ void TWMapParser::clearCategories() {
     for (auto& category : objectsByType) category.second.clear();
 }
 
-std::istream& TWMapParser::readMapData(std::istream& in, const std::string& levelDirectory) {
+std::istream& TWMapParser::readMapData(std::istream& in, const std::string& levelDirectory,
+                                       Misc::FileProblemReport* report) {
     mapData.clear();
     clearCategories();
     const std::string baseDirectory = settingText("file.baseDataDirectory");
-    mapData.read(in, baseDirectory, levelDirectory.empty() ? baseDirectory : levelDirectory);
+    mapData.read(in, baseDirectory, levelDirectory.empty() ? baseDirectory : levelDirectory, report);
     Iterator::Iterator<std::shared_ptr<Map::MapObject>> objects = mapData.getObjects();
     while (objects.hasNext()) fileObject(objects.next());
 
@@ -284,6 +285,7 @@ void TWMapParser::registerObject(const Map::MapObject& mapObject, const CreatedO
     context.mapObject = &mapObject;
     context.mapData = &mapData;
     context.signalParser = &signalParser;
+    context.world = world;
     context.object = object;
     object->parse(context);
 
@@ -346,6 +348,7 @@ void TWMapParser::resolveLinks() {
         context.mapObject = mapObject.get();
         context.mapData = &mapData;
         context.signalParser = &signalParser;
+        context.world = world;
         context.object = entry.second;
         context.worldObjectsById = &worldObjectsById;
         entry.second->resolveLinks(context);

@@ -12,6 +12,9 @@
 #include "level/parser/ParseContext.h"
 
 namespace Project {
+namespace Misc {
+class FileProblemReport;
+}  // namespace Misc
 namespace Map {
 class MapObject;
 class MapProfile;
@@ -68,8 +71,10 @@ public:
     // whose "ShowStaticCollision" is true gets a new static-collision
     // drawing. The caller opens the file and checks that it opened.
     // levelDirectory is the folder of the map file: the level's own resource
-    // lists ("resDir:") are found there. Empty means the data folder.
-    std::istream& readMapData(std::istream& in, const std::string& levelDirectory = std::string());
+    // lists ("resDir:") are found there. Empty means the data folder. What
+    // of the map is skipped or refused goes to report when one is given.
+    std::istream& readMapData(std::istream& in, const std::string& levelDirectory = std::string(),
+                              Misc::FileProblemReport* report = nullptr);
     // Builds the level into the world: the world is emptied and bounded,
     // then come the static walls, every level object, the wall colours and
     // tiles, the signal wiring and the link pass. The parser keeps no
@@ -84,6 +89,9 @@ public:
     // The map objects of a category by id; null for a name that is no
     // category.
     const ObjectsById* getCategoryObjects(const std::string& category) const;
+    // The world objects of the level built last, by map-object id (until
+    // reset).
+    const WorldObjectsById& getWorldObjects() const { return worldObjectsById; }
     // Null for a tile type the profile does not have.
     const TileTypeData* getTileType(const std::string& typeName) const;
     const std::shared_ptr<Render::TilesetLayerMap>& getTilesetLayers() const { return tilesetLayers; }

@@ -32,6 +32,11 @@ protected:
         ASSERT_TRUE(session->isReady());
         wav = AudioTest::writeToneWave(scratch.file("beep.wav"), 8000, 400);
         scratch.write("broken.wav", "RIFF but nothing a decoder could use");
+        // A valid format chunk, then a data chunk claiming 4 GB of the 4
+        // bytes that follow: ALUT would allocate what the header claims.
+        scratch.write("lying.wav", std::string("RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0"
+                                               "\x80\x3e\0\0\x02\0\x10\0data\xf0\xff\xff\xff\0\0\0\0",
+                                               48));
     }
 
     static bool isOpenALBuffer(unsigned name) { return name != 0 && alIsBuffer(name) == AL_TRUE; }
@@ -53,7 +58,7 @@ TEST_F(SoundBufferTest, FileBufferHoldsTheDecodedFileOrNothing) {
     EXPECT_EQ(size, 800);
 
     for (const std::string& name : {scratch.file("missing.wav"), scratch.file("broken.wav"),
-                                    scratch.path.string(), std::string()}) {
+                                    scratch.file("lying.wav"), scratch.path.string(), std::string()}) {
         Audio::FileBufferRef failed(name);
         EXPECT_FALSE(failed.isLoaded()) << name;
         EXPECT_EQ(failed.getBuffer(), 0u) << name;

@@ -10,6 +10,8 @@
 #include "foundation/container/ContainerText.h"
 #include "foundation/container/Map.h"
 #include "foundation/container/Vector.h"
+#include "foundation/math/Angle.h"
+#include "foundation/math/Vector2.h"
 
 using namespace Project::Container;
 
@@ -190,6 +192,34 @@ TEST(ContainerText, PlainWordValuesStayWordsAndStillRoundTrip) {
     EXPECT_FALSE(plain.fail());
     EXPECT_EQ(back.get(8), "Small");
     EXPECT_EQ(back.get(16), "Huge{x}");
+}
+
+// Vectors and angles keep the forms they have everywhere else: "(x,y)" and
+// a number with its unit letter.
+TEST(ContainerText, VectorsAndAnglesUseTheirOwnForms) {
+    using Project::Math::Angle;
+    using Project::Math::Vector2;
+    Vector<Vector2> points;
+    points.add(Vector2(1.5, -2));
+    points.add(Vector2(0, 0.1));
+    EXPECT_EQ(written(points), "2\n(1.5,-2)\n(0,0.1)\n");
+    bool ok = false;
+    EXPECT_EQ(items(readBack<Vector<Vector2>>(written(points), ok)), items(points));
+    EXPECT_TRUE(ok);
+
+    Vector<Angle> angles;
+    angles.add(Angle::fromDegrees(90));
+    angles.add(Angle(0.5));
+    std::istringstream in(written(angles));
+    Vector<Angle> back;
+    back.read(in, false);
+    ASSERT_FALSE(in.fail());
+    ASSERT_EQ(2u, back.size());
+    EXPECT_EQ(back.get(0), angles.get(0));
+    EXPECT_EQ(back.get(1), angles.get(1));
+
+    readBack<Vector<Angle>>("2\nd90\nr\n", ok);
+    EXPECT_FALSE(ok);
 }
 
 }  // namespace

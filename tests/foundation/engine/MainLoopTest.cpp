@@ -135,7 +135,7 @@ TEST(MainLoop, GameTimeStandsStillWhilePausedAndResumesWithoutAJump) {
     loop.updateCost = 5;
     // Passes 3 to 6 run paused (the flag is read at the start of each pass).
     loop.onUpdate = [&loop](int pass) { loop.paused = pass >= 2 && pass < 6; };
-    loop.run();
+    EXPECT_TRUE(loop.run());
 
     const std::vector<std::int32_t> elapsed = {0, 17, 17, 0, 0, 0, 0, 17, 17, 17};
     EXPECT_EQ(loop.elapsed, elapsed);
@@ -204,11 +204,13 @@ TEST(MainLoop, TimerExistsFromAfterInitializeUntilRunReturns) {
     EXPECT_EQ(GlobalTimer::getInstance(), nullptr);
 }
 
-TEST(MainLoop, FailedInitializeEndsTheRunSilently) {
+// The caller learns of the failure, so that the program can say why it did
+// not start and exit with a failure status.
+TEST(MainLoop, FailedInitializeEndsTheRunAndSaysSo) {
     ScriptedLoop loop;
     loop.passesToRun = 3;
     loop.initializeResult = false;
-    loop.run();
+    EXPECT_FALSE(loop.run());
     EXPECT_EQ(loop.eventCalls, 0);
     EXPECT_TRUE(loop.elapsed.empty());
     EXPECT_EQ(loop.shutdownCalls, 0);

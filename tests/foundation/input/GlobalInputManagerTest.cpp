@@ -206,14 +206,14 @@ TEST(MappingFile, IsReadWordByWord) {
               "look_x < endValue: 1 index: 0 offValue: -1 startValue: -1 type: {axis} >\n"
               "look_y < index: 0 onValue: 0.5 type: {mouse_button} >\n");
 
-    // With no controller the joystick bindings are gone after the first step.
+    // With no controller open the joystick bindings are not asked (the axis
+    // does not read the binding's off value), but they stay the player's and
+    // are written back.
+    const std::string loaded = mappingText(mapper);
     manager->beginStep();
-    EXPECT_EQ(mappingText(mapper),
-              "jump < index: 0 type: {mouse_button} >\n"
-              "fire < index: 2 type: {mouse_button} >\n"
-              "zoom_out < index: 0 type: {wheel} >\n"
-              "walk < index: 1 type: {wheel} >\n"
-              "look_y < index: 0 onValue: 0.5 type: {mouse_button} >\n");
+    EXPECT_EQ(mapper.getState().getAxis(lookXAxis), 0.0);
+    EXPECT_FALSE(mapper.getState().isDown(weaponAimAction));
+    EXPECT_EQ(mappingText(mapper), loaded);
 
     // Loading again adds every binding a second time; the action is still
     // simply down.
@@ -248,10 +248,15 @@ TEST(MappingFile, JoystickBindingsTakeTheGivenJoystick) {
 
 TEST(MappingFile, ABadValueCostsOnlyItsOwnBinding) {
     ManagerScope manager;
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(manager->loadMappingFile(fixtures + "broken.ini", 0));
+    const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(mappingText(*manager->getMapper(0)),
               "jump < index: 0 type: {mouse_button} >\n"
               "walk < index: 1 type: {mouse_button} >\n");
+    // The player learns which binding was skipped and why.
+    EXPECT_NE(std::string::npos, told.find(fixtures + "broken.ini: ")) << told;
+    EXPECT_NE(std::string::npos, told.find("its binding cannot be read")) << told;
 }
 
 TEST(MappingFile, MissingOrUnreadableFilesBindNothing) {

@@ -282,7 +282,12 @@ TEST(InputActionNames, DisplayNamesAndTypeNames) {
     EXPECT_EQ(mouseButtonName(-1), "");
     EXPECT_EQ(InputWheelAction(true, 0, 1).getDisplayName(), "Wheel Up");
     EXPECT_EQ(InputWheelAction(false, 0, 1).getDisplayName(), "Wheel Down");
-    EXPECT_EQ(InputButtonAction(std::weak_ptr<Joystick>(), 1, false, 0, 1).getDisplayName(), "");
+    // Controller bindings are shown by their kind and index, so that a
+    // controls page can show one read from a mapping file.
+    EXPECT_EQ(InputButtonAction(std::weak_ptr<Joystick>(), 1, false, 0, 1).getDisplayName(), "Controller Button 1");
+    EXPECT_EQ(InputAxisAction(std::weak_ptr<Joystick>(), 2, -1, 1, 0, 0, 1).getDisplayName(), "Controller Axis 2");
+    EXPECT_EQ(InputHatAction(std::weak_ptr<Joystick>(), 0, HatDirectionSet(), false, 0, 1).getDisplayName(),
+              "Controller Hat 0");
 
     EXPECT_EQ(inputActionTypeName(4), "mouse_button");
     EXPECT_EQ(inputActionTypeName(6), "null");

@@ -127,7 +127,7 @@ public:
 
 class Triangle : public TriangleShape {
 public:
-    Vector2 getVertex(uint32_t index) const override
+    Vector2 getTriangleVertex(uint32_t index) const override
     {
         const Vector2 vertices[] = {{0, 0}, {4, 0}, {0, 3}};
         return vertices[index];

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 #include "foundation/misc/StringBuilder.h"
 #include "foundation/misc/TextHelpers.h"
@@ -128,6 +131,41 @@ TEST(BufferReaders, MatchTheStreamOperators) {
                     more = in.good() && in.peek() != EOF;
                 },
                 [](std::istream& in, bool& more) { more = skipBlanks(in); });
+        }
+    }
+}
+
+// A stream buffer that fails by throwing after a few characters, as the file
+// buffer does on a read error (a folder opened as a file): the readers fail
+// the stream instead of letting the exception out.
+class ThrowingBuffer : public std::streambuf {
+public:
+    explicit ThrowingBuffer(const std::string& text) : text(text) { setg(&this->text[0], &this->text[0], &this->text[0] + this->text.size()); }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+    std::string text;
+};
+
+TEST(BufferReaders, AReadErrorFailsTheStreamInsteadOfThrowing) {
+    for (const char* text : {"", "  ", "{unclosed", "word"}) {
+        std::string value;
+        char c = 'k';
+        ThrowingBuffer b1(text), b2(text), b3(text);
+        std::istream braced(&b1), word(&b2), letter(&b3);
+        EXPECT_NO_THROW(readBracedString(braced, value)) << text;
+        EXPECT_TRUE(braced.bad()) << text;
+        EXPECT_NO_THROW(readWord(word, value)) << text;
+        EXPECT_TRUE(word.bad()) << text;
+        if (std::string(text).find_first_not_of(' ') == std::string::npos) {
+            ThrowingBuffer b4(text);
+            std::istream blanks(&b4);
+            EXPECT_NO_THROW(EXPECT_FALSE(skipBlanks(blanks))) << text;
+            EXPECT_TRUE(blanks.bad()) << text;
+            EXPECT_NO_THROW(readChar(letter, c)) << text;
+            EXPECT_TRUE(letter.bad()) << text;
         }
     }
 }

@@ -164,6 +164,36 @@ TEST(SettingFileLoad, UnreadableFileChangesNothing) {
     EXPECT_FALSE(store.has(""));
 }
 
+// The config and preference files are the player's: what of them is skipped
+// is told on stderr for the file it is in, and only when asked for.
+TEST(SettingFileLoad, SkippedIncludesAndKeysAreToldWhenAsked) {
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path / "sub.ini");
+    const std::string clean = folder.write("clean.ini", "a = 1\n");
+    const std::string main = folder.write("main.ini",
+                                          "include {clean.ini}\ninclude {missing.ini}\ninclude {sub.ini}\n"
+                                          "b = 2\ndangling");
+    SettingFile store;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(store.load(main));
+    EXPECT_EQ("", ::testing::internal::GetCapturedStderr());
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(store.load(clean, true));
+    EXPECT_FALSE(store.load(folder.file("absent.ini"), true));  // the caller judges a missing file
+    EXPECT_EQ("", ::testing::internal::GetCapturedStderr());
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(store.load(main, true));
+    EXPECT_FALSE(store.load(folder.file("sub.ini"), true));
+    EXPECT_EQ(main + ": include {missing.ini}: skipped: missing\n" + main +
+                  ": include {sub.ini}: skipped: a folder, not a file\n" + main +
+                  ": dangling: no \"=\" follows it, so it has no value\n" + folder.file("sub.ini") +
+                  ": not read: a folder, not a file\n",
+              ::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(2, store.get("b").getInt());
+}
+
 TEST(SettingFileLoad, HandlesSeeLaterLoadsAndSets) {
     ScratchFolder folder;
     SettingFile store;

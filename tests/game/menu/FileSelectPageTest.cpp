@@ -92,13 +92,9 @@ protected:
                std::filesystem::exists(folder.file(FileSelectPageHandler::fileInputMappingName(slot)), error);
     }
     std::shared_ptr<GUI::TextureRowSequenceWidget> widget(const std::string& name) const {
-        return std::dynamic_pointer_cast<GUI::TextureRowSequenceWidget>(page->getHost()->getWidget(name));
+        return pageText(*page, name);
     }
-    void click(const std::string& name) {
-        auto button = widget(name);
-        ASSERT_TRUE(button && button->isEnabled()) << name;
-        page->onButtonClicked(*button);
-    }
+    void click(const std::string& name) { clickOn(*page, name); }
     std::string setting(const char* key) const { return settings->get(key).getString(); }
 
     std::shared_ptr<GlobalLevelManager> levels;

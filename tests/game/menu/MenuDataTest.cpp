@@ -1,6 +1,7 @@
 // The menu's own data as the game loads it: the sprite, shape and sound lists
-// name files that exist, the pictures are the size the sprites declare, and
-// the tower has one floor shape per story floor.
+// name files that exist, the pictures (the end sequence's slides too) are the
+// size the sprites declare, the tower has one floor shape per story floor,
+// the credits' music is there and every view area has a name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/audio/Sound.h"
 #include "foundation/audio/SoundProfile.h"
@@ -47,7 +49,14 @@ TEST(MenuDataTest, ListsNameExistingFilesOfTheDeclaredSizes) {
     ASSERT_TRUE(resources->getResourceMap(Resource::pathArrayType)->loadList(dataDir + "/level/paths.par", false));
     ASSERT_TRUE(resources->getResourceMap(Resource::soundType)->loadList(dataDir + "/sound/sounds.snd", false));
 
-    for (const char* name : {"menu/background", "menu/logo"}) {
+    // The title pictures and the end sequence's slides, which the path array
+    // "menu/endSequenceSlides" names.
+    auto slides = std::dynamic_pointer_cast<const Resource::ResourcePathArray>(
+        resources->getResource(Resource::pathArrayType, "menu/endSequenceSlides"));
+    ASSERT_TRUE(slides && !slides->isEmpty());
+    std::vector<std::string> pictures = {"menu/background", "menu/logo"};
+    for (uint32_t i = 0; i < slides->size(); ++i) pictures.push_back(slides->get(i));
+    for (const std::string& name : pictures) {
         auto sprite = std::dynamic_pointer_cast<const Texture::Sprite>(resources->getResource(Resource::spriteType, name));
         ASSERT_TRUE(sprite) << name;
         const std::pair<uint32_t, uint32_t> size = pngSize(sprite->getLayerFile(Texture::Sprite::colorLayer));
@@ -62,7 +71,15 @@ TEST(MenuDataTest, ListsNameExistingFilesOfTheDeclaredSizes) {
     ASSERT_TRUE(floors && shapes);
     EXPECT_EQ(floors->size(), shapes->getEntryCount());
 
-    for (const char* name : {"gui/buttonClick", "gui/dialogTick", "music/clockworkLoop"}) {
+    // The settings page names every view area the game display knows.
+    auto viewHeights = std::dynamic_pointer_cast<const Resource::ResourcePathArray>(
+        resources->getResource(Resource::pathArrayType, "setting/viewAreaHeights"));
+    auto viewNames = std::dynamic_pointer_cast<const Resource::ResourcePathArray>(
+        resources->getResource(Resource::pathArrayType, "setting/viewAreaNames"));
+    ASSERT_TRUE(viewHeights && viewNames);
+    EXPECT_EQ(viewHeights->size(), viewNames->size());
+
+    for (const char* name : {"gui/buttonClick", "gui/dialogTick", "music/clockworkLoop", "music/elevator"}) {
         auto sound = std::dynamic_pointer_cast<const Audio::Sound>(resources->getResource(Resource::soundType, name));
         ASSERT_TRUE(sound) << name;
         std::error_code error;

@@ -23,6 +23,7 @@
 #include "game/shell/TWMainLoop.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/GUIWidget.h"
+#include "game/menu/PointerScript.h"
 #include "support/GameFolderTest.h"
 
 using namespace Project;
@@ -61,11 +62,7 @@ public:
 
     // Presses and releases follow the move on later frames.
     void handleEvents() override {
-        if (pending && frames == pressAt) pushButton(SDL_MOUSEBUTTONDOWN);
-        if (pending && frames == pressAt + 2) {
-            pushButton(SDL_MOUSEBUTTONUP);
-            pending = false;
-        }
+        pointer.pump(frames);
         TWMainLoop::handleEvents();
     }
 
@@ -103,34 +100,11 @@ private:
         if (!menu || menu->getCurrentPage() != page) return;
         std::shared_ptr<TWGame::MainMenuPageHandler> handler = menu->getPage(page);
         std::shared_ptr<GUI::GUIWidget> widget = handler ? handler->getHost()->getWidget(name) : nullptr;
-        if (!widget) return;
-        const Spatial::AlignedBox2D& box = widget->getWidgetBox();
-        if (box.getWidth() <= 0.0 || box.getHeight() <= 0.0) return;
         // One flag for each page clicked on: title, save files, story levels.
-        clicked[page < 3 ? page : 2] = true;
-        // SDL counts rows down from the top of the window.
-        const int x = static_cast<int>(0.5 * (box.getMinX() + box.getMaxX()));
-        const int y = Input::screenHeight() - static_cast<int>(0.5 * (box.getMinY() + box.getMaxY()));
-        SDL_Event motion = {};
-        motion.type = SDL_MOUSEMOTION;
-        motion.motion.x = static_cast<Uint16>(x);
-        motion.motion.y = static_cast<Uint16>(y);
-        SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
-        SDL_PushEvent(&motion);
-        pending = true;
-        pressAt = frames + 2;
+        if (pointer.clickWidget(widget.get(), frames)) clicked[page < 3 ? page : 2] = true;
     }
 
-    void pushButton(Uint8 type) {
-        SDL_Event event = {};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
-
-    bool pending = false;
-    int pressAt = -1;
+    PointerScript pointer;
 };
 
 class TitleToStoryLevelGLTest : public GameFolderTest {

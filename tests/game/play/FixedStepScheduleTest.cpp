@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"DroppedTimeIsNotCarried", 17, 1.0, 5, {100, 10}, 0, 17, 10, 0},
         FrameCase{"HalfSpeedHalvesFrameAndStep", 17, 0.5, 5, {40}, 2, 9, 2, 0},
         FrameCase{"ZeroFrame", 17, 1.0, 5, {0}, 0, 17, 0, 0},
-        FrameCase{"ZeroLengthStepStaysBounded", 0, 1.0, 5, {40}, 5, 0, 0, 40},
+        FrameCase{"ZeroLengthStepRunsNoSteps", 0, 1.0, 2000000000, {40}, 0, 0, 0, 40},
+        FrameCase{"ZeroScaleRunsNoSteps", 17, 0.0, 5, {40}, 0, 0, 0, 0},
+        FrameCase{"HugeCapIsClamped", 1, 1.0, 2000000000, {1000}, 100, 1, 0, 900},
         FrameCase{"NoStepsAllowedDropsAll", 17, 1.0, 0, {40}, 0, 17, 0, 40}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/event/GlobalEventHandler.h"
+#include "foundation/input/GlobalInputManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
@@ -165,6 +167,44 @@ TEST_F(GameLoopGLTest, AFinishedLevelWritesItsRecording) {
     game->start();
     game->finishLevel();
     EXPECT_FALSE(std::filesystem::exists(replays));
+}
+
+// Paths from a level or a replay that name a folder where a file belongs, or
+// that a NUL byte cuts short, are refused: nothing aborts, and a cut name
+// does not open the file before the NUL.
+TEST_F(GameLoopGLTest, FoldersAndCutPathsWhereAFileBelongsAreRefused) {
+    const std::string folder = userRoot + "/hostile";
+    std::filesystem::create_directories(folder + "/lists.spd");
+    const std::string level = folder + "/level.fhm";
+    std::ofstream(level) << "resDir: {lists.spd}\n";
+    EXPECT_TRUE(game->loadLevel(level));
+    EXPECT_EQ(level, game->getMapPath());
+
+    EXPECT_FALSE(game->loadLevel(folder));
+    EXPECT_FALSE(game->loadLevel(std::string("map/sampleLevel.fhm\0.x", 22)));
+    EXPECT_EQ(level, game->getMapPath());
+
+    // A replay that is a folder, and one whose level is a folder.
+    mainLoop->startReplay(folder);
+    EXPECT_FALSE(mainLoop->isInGame());
+    const std::string replay = folder + "/run.rpl";
+    std::ofstream(replay) << "{" << folder << "}\n0\n0\n";
+    mainLoop->startReplay(replay);
+    EXPECT_FALSE(mainLoop->isInGame());
+}
+
+// What the game ships reads cleanly, so a player or level author sees a
+// line on stderr only for a mistake of their own.
+TEST_F(GameLoopGLTest, TheGamesOwnFilesLoadWithoutAWord) {
+    std::vector<std::string> levels = {"map/sampleLevel.fhm"};
+    for (const auto& entry : std::filesystem::directory_iterator("level/story")) levels.push_back(entry.path().string());
+    ::testing::internal::CaptureStderr();
+    Setting::SettingManager config("config.ini");
+    for (const std::string& level : levels) EXPECT_TRUE(game->loadLevel(level)) << level;
+    Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+    ASSERT_NE(nullptr, input);
+    EXPECT_TRUE(input->loadMappingFile(config.get("input.defaultMappingFile").getString(), 0));
+    EXPECT_EQ("", ::testing::internal::GetCapturedStderr());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "foundation/property/Property.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourceMap.h"
+#include "foundation/resource/ResourcePathArray.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GlobalLevelManager.h"
 #include "level/map/MapData.h"
@@ -58,9 +60,21 @@ TEST(StoryDataTest, EveryStoryLevelLoadsAndHasAStartAndAnExit) {
     Resource::GlobalResourceManager::setInstance(resources);
     ASSERT_TRUE(resources->getResourceMap(Resource::pathArrayType)->loadList("level/paths.par", false));
 
+    // Every level of every floor the list names is in the catalogue.
     GlobalLevelManager manager;
-    ASSERT_EQ(2u, manager.getFloorCount());
-    ASSERT_EQ(4u, manager.getStoryLevelCount());
+    auto floors = std::dynamic_pointer_cast<const Resource::ResourcePathArray>(
+        resources->getResource(Resource::pathArrayType, "level/storyFloorPaths"));
+    ASSERT_TRUE(floors);
+    ASSERT_EQ(floors->size(), manager.getFloorCount());
+    std::uint32_t levels = 0;
+    for (std::uint32_t i = 0; i < floors->size(); ++i) {
+        auto floor = std::dynamic_pointer_cast<const Resource::ResourcePathArray>(
+            resources->getResource(Resource::pathArrayType, floors->get(i)));
+        ASSERT_TRUE(floor) << floors->get(i);
+        levels += floor->size();
+    }
+    ASSERT_GE(manager.getFloorCount(), 2u);
+    ASSERT_EQ(levels, manager.getStoryLevelCount());
     auto profile = std::make_shared<Map::MapProfile>("map/mapProfile.mpf");
     for (unsigned i = 0; i < manager.getStoryLevelCount(); ++i) {
         const TWGame::LevelOutline& outline = *manager.getStoryLevel(i);

@@ -208,4 +208,29 @@ TEST_F(TWMainLoopGLTest, PlaysTheSampleLevelAndKeepsPreferencesAcrossRuns) {
     endProcess();
 }
 
+// A display size of 0 or less saved in the preferences used to make every
+// later start fail at once; it falls back to the default size, which the
+// preferences then keep. Settings that plan billions of zero-length world
+// steps a frame run none, so the game still answers the close request.
+TEST_F(TWMainLoopGLTest, NonsensePreferencesStillStartAndQuit) {
+    std::filesystem::create_directories(userFile(""));
+    std::ofstream(userFile("globalPreferences.ini")) << "display.width = 0\ndisplay.height = -3\n";
+    startProcess();
+    settings->set("world.maxWorldTimestep", Setting::SettingValue(0));
+    settings->set("world.maxTimestepsPerFrame", Setting::SettingValue(2000000000));
+    {
+        ScriptedMainLoop loop;
+        loop.addLevelStart(2);
+        loop.addQuit(5);
+        EXPECT_TRUE(loop.run());
+        EXPECT_TRUE(loop.startedInGame);
+        EXPECT_LT(loop.frames, 20);
+    }
+    endProcess();
+    std::ifstream in(userFile("globalPreferences.ini"));
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, saved.find("display.width = 1024")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("display.height = 768")) << saved;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,10 +89,29 @@ TEST_F(TWMainLoopTest, DirectoriesFollowTheSettingsOrTheDocumentsFolder) {
     EXPECT_EQ(root + "/Documents/Game/", loop.getBaseDirectory());
     EXPECT_EQ(root + "/Documents/Game/replays", loop.getReplayDirectory());
 
-    // Without HOME the documents folder is unknown: the plain settings again.
+    // Without HOME the documents folder is unknown: no user directory at
+    // all (the plain settings would point into the game's data folder), no
+    // file written, and the player is told once.
     unsetenv("HOME");
+    set("save.progress", "1");
+    addKeyList("setting/preferenceSaveKeys", {"save.progress"});
+    ::testing::internal::CaptureStderr();
     loop.setUpUserDirectories();
-    EXPECT_EQ("replays", loop.getReplayDirectory());
+    loop.createUserFileDirectory();
+    loop.savePreferences();
+    const bool screenshot = loop.saveScreenshot();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(loop.canWriteUserFiles());
+    EXPECT_FALSE(screenshot);
+    EXPECT_EQ("", loop.getReplayDirectory());
+    EXPECT_EQ("", loop.getUserFileDirectory());
+    EXPECT_EQ("", loop.getScreenshotDirectory());
+    EXPECT_EQ("", loop.getUserLevelDirectory());
+    std::string path;
+    EXPECT_FALSE(loop.userFilePath("save.preferencePath", path));
+    EXPECT_FALSE(std::filesystem::exists("slot.ini"));
+    EXPECT_EQ(1, std::count(told.begin(), told.end(), '\n')) << told;
+    EXPECT_NE(std::string::npos, told.find("HOME is not set")) << told;
     setenv("HOME", savedHome.c_str(), 1);
     if (oldConfig) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
 }
@@ -173,10 +193,16 @@ TEST_F(TWMainLoopTest, UnusableDirectoriesSkipTheirStep) {
     set("save.progress", "1");
     TWMainLoop loop;
     loop.setUpUserDirectories();
+    ::testing::internal::CaptureStderr();
     loop.createUserFileDirectory();
     loop.savePreferences();
     EXPECT_FALSE(loop.saveScreenshot());
+    const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(std::filesystem::is_regular_file(root + "/plain-file"));
+    // Said once, naming the folder.
+    EXPECT_FALSE(loop.canWriteUserFiles());
+    EXPECT_EQ(1, std::count(told.begin(), told.end(), '\n')) << told;
+    EXPECT_NE(std::string::npos, told.find(root + "/plain-file/files")) << told;
 }
 
 TEST_F(TWMainLoopTest, NoScreenshotOnceAllThousandNamesAreTaken) {

@@ -112,19 +112,30 @@ TEST(AlignedBox2D, EditsAndGrowth) {
     box->mirrorY(5);
     expectCorners(*box, Vector2(-2, 6), Vector2(1, 11));
 
-    // Moving a vertex moves its two edges and may turn the box over;
-    // setting one spans the box anew from the opposite vertex.
+    // A user edits the two corners: vertex 0 moves min, vertex 1 max (and may
+    // turn the box over); setting one spans the box anew from the other.
+    // Drawing and collision still see four vertices.
+    Project::Spatial::VertexEditable& edited = *box;
+    const Project::Spatial::VertexSequence& drawn = *box;
     box->setCorners(Vector2(0, 0), Vector2(2, 2));
-    box->moveVertex(2, Vector2(-3, 1));
-    EXPECT_EQ(box->getMaxCorner(), Vector2(-1, 3));
+    EXPECT_EQ(2u, edited.getVertexCount());
+    EXPECT_EQ(4u, drawn.getVertexCount());
+    edited.moveVertex(1, Vector2(1, 1));
+    expectCorners(*box, Vector2(0, 0), Vector2(3, 3));
+    EXPECT_EQ(Vector2(3, 3), edited.getVertex(1));
+    EXPECT_EQ(Vector2(0, 3), drawn.getVertex(1));
+    edited.moveVertex(1, Vector2(-4, 1));
+    EXPECT_EQ(box->getMaxCorner(), Vector2(-1, 4));
     EXPECT_EQ(box->getMinCorner(), Vector2(0, 0));
-    box->setVertex(0, Vector2(1, 4));
-    expectCorners(*box, Vector2(-1, 3), Vector2(1, 4));
+    edited.setVertex(0, Vector2(1, 5));
+    expectCorners(*box, Vector2(-1, 4), Vector2(1, 5));
     box->setCorners(Vector2(0, 0), Vector2(2, 2));
-    box->moveVertex(1, Vector2(-1, 1));
-    expectCorners(*box, Vector2(-1, 0), Vector2(2, 3));
-    box->setVertex(3, Vector2(5, -1));
-    expectCorners(*box, Vector2(-1, -1), Vector2(5, 3));
+    edited.moveVertex(0, Vector2(-1, 1));
+    expectCorners(*box, Vector2(-1, 1), Vector2(2, 2));
+    edited.setVertex(1, Vector2(5, -1));
+    expectCorners(*box, Vector2(-1, -1), Vector2(5, 1));
+    edited.moveVertex(2, Vector2(1, 1));
+    expectCorners(*box, Vector2(-1, -1), Vector2(5, 1));
 
     box->setToPoint(Vector2(4, 4));
     EXPECT_EQ(box->getArea(), 0.0);

@@ -114,19 +114,30 @@ TEST(OrientedBox2D, SizesFlipOverThroughTheirSetters) {
     EXPECT_EQ(box.getCorner(false, false), Vector2(-3, -2));
     EXPECT_EQ(box.getBoxHeight(), 2.0);
 
-    // Vertex moves: the box then spans the moved vertex and the opposite one.
+    // A user edits the corner (0) and the far corner (1); the box then spans
+    // the moved one and the other. Drawing and collision still see four.
     OrientedBox2D moved = unitFrameBox();
+    Project::Spatial::VertexEditable& edited = moved;
+    const Project::Spatial::VertexSequence& drawn = moved;
+    EXPECT_EQ(2u, edited.getVertexCount());
+    EXPECT_EQ(4u, drawn.getVertexCount());
+    EXPECT_EQ(Vector2(2, 1), edited.getVertex(1));
     moved.moveVertex(0, Vector2(3, 0.5));
     expectCovers(moved, Vector2(2, 0.5), Vector2(3, 1));
     moved = unitFrameBox();
-    moved.moveVertex(2, Vector2(1, 1));
+    moved.moveVertex(1, Vector2(1, 1));
     expectCovers(moved, Vector2(0, 0), Vector2(3, 2));
+    EXPECT_EQ(Vector2(3, 2), edited.getVertex(1));
+    EXPECT_EQ(Vector2(0, 2), drawn.getVertex(1));
     moved = unitFrameBox();
-    moved.moveVertex(1, Vector2(-1, 2));
-    expectCovers(moved, Vector2(-1, 0), Vector2(2, 3));
+    moved.moveVertex(1, Vector2(-3, -2));
+    expectCovers(moved, Vector2(-1, -1), Vector2(0, 0));
     moved = unitFrameBox();
-    moved.setVertex(3, Vector2(5, -1));
-    expectCovers(moved, Vector2(0, -1), Vector2(5, 1));
+    moved.setVertex(1, Vector2(5, -1));
+    expectCovers(moved, Vector2(0, -1), Vector2(5, 0));
+    moved = unitFrameBox();
+    moved.moveVertex(2, Vector2(1, 1));
+    expectCovers(moved, Vector2(0, 0), Vector2(2, 1));
 }
 
 TEST(OrientedBox2D, MirrorsCoverTheMirrorImage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "graphics/gui/BoxLayout.h"
 #include "graphics/gui/ClickableWidget.h"
@@ -25,6 +26,21 @@ struct RootPage {
     std::shared_ptr<GUI::BoxLayout> root;
     std::shared_ptr<GUI::ClickableWidget> ok;
     std::shared_ptr<GUI::ClickableWidget> cancel;
+};
+
+// A host showing a logging page and one enabled button over the window's
+// lower-left 50 x 50 pixels.
+struct ButtonPage {
+    ButtonPage(Log& log, const std::string& name)
+        : page(std::make_shared<GUITest::LoggingPage>(log)), button(std::make_shared<GUI::ClickableWidget>(name, &host)) {
+        host.setPageHandler(page);
+        button->setEnabled(true);
+        button->setBounds(box(0, guiY(50), 50, guiY(0)));
+        host.addItem(button);
+    }
+    GUI::GUIPageHost host;
+    std::shared_ptr<GUITest::LoggingPage> page;
+    std::shared_ptr<GUI::ClickableWidget> button;
 };
 
 TEST(GUIPageHostTest, RegistersAnItemAndEveryWidgetOfItsTree) {
@@ -121,24 +137,25 @@ TEST(GUIPageHostTest, OffersMouseEventsToWidgetsThatAcceptThemThenToThePage) {
     EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update", "a moved " + origin + " " + at,
                         "b moved " + origin + " " + at, "page moved " + origin + " " + at}));
 
-    // Pressed and released within one input update: no event at all.
+    // Pressed and released within one input update (a tap): both arrive.
     mouse.press(0);
     mouse.release(0);
     mouse.step();
     log.clear();
     host.update(frame);
-    EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update"}));
+    EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update", "a down 0 " + at, "a up 0 " + at,
+                        "b down 0 " + at, "b up 0 " + at, "page down 0 " + at, "page up 0 " + at}));
 
-    // Buttons in index order, then the move.
+    // Buttons in arrival order, each where the pointer was, then the move.
     mouse.press(2);
-    mouse.press(0);
     mouse.moveTo(30, guiY(5));
+    mouse.press(0);
     mouse.step();
     log.clear();
     host.update(frame);
-    EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update", "a down 0 " + next,
-                        "a down 2 " + next, "a moved " + at + " " + next, "b down 0 " + next, "b down 2 " + next,
-                        "b moved " + at + " " + next, "page down 0 " + next, "page down 2 " + next,
+    EXPECT_EQ(log, (Log{"a update", "b update", "plain update", "page update", "a down 2 " + at,
+                        "a down 0 " + next, "a moved " + at + " " + next, "b down 2 " + at, "b down 0 " + next,
+                        "b moved " + at + " " + next, "page down 2 " + at, "page down 0 " + next,
                         "page moved " + at + " " + next}));
 
     mouse.release(2);
@@ -152,14 +169,11 @@ TEST(GUIPageHostTest, OffersMouseEventsToWidgetsThatAcceptThemThenToThePage) {
 TEST(GUIPageHostTest, ClickHandlersMayChangeTheWidgetsDuringTheWalk) {
     GUITest::ScriptedMouse mouse;
     Log log;
-    GUI::GUIPageHost host;
-    auto page = std::make_shared<GUITest::LoggingPage>(log);
-    host.setPageHandler(page);
-    auto button = std::make_shared<GUI::ClickableWidget>("a button", &host);
-    button->setEnabled(true);
-    button->setBounds(box(0, guiY(50), 50, guiY(0)));
+    ButtonPage shown(log, "a button");
+    GUI::GUIPageHost& host = shown.host;
+    std::shared_ptr<GUITest::LoggingPage>& page = shown.page;
+    std::shared_ptr<GUI::ClickableWidget>& button = shown.button;
     auto later = std::make_shared<GUITest::MouseLoggingWidget>("z later", &host, log);
-    host.addItem(button);
     host.addItem(later);
     auto added = std::make_shared<GUITest::MouseLoggingWidget>("m added", &host, log);
     page->onClick = [&](GUI::ClickableWidget&) {
@@ -189,6 +203,35 @@ TEST(GUIPageHostTest, ClickHandlersMayChangeTheWidgetsDuringTheWalk) {
     EXPECT_EQ(log[0], "m added update");
     EXPECT_EQ(log[2], "m added moved " + GUITest::text(Math::Vector2(10, guiY(10))) + " " +
                           GUITest::text(Math::Vector2(20, guiY(10))));
+}
+
+// A tap within one frame clicks a button; a page host shown again after the
+// pointer left its button does not keep the button highlighted.
+TEST(GUIPageHostTest, ATapClicksAndAReturningPageForgetsTheOldHover) {
+    GUITest::ScriptedMouse mouse;
+    Log log;
+    ButtonPage shown(log, "button");
+    GUI::GUIPageHost& host = shown.host;
+    std::shared_ptr<GUI::ClickableWidget>& button = shown.button;
+
+    mouse.moveTo(10, guiY(10));
+    mouse.step();
+    host.update(Timing::Time());
+    EXPECT_EQ(GUI::ClickableWidget::stateHovered, button->getState());
+    mouse.press(0);
+    mouse.release(0);
+    mouse.step();
+    log.clear();
+    host.update(Timing::Time());
+    EXPECT_EQ(log, (Log{"page update", "clicked button", "page down 0 " + GUITest::text(Math::Vector2(10, guiY(10))),
+                        "page up 0 " + GUITest::text(Math::Vector2(10, guiY(10)))}));
+
+    // Another page takes the updates while the pointer moves away and rests.
+    mouse.moveTo(200, guiY(200));
+    mouse.step();
+    mouse.step();
+    host.update(Timing::Time());
+    EXPECT_EQ(GUI::ClickableWidget::stateIdle, button->getState());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/misc/FileProblemReport.h"
 #include "foundation/property/BoolProperty.h"
 #include "foundation/property/ColorPackProperty.h"
 #include "foundation/property/ColorProperty.h"
@@ -193,6 +194,36 @@ TEST_F(MapDataTest, TilesetTypesMakeTileObjects) {
     EXPECT_FALSE(std::dynamic_pointer_cast<Map::MapTileObject>(
         data.createObject(data.getProfile()->findType("Box"), 2)));
     EXPECT_FALSE(data.createObject(data.getProfile()->findType("Box"), 2));
+}
+
+// A level author learns what was skipped and why: one line naming the file,
+// the item and the reason; nothing for a level that reads cleanly.
+TEST_F(MapDataTest, WhatIsSkippedIsToldWithItsItemAndReason) {
+    struct Case {
+        const char* text;
+        const char* line;
+    };
+    for (const Case& c : {Case{"type: {Box}\nobj: 4 < >\n", ""},
+                          Case{"obj: 1 < >\n", "level.fhm: obj: 1: no valid \"type:\" before it\n"},
+                          Case{"type: {Nothing}\n", "level.fhm: type: {Nothing}: no such type in the map profile\n"},
+                          Case{"type: {Hidden}\nobj: 3 < >\n", "level.fhm: obj: 3: its type cannot be placed\n"},
+                          Case{"type: {Box}\nobj: a < >\nobj: a < >\n", "level.fhm: obj: a: its id is taken\n"},
+                          Case{"mapSiz:\n", "level.fhm: mapSiz:: not a key of a level file\n"},
+                          Case{"mapProperty: {Nope} 1\n",
+                               "level.fhm: mapProperty: {Nope}: no such map property in the map profile\n"},
+                          Case{"resDir: {../../x.spd}\n",
+                               "level.fhm: resDir: {../../x.spd}: lies outside the level's folder and the game's data\n"},
+                          Case{"mapSize: (x,1)\nbgColor: #ffffffff\n",
+                               "level.fhm: mapSize:: its value cannot be read: the rest of the file is skipped\n"}}) {
+        std::ostringstream told;
+        {
+            Misc::FileProblemReport report("level.fhm", told);
+            MapData fresh(makeProfile());
+            std::istringstream in(c.text);
+            fresh.read(in, "", "", &report);
+        }
+        EXPECT_EQ(c.line, told.str()) << c.text;
+    }
 }
 
 TEST_F(MapDataTest, ResourceListsStayInsideTheLevelOrDataFolder) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/timing/Time.h"
+#include "game/menu/MainMenuPageHandler.h"
+
+namespace Project {
+namespace TWGame {
+
+// Page 5: the credits in three sections and a way back to the title. A
+// minute on the page starts a piece of music.
+class CreditsPageHandler : public MainMenuPageHandler {
+public:
+    // Time on the page before the music starts.
+    static const int musicDelayMilliseconds = 60000;
+
+    explicit CreditsPageHandler(MainMenuLoop& owner);
+    ~CreditsPageHandler() override;
+
+    void build() override;
+    void layout() override;
+    // Counts the music's delay down; at its end the music is asked for.
+    void update(const Timing::Time& elapsed) override;
+    void onButtonClicked(GUI::ClickableWidget& widget) override;
+    // Every entry starts the music's delay again.
+    void onEnter() override;
+
+    const Timing::Time& getMusicTimer() const { return musicTimer; }
+
+private:
+    Timing::Time musicTimer;
+};
+
+}  // namespace TWGame
+}  // namespace Project

@@ -1,0 +1,9 @@
+#include "object/Resettable.h"
+
+namespace Project {
+namespace TWObject {
+
+Resettable::~Resettable() {}
+
+}  // namespace TWObject
+}  // namespace Project

@@ -1,0 +1,9 @@
+#include "object/Teleportable.h"
+
+namespace Project {
+namespace TWObject {
+
+Teleportable::~Teleportable() {}
+
+}  // namespace TWObject
+}  // namespace Project

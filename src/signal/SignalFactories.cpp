@@ -1,0 +1,35 @@
+#include "signal/SignalFactories.h"
+
+#include "level/map/MapObject.h"
+#include "level/map/ObjectType.h"
+#include "level/parser/CreatedObject.h"
+#include "level/parser/ObjectFactoryRegistry.h"
+#include "signal/logic/PlayerStatusSender.h"
+#include "signal/logic/SignalComponent.h"
+#include "signal/logic/SignalComponentFactory.h"
+#include "signal/logic/SignalDisplay.h"
+#include "signal/logic/SignalDisplayFactory.h"
+#include "signal/switch/SignalTriggerFactory.h"
+
+namespace Project {
+namespace TWSignal {
+
+namespace {
+
+// A component is its own input and output: the loader registers both, and
+// its slots when it has any.
+TWMap::CreatedObject createComponent(const Map::MapObject& mapObject) {
+    return TWMap::makeCreatedObject(createSignalComponent(mapObject.getObjectType()->getName()));
+}
+
+}  // namespace
+
+void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry) {
+    registry.setFactory("SignalComponent", &createComponent);
+    registry.setFactory("SignalStatusSender", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createStatusSender(m)); });
+    registry.setFactory("SignalDisplay", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(TWRender::createSignalDisplay(m)); });
+    registry.setFactory("SignalTrigger", &TWObject::createSignalTrigger);
+}
+
+}  // namespace TWSignal
+}  // namespace Project

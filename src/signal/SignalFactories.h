@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Project {
+namespace TWMap {
+class ObjectFactoryRegistry;
+}  // namespace TWMap
+
+namespace TWSignal {
+
+// Lets the level loader make the objects of the signal categories: logic
+// components, status senders and signal displays. The entry point calls it
+// once.
+void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry);
+
+}  // namespace TWSignal
+}  // namespace Project

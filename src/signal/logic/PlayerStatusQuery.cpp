@@ -1,0 +1,9 @@
+#include "signal/logic/PlayerStatusQuery.h"
+
+namespace Project {
+namespace TWSignal {
+
+PlayerStatusQuery::~PlayerStatusQuery() {}
+
+}  // namespace TWSignal
+}  // namespace Project

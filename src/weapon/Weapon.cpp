@@ -1,0 +1,47 @@
+#include "weapon/Weapon.h"
+
+namespace Project {
+namespace TWWeapon {
+
+Weapon::Weapon() {}
+
+Weapon::~Weapon() {}
+
+void Weapon::addedToWorld(World::GameWorld& world) { onAddedToWorld(world); }
+
+void Weapon::updatePhase2(World::PhaseContext& context) { updateForces(context); }
+
+void Weapon::updatePhase4(World::PhaseContext& context) { updateLogic(context); }
+
+bool Weapon::mayStopAiming() const { return true; }
+
+bool Weapon::maySwitchAway() const { return true; }
+
+bool Weapon::mayStartAim() const { return true; }
+
+bool Weapon::hasCameraTarget() const { return false; }
+
+Math::Vector2 Weapon::getCameraTarget() const { return Math::Vector2(); }
+
+void Weapon::onActivate() {}
+
+void Weapon::onDeactivate() {}
+
+void Weapon::onDiscard() {}
+
+void Weapon::onAimStart() {}
+
+void Weapon::onAimEnd() {}
+
+void Weapon::setOption(const WeaponInfo&) {}
+
+WeaponInfo Weapon::getWeaponInfo() const { return WeaponInfo(getWeaponType(), 0); }
+
+void Weapon::onAddedToWorld(World::GameWorld&) {}
+
+void Weapon::updateForces(World::PhaseContext&) {}
+
+void Weapon::updateLogic(World::PhaseContext&) {}
+
+}  // namespace TWWeapon
+}  // namespace Project

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/math/Vector2.h"
+#include "geometry/world/WorldObject.h"
+#include "weapon/WeaponInfo.h"
+
+namespace Project {
+namespace TWWeapon {
+
+// The base of every weapon the player carries. A weapon is a world object
+// held by the player's weapon state in one of its two slots; it has no
+// position of its own (where it is and where it aims come from the player's
+// parts). Through the operations below the player's action state and weapon
+// state ask the active weapon what it allows and tell it what happens to it.
+//
+// It takes part in phases 2 (forces, before the physics step) and 4 (logic,
+// after it); concrete weapons fill in updateForces and updateLogic.
+class Weapon : public World::WorldObject {
+public:
+    Weapon();
+    ~Weapon() override;
+
+    void addedToWorld(World::GameWorld& world) override;
+    bool inPhase2() const override { return true; }
+    bool inPhase4() const override { return true; }
+    void updatePhase2(World::PhaseContext& context) override;
+    void updatePhase4(World::PhaseContext& context) override;
+
+    // Asked before the player leaves AimingWeapon (or activates, aims the
+    // zapper, switches or plays a scripted animation from it); true here.
+    virtual bool mayStopAiming() const;
+    // Asked before the weapon goes to the back or is exchanged; true here.
+    virtual bool maySwitchAway() const;
+    // Asked before AimingWeapon starts; true here.
+    virtual bool mayStartAim() const;
+
+    // Whether the weapon steers the camera's look toward a world point, and
+    // that point; false and zero here.
+    virtual bool hasCameraTarget() const;
+    virtual Math::Vector2 getCameraTarget() const;
+
+    // The weapon was stored in the active slot.
+    virtual void onActivate();
+    // It stops being the active weapon (moved to the back, replaced, removed).
+    virtual void onDeactivate();
+    // It leaves the player (replaced at a stand or removed).
+    virtual void onDiscard();
+    // The action state became AimingWeapon, or left it.
+    virtual void onAimStart();
+    virtual void onAimEnd();
+
+    virtual std::int32_t getWeaponType() const = 0;
+    // Takes the option of a weapon made from a stand's record; nothing here.
+    virtual void setOption(const WeaponInfo& info);
+    // (getWeaponType, 0) here.
+    virtual WeaponInfo getWeaponInfo() const;
+
+protected:
+    virtual void onAddedToWorld(World::GameWorld& world);
+    virtual void updateForces(World::PhaseContext& context);
+    virtual void updateLogic(World::PhaseContext& context);
+};
+
+}  // namespace TWWeapon
+}  // namespace Project

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace Project {
+namespace TWWeapon {
+
+class Weapon;
+
+// A new weapon of the type, not yet in any world; empty for type 4 (no
+// weapon), for any number outside the table and for a type whose weapon
+// class this build does not have yet.
+std::shared_ptr<Weapon> createWeapon(std::int32_t type);
+
+}  // namespace TWWeapon
+}  // namespace Project
