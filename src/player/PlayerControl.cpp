@@ -136,6 +136,11 @@ void PlayerControl::updateLook() {
     zoomingOut = isActionDown(Input::zoomOutAction);
 }
 
+Math::Vector2 PlayerControl::getHoldPosition() const {
+    return playerPosition() + Math::Vector2(Setting::findSetting("player.holdXOffset").getDouble() * getFacingSign(),
+                                            Setting::findSetting("player.holdYOffset").getDouble());
+}
+
 void PlayerControl::updateActivation() {
     if (!wasActionPressed(Input::activateAction)) return;
     std::shared_ptr<PlayerHoldObject> hold = currentPlayerPart(&GlobalPlayerManager::getPlayerHoldObject);

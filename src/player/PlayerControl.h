@@ -55,6 +55,9 @@ public:
 
     // Where the player points, in world units.
     Math::Vector2 getLookPosition() const;
+    // Where a carried prop is held: "player.holdXOffset" (mirrored by the
+    // facing) and "player.holdYOffset" from the player.
+    Math::Vector2 getHoldPosition() const;
     // Where the camera should reach: -1 to 1 on each axis.
     Math::Vector2 getCameraLookVector() const;
     // The look position again, after the physics step (the camera calls it).
