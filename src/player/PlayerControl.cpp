@@ -142,8 +142,13 @@ Math::Vector2 PlayerControl::getHoldPosition() const {
 }
 
 void PlayerControl::updateActivation() {
-    if (!wasActionPressed(Input::activateAction)) return;
     std::shared_ptr<PlayerHoldObject> hold = currentPlayerPart(&GlobalPlayerManager::getPlayerHoldObject);
+    // Fire while carrying throws the prop.
+    if (wasActionPressed(Input::fireAction) && hold && hold->isHolding()) {
+        hold->release(true);
+        return;
+    }
+    if (!wasActionPressed(Input::activateAction)) return;
     if (hold && hold->isHolding()) {
         hold->release(false);
         return;
