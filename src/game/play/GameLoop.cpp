@@ -255,6 +255,9 @@ void GameLoop::start() {
     // for this map plays instead of the live input.
     inputReplay.reset();
     replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
+    std::shared_ptr<TWPlayer::PlayerControl> control = playerManager->getPlayerControl();
+    control->getLookReplay().reset();
+    control->setRecordLook(replayMode == 1);
     if (!replayFile.empty()) {
         Misc::FileProblemReport report(replayFile);
         std::ifstream in;
@@ -269,8 +272,14 @@ void GameLoop::start() {
         } else if (replayMap != levelPath) {
             report.add("level path {" + replayMap + "}", "is not the level started, {" + levelPath + "}");
         } else {
-            if (!inputReplay.read(in)) report.add("input record", "cut short or unreadable: it plays up to there");
+            if (!inputReplay.read(in)) {
+                report.add("input record", "cut short or unreadable: it plays up to there");
+            } else if (!control->getLookReplay().read(in)) {
+                report.add("look record", "cut short or unreadable: it plays up to there");
+            }
             replayMode = 2;
+            control->setRecordLook(false);
+            control->setControlMode(TWPlayer::PlayerControl::ReplayPlayback);
         }
     }
 
@@ -304,6 +313,8 @@ std::string GameLoop::replayFileName(const std::string& levelName) {
         char c = levelName[i];
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-') name += c;
     }
+    // A name with nothing to keep would give a hidden ".rpl".
+    if (name.empty()) name = "replay";
     return name + ".rpl";
 }
 
@@ -324,9 +335,7 @@ bool GameLoop::saveReplay() {
         out << "\n";
         inputReplay.write(out);
         out << "\n";
-        // The look positions come with the player's control; without a
-        // player there are none.
-        out << 0 << "\n";
+        playerManager->getPlayerControl()->getLookReplay().write(out);
     });
 }
 
@@ -396,6 +405,9 @@ void GameLoop::runStep(const Timing::Time& frameTime, const Timing::Time& step) 
     world->runPhase(World::LogicPhase, step);
     world->runPhase(World::LightPhase, step);
     world->advanceTime(step);
+    // Look positions are stamped with this count, in recording and playback
+    // alike.
+    playerManager->getPlayerControl()->getLookReplay().advanceStep();
 }
 
 void GameLoop::update(const Timing::Time& frameTime) {

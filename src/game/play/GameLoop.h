@@ -73,7 +73,8 @@ public:
     // to the replay directory; false when nothing was written.
     bool saveReplay();
     // The file a replay of a level of this name is written to: the ASCII
-    // letters, digits and '-' among its first nine characters, then ".rpl".
+    // letters, digits and '-' among its first nine characters, then ".rpl";
+    // "replay.rpl" when none of them is there.
     static std::string replayFileName(const std::string& levelName);
 
     // Pausing opens the pause menu on its main page.
