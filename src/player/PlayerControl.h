@@ -7,7 +7,10 @@
 #include "foundation/math/Vector2.h"
 #include "foundation/setting/SettingHandle.h"
 #include "foundation/timing/Time.h"
+#include "geometry/physics/FixtureFilter.h"
+#include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/world/WorldObject.h"
+#include "player/PlayerLookReplay.h"
 
 namespace Project {
 namespace TWPlayer {
@@ -57,6 +60,15 @@ public:
     // vector; the game hands it over at each level load.
     void setCameraController(const std::weak_ptr<CameraController>& controller) { cameraController = controller; }
 
+    // Width "player.activationBoxW", height "player.activationBoxH", its
+    // centre offset from the player, x mirrored by the facing.
+    Spatial::AlignedBox2D getActivationBox() const;
+    // Where the player points when that is near the activation box, else
+    // the activation offset in front of the player.
+    Math::Vector2 getActivationPoint() const;
+    // Where a carried prop is held, x mirrored by the facing.
+    Math::Vector2 getHoldPosition() const;
+
     // A change keeps the mode left as the previous one.
     void setControlMode(std::int32_t mode);
     std::int32_t getControlMode() const { return controlMode; }
@@ -67,6 +79,14 @@ public:
     void setDirectedInput(std::int32_t action, bool down);
     const Input::GameInputState& getDirectedInputState() const { return directedInput; }
 
+    // Live look positions go into the look replay while this is on.
+    void setRecordLook(bool record) { recordLook = record; }
+    bool isRecordingLook() const { return recordLook; }
+    // The game loop resets it at level start, reads or writes it with the
+    // replay file and advances its step counter after every world step.
+    PlayerLookReplay& getLookReplay() { return lookReplay; }
+    const PlayerLookReplay& getLookReplay() const { return lookReplay; }
+
     // The action's state in the current mode's source.
     bool isActionDown(std::int32_t action) const;
     bool wasActionPressed(std::int32_t action) const;
@@ -74,8 +94,10 @@ public:
 private:
     void applyDirectedInputs();
     void updateMovement();
+    // Carrying, the fire buttons, the weapon switch and the aiming toggles.
+    void updateButtons();
     void updateLook();
-    void updateLookPosition(int subIndex);
+    void updateLookPosition(std::uint16_t subIndex);
     Math::Vector2 playerPosition() const;
     Input::GameInputState inputState() const;
 
@@ -93,6 +115,8 @@ private:
     double walk;
     bool joystickLookActive;
     Math::Vector2 lookPosition;
+    PlayerLookReplay lookReplay;
+    bool recordLook;
     // The mouse from the screen centre, the edges at +-1, at most length 1.
     Math::Vector2 mouseVector;
     // (look_x, look_y), at most length 1.
@@ -103,7 +127,21 @@ private:
 
     Setting::SettingHandle walkMoveFactor;
     Setting::SettingHandle changeFaceThreshhold;
+    Setting::SettingHandle mouseActivateThresh;
+    Setting::SettingHandle activationXOffset;
+    Setting::SettingHandle activationYOffset;
+    Setting::SettingHandle activationBoxW;
+    Setting::SettingHandle activationBoxH;
+    Setting::SettingHandle activationBoxXOffset;
+    Setting::SettingHandle activationBoxYOffset;
+    Setting::SettingHandle holdXOffset;
+    Setting::SettingHandle holdYOffset;
 };
+
+// What blocks the player's line of sight to something to activate or carry:
+// the non-sensor walls, props, mechanisms and ground that collide with the
+// player or with props.
+Physics::FixtureFilter playerLineOfSightFilter();
 
 }  // namespace TWPlayer
 }  // namespace Project

@@ -3,6 +3,7 @@
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/MethodObserver.h"
 #include "gameworld/GameWorld.h"
+#include "player/GlobalPlayerManager.h"
 #include "player/PlayerActionStateEvent.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponSetEvent.h"
@@ -104,6 +105,33 @@ void PlayerWeaponState::onActionStateChanged(const std::shared_ptr<const PlayerA
         std::shared_ptr<TWWeapon::Weapon> weapon = weapons[0];
         if (weapon) weapon->onAimStart();
     }
+}
+
+namespace {
+
+// The weapon in hand while the player aims it; empty otherwise.
+std::shared_ptr<TWWeapon::Weapon> aimedWeapon(const PlayerWeaponState& weapons) {
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    if (!state || state->getActionState() != PlayerState::AimingWeapon) return std::shared_ptr<TWWeapon::Weapon>();
+    return weapons.getActiveWeapon();
+}
+
+}  // namespace
+
+void PlayerWeaponState::firePressed() {
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = aimedWeapon(*this)) weapon->onFirePressed();
+}
+
+void PlayerWeaponState::fireReleased() {
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = aimedWeapon(*this)) weapon->onFireReleased();
+}
+
+void PlayerWeaponState::secondaryFirePressed() {
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = aimedWeapon(*this)) weapon->onSecondaryPressed();
+}
+
+void PlayerWeaponState::secondaryFireReleased() {
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = aimedWeapon(*this)) weapon->onSecondaryReleased();
 }
 
 }  // namespace TWPlayer

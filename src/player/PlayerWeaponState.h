@@ -61,6 +61,14 @@ public:
     // False without an active weapon.
     bool activeWeaponMayStartAim() const;
 
+    // The fire inputs, as the control hands them on while the player aims:
+    // in AimingWeapon they reach the active weapon. In AimingZapper a press
+    // is the zapper's shot, which comes with the zapper; until then nothing.
+    void firePressed();
+    void fireReleased();
+    void secondaryFirePressed();
+    void secondaryFireReleased();
+
     // World time before the end of the last zap.
     bool isZapRunning() const;
     void startZapTimer(const Timing::Time& duration);
