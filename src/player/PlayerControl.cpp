@@ -5,7 +5,16 @@
 
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/setting/SettingManager.h"
+#include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionCategories.h"
+#include "geometry/collision/CollisionLayers.h"
+#include "geometry/collision/CollisionManager.h"
+#include "geometry/collision/CollisionObject.h"
+#include "geometry/collision/CollisionQuery.h"
+#include "geometry/spatial/SpatialObjectNearest.h"
+#include "object/Activator.h"
+#include "object/ActivatorCollisionFilter.h"
+#include "object/ActivatorCollisionObject.h"
 #include "player/CameraController.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerHoldObject.h"
@@ -66,6 +75,7 @@ void PlayerControl::updatePhase0(World::PhaseContext&) {
     updateMovement();
     updateButtons();
     updateLook();
+    updateActivationTarget();
 }
 
 void PlayerControl::applyDirectedInputs() {
@@ -108,9 +118,14 @@ void PlayerControl::updateButtons() {
     std::shared_ptr<PlayerWeaponState> weapons = currentPlayerPart(&GlobalPlayerManager::getPlayerWeaponState);
     if (!state || !hold || !weapons) return;
 
-    // Activate lets go of a carried prop. (Activating level objects comes
-    // with the objects that can be activated.)
-    if (wasActionPressed(Input::activateAction) && hold->isHolding()) hold->release(false);
+    // Activate lets go of a carried prop, or works what is in reach.
+    if (wasActionPressed(Input::activateAction)) {
+        if (hold->isHolding()) {
+            hold->release(false);
+        } else {
+            state->tryActivate();
+        }
+    }
 
     // The fire buttons act by the state the step began in.
     const Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
@@ -230,6 +245,29 @@ Math::Vector2 PlayerControl::getCameraLookVector() const {
     std::shared_ptr<CameraController> camera = cameraController.lock();
     if (weapon && weapon->hasCameraTarget() && camera) return camera->getLookVectorTowards(weapon->getCameraTarget());
     return joystickLookActive ? joystickVector : mouseVector;
+}
+
+void PlayerControl::updateActivationTarget() {
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    if (!state || state->getActionState() != PlayerState::Activating) activationTarget.reset();
+    World::GameWorld* world = World::GameWorld::getInstance();
+    if (!state || !state->canActivate() || !world) return;
+
+    // The activation areas in the box, in the player's sight; the one
+    // nearest the activation point wins.
+    auto filter = std::make_shared<TWObject::ActivatorCollisionFilter>();
+    filter->setRequireClearLine(true);
+    filter->setViewPoint(playerPosition());
+    filter->setBlockFilter(playerLineOfSightFilter());
+    Collision::CollisionQuery query(Collision::layerSetOf(Collision::ActivationLayer));
+    query.getFilters().addFilter(filter);
+    Spatial::SpatialObjectNearest nearest(getActivationPoint());
+    world->getCollisionManager().query(getActivationBox(), query, nearest);
+    if (!nearest.hasResult()) return;
+    std::shared_ptr<Spatial::SpatialObject2D> shape = nearest.getObject().lock();
+    const TWObject::ActivatorCollisionObject* area =
+        shape ? dynamic_cast<const TWObject::ActivatorCollisionObject*>(Collision::collisionObjectOf(*shape)) : nullptr;
+    if (area && area->getActivator()) activationTarget = area->getActivator()->getSelfReference();
 }
 
 Spatial::AlignedBox2D PlayerControl::getActivationBox() const {

@@ -13,6 +13,10 @@
 #include "player/PlayerLookReplay.h"
 
 namespace Project {
+namespace TWObject {
+class Activator;
+}  // namespace TWObject
+
 namespace TWPlayer {
 
 class CameraController;
@@ -69,6 +73,10 @@ public:
     // Where a carried prop is held, x mirrored by the facing.
     Math::Vector2 getHoldPosition() const;
 
+    // The nearest activator in reach that may be activated and is in the
+    // player's sight; empty when none. Kept while the player is activating.
+    std::shared_ptr<TWObject::Activator> getActivationTarget() const { return activationTarget.lock(); }
+
     // A change keeps the mode left as the previous one.
     void setControlMode(std::int32_t mode);
     std::int32_t getControlMode() const { return controlMode; }
@@ -97,6 +105,7 @@ private:
     // Carrying, the fire buttons, the weapon switch and the aiming toggles.
     void updateButtons();
     void updateLook();
+    void updateActivationTarget();
     void updateLookPosition(std::uint16_t subIndex);
     Math::Vector2 playerPosition() const;
     Input::GameInputState inputState() const;
@@ -124,6 +133,7 @@ private:
     bool zoomingOut;
     bool facingRight;
     std::weak_ptr<CameraController> cameraController;
+    std::weak_ptr<TWObject::Activator> activationTarget;
 
     Setting::SettingHandle walkMoveFactor;
     Setting::SettingHandle changeFaceThreshhold;

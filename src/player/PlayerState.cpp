@@ -2,10 +2,12 @@
 
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/setting/SettingManager.h"
+#include "object/Activator.h"
 #include "object/prop/HoldableObject.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/WorldClock.h"
 #include "player/PlayerActionStateEvent.h"
+#include "player/PlayerControl.h"
 #include "player/PlayerHoldObject.h"
 #include "player/PlayerWeaponState.h"
 #include "weapon/WeaponStand.h"
@@ -206,6 +208,18 @@ void PlayerState::startTimer(std::int32_t followUp, const Timing::Time& duration
     timerEnd = worldTimeNow() + duration;
     followUpState = followUp;
     timerRunning = true;
+}
+
+void PlayerState::tryActivate() {
+    if (!canActivate()) return;
+    std::shared_ptr<PlayerControl> control = currentPlayerPart(&GlobalPlayerManager::getPlayerControl);
+    std::shared_ptr<TWObject::Activator> target = control ? control->getActivationTarget() : nullptr;
+    if (!target) return;
+    const std::int32_t before = actionState;
+    target->activate();
+    if (!canActivate()) return;
+    setActionState(Activating);
+    startTimer(before, durationSetting("player.activate.duration"));
 }
 
 }  // namespace TWPlayer

@@ -68,6 +68,10 @@ public:
     void setHolding() { setActionState(Holding); }
     void startGrapple() { setActionState(Grappling); }
     void startThrow();
+    // Activates what the control has in reach; unless that put the player
+    // into another state (carrying, taking a weapon), the activation motion
+    // plays and then returns to the state before it.
+    void tryActivate();
     bool startWeaponSwitch();
     // False, and the stand is not kept as pending, when the stand is refused
     // or the switch that must come first is refused.

@@ -8,61 +8,22 @@
 
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include "foundation/event/GlobalEventHandler.h"
-#include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
 #include "game/play/GlobalLevelManager.h"
-#include "game/shell/TWMainLoop.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
-#include "player/PlayerPhysicsObject.h"
-#include "support/GameFolderTest.h"
+#include "player/PlayerGameGLTest.h"
 
 using namespace Project;
 
 namespace {
 
-class PlayerReplayGLTest : public GameFolderTest {
+class PlayerReplayGLTest : public PlayerGameGLTest {
 protected:
-    PlayerReplayGLTest() : GameFolderTest("player-replay-gl-home") {}
-
-    void SetUp() override {
-        GameFolderTest::SetUp();
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        mainLoop.reset(new TWGame::TWMainLoop());
-        ASSERT_TRUE(mainLoop->initialize());
-        game = mainLoop->getGameLoop().get();
-    }
-
-    void TearDown() override {
-        if (mainLoop) mainLoop->shutdown();
-        mainLoop.reset();
-        events.reset();
-        settings.reset();
-        GameFolderTest::TearDown();
-    }
-
-    void key(SDLKey symbol, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = symbol;
-        mainLoop->handleEvent(event);
-    }
-
-    void mouseTo(int x, int y) {
-        SDL_Event event = {};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = static_cast<Uint16>(x);
-        event.motion.y = static_cast<Uint16>(y);
-        mainLoop->handleEvent(event);
-    }
+    PlayerReplayGLTest() : PlayerGameGLTest("player-replay-gl-home") {}
 
     // Answers the replay prompt with the path, as a player types it.
     void playBackWithF7(const std::string& path) {
@@ -72,15 +33,6 @@ protected:
         key(SDLK_F7, false);
         std::cin.rdbuf(console);
     }
-
-    Math::Vector2 playerPosition() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject()->getPosition();
-    }
-
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-    std::unique_ptr<TWGame::TWMainLoop> mainLoop;
-    TWGame::GameLoop* game = nullptr;
 };
 
 TEST_F(PlayerReplayGLTest, APlayedBackRunEndsWhereTheRecordedRunEnded) {
@@ -107,7 +59,7 @@ TEST_F(PlayerReplayGLTest, APlayedBackRunEndsWhereTheRecordedRunEnded) {
         if (step % 7 == 0) mouseTo(40 + step * 5, 100 + step);
         game->update(Timing::Time(17));
     }
-    const Math::Vector2 recordedEnd = playerPosition();
+    const Math::Vector2 recordedEnd = player()->getPosition();
     std::shared_ptr<TWPlayer::PlayerControl> control =
         TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
     const bool recordedFacing = control->isFacingRight();
@@ -127,9 +79,9 @@ TEST_F(PlayerReplayGLTest, APlayedBackRunEndsWhereTheRecordedRunEnded) {
         ASSERT_EQ(2, game->getReplayMode());
         // The live mouse goes elsewhere; the replay's look positions count.
         mouseTo(700, 500);
-        const Math::Vector2 start = playerPosition();
-        for (int done = 0; done < steps; done += frameMs / 17) game->update(Timing::Time(frameMs));
-        const Math::Vector2 end = playerPosition();
+        const Math::Vector2 start = player()->getPosition();
+        frames(steps / (frameMs / 17), frameMs);
+        const Math::Vector2 end = player()->getPosition();
         EXPECT_NE(start, end);
         EXPECT_EQ(recordedEnd.x(), end.x());
         EXPECT_EQ(recordedEnd.y(), end.y());
