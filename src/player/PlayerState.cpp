@@ -74,6 +74,18 @@ bool PlayerState::canMove() const {
     return true;
 }
 
+void PlayerState::tryActivate() {
+    if (!canActivate()) return;
+    std::shared_ptr<PlayerControl> control = currentPlayerPart(&GlobalPlayerManager::getPlayerControl);
+    std::shared_ptr<TWObject::Activator> target = control ? control->getActivationTarget() : nullptr;
+    if (!target) return;
+    const std::int32_t remembered = actionState;
+    target->activate();
+    if (!canActivate()) return;
+    setActionState(Activating);
+    startTimer(remembered, durationSetting("player.activate.duration"));
+}
+
 bool PlayerState::canActivate() const {
     if (actionState == Normal || actionState == AimingZapper) return true;
     if (actionState == AimingWeapon) return activeWeaponMayStopAiming();
@@ -208,18 +220,6 @@ void PlayerState::startTimer(std::int32_t followUp, const Timing::Time& duration
     timerEnd = worldTimeNow() + duration;
     followUpState = followUp;
     timerRunning = true;
-}
-
-void PlayerState::tryActivate() {
-    if (!canActivate()) return;
-    std::shared_ptr<PlayerControl> control = currentPlayerPart(&GlobalPlayerManager::getPlayerControl);
-    std::shared_ptr<TWObject::Activator> target = control ? control->getActivationTarget() : nullptr;
-    if (!target) return;
-    const std::int32_t before = actionState;
-    target->activate();
-    if (!canActivate()) return;
-    setActionState(Activating);
-    startTimer(before, durationSetting("player.activate.duration"));
 }
 
 }  // namespace TWPlayer

@@ -68,10 +68,6 @@ public:
     void setHolding() { setActionState(Holding); }
     void startGrapple() { setActionState(Grappling); }
     void startThrow();
-    // Activates what the control has in reach; unless that put the player
-    // into another state (carrying, taking a weapon), the activation motion
-    // plays and then returns to the state before it.
-    void tryActivate();
     bool startWeaponSwitch();
     // False, and the stand is not kept as pending, when the stand is refused
     // or the switch that must come first is refused.
@@ -84,6 +80,10 @@ public:
     // Drops a held prop, or ends a weapon or zapper aim; false in every
     // other state.
     bool cancelAction();
+    // The activate action while nothing is carried: activates the player
+    // control's target and, unless that moved the player into another
+    // state, plays the activation for "player.activate.duration".
+    void tryActivate();
     // Replaces a running timer: at world time + duration the state becomes
     // followUp.
     void startTimer(std::int32_t followUp, const Timing::Time& duration);

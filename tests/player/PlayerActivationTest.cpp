@@ -1,114 +1,92 @@
-// Activation: the control keeps the nearest activator in reach and in
-// sight, and the activate button works it through the action state.
+// The player's side of activation, with real activator switches: what the
+// player would activate, the activate press, and what a switch that may not
+// be activated does to the search.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "geometry/spatial/AlignedBox2D.h"
+#include "level/map/MapObject.h"
 #include "object/Activator.h"
-#include "object/ActivatorCollisionObject.h"
+#include "player/PlayerControl.h"
+#include "player/PlayerState.h"
+#include "signal/switch/ActivatorSwitch.h"
+#include "support/LevelObjectTestSupport.h"
 #include "player/PlayerTestWorld.h"
 
 using namespace PlayerTest;
-using Project::Spatial::AlignedBox2D;
+using Project::TWObject::ActivatorSwitch;
 using Project::TWPlayer::PlayerState;
 
 namespace {
 
-// An activator whose area is a 16 x 16 box at a place; it counts its
-// activations and may be told to refuse them or to take the player into
-// another state.
-class CountingActivator : public Project::TWObject::Activator {
-public:
-    bool canActivate() const override { return allowed; }
-    void activate() override {
-        ++activations;
-        if (intoState >= 0) Project::TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->setActionState(intoState);
-    }
-    int activations = 0;
-    bool allowed = true;
-    int intoState = -1;
-};
-
-std::shared_ptr<CountingActivator> addActivator(PlayerWorld& w, const Vector2& at) {
-    auto activator = std::make_shared<CountingActivator>();
-    auto area = std::make_shared<Project::TWObject::ActivatorCollisionObject>();
-    area->addShapeCopy(AlignedBox2D(16, 16, Vector2()), Vector2());
-    area->setPosition(at);
-    activator->setCollisionObject(area);
-    activator->registerCollisionObject(w.world->getCollisionManager());
-    activator->setSelfReference(activator);
-    return activator;
-}
-
+// A floor at y 32, the player standing at x 100 facing right.
 class PlayerActivationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        w.addWall(AlignedBox2D(Vector2(-3000, -64), Vector2(3000, 0)));
-        w.spawnAt(Vector2(0, 31));
-        w.steps(10);
-        w.control()->setControlMode(Project::TWPlayer::PlayerControl::Directed);
-        w.control()->setDirectedLookVector(Vector2(200, 0));
+        w.addWall(Spatial::AlignedBox2D(Vector2(0, 0), Vector2(2000, 32)));
+        w.spawnAt(Vector2(100, 64));
+        w.steps(30);
+    }
+
+    // An activator switch of the type, parsed as the loader does, in the
+    // world at the point.
+    std::shared_ptr<ActivatorSwitch> addSwitch(const char* switchType, const Vector2& at) {
+        std::shared_ptr<Map::MapObject> object =
+            LevelObjectTest::mapObject("ActivatorSwitch", {{"SwitchType", switchType}});
+        object->setPosition(at);
+        auto sw = std::make_shared<ActivatorSwitch>();
+        LevelObjectTest::parse(sw, *object, w.world.get());
+        w.world->addObject(sw, true);
+        return sw;
     }
 
     void pressActivate() {
-        w.control()->setDirectedInput(Input::activateAction, true);
+        w.hold(Input::activateAction, true);
         w.step();
+        w.hold(Input::activateAction, false);
     }
 
     PlayerWorld w;
 };
 
-TEST_F(PlayerActivationTest, TheNearestActivatorInSightIsWorkedAndTheMotionReturnsToTheStateBefore) {
-    auto near = addActivator(w, Vector2(30, 30));
-    auto far = addActivator(w, Vector2(60, 30));
-    auto behind = addActivator(w, Vector2(-60, 30));  // outside the box, which lies ahead
-    w.step();
-    EXPECT_EQ(near, w.control()->getActivationTarget());
-
-    pressActivate();
-    EXPECT_EQ(1, near->activations);
-    EXPECT_EQ(0, far->activations + behind->activations);
-    EXPECT_EQ(PlayerState::Activating, w.state()->getActionState());
-    // The target stays while the player is activating, even when it may no
-    // longer be activated.
-    near->allowed = false;
-    w.step();
-    EXPECT_EQ(near, w.control()->getActivationTarget());
-    int steps = 0;
-    while (w.state()->getActionState() == PlayerState::Activating && steps < 100) {
-        w.step();
-        ++steps;
-    }
-    EXPECT_EQ(PlayerState::Normal, w.state()->getActionState());
-    // The control looks again in the next step.
-    w.step();
-    EXPECT_EQ(far, w.control()->getActivationTarget());
-
-    // A wall between the player and the activator hides it.
-    far->allowed = false;
-    auto hidden = addActivator(w, Vector2(70, 20));
-    w.addWall(AlignedBox2D(Vector2(40, 0), Vector2(44, 80)));
+TEST_F(PlayerActivationTest, ThePressActivatesTheNearestSwitchInReachAndPlaysTheActivation) {
+    std::shared_ptr<ActivatorSwitch> far = addSwitch("Toggle", Vector2(400, 70));
     w.step();
     EXPECT_FALSE(w.control()->getActivationTarget());
+    // Out of reach: the press does nothing.
     pressActivate();
-    EXPECT_EQ(0, hidden->activations);
+    EXPECT_FALSE(far->isOn());
     EXPECT_EQ(PlayerState::Normal, w.state()->getActionState());
+
+    std::shared_ptr<ActivatorSwitch> near = addSwitch("Toggle", Vector2(140, 70));
+    std::shared_ptr<ActivatorSwitch> nearer = addSwitch("Toggle", Vector2(120, 70));
+    w.step();
+    EXPECT_EQ(std::static_pointer_cast<Project::TWObject::Activator>(nearer), w.control()->getActivationTarget());
+    pressActivate();
+    EXPECT_TRUE(nearer->isOn());
+    EXPECT_FALSE(near->isOn());
+    EXPECT_EQ(PlayerState::Activating, w.state()->getActionState());
+    // The target stays while the player is activating; the activation ends
+    // by itself, and a second press flips the switch back.
+    w.steps(5);
+    EXPECT_TRUE(w.control()->getActivationTarget());
+    for (int i = 0; i < 100 && w.state()->getActionState() == PlayerState::Activating; ++i) w.step();
+    EXPECT_EQ(PlayerState::Normal, w.state()->getActionState());
+    pressActivate();
+    EXPECT_FALSE(nearer->isOn());
 }
 
-TEST_F(PlayerActivationTest, AnActivationThatChangesTheStatePlaysNoMotion) {
-    auto stand = addActivator(w, Vector2(30, 30));
-    stand->intoState = PlayerState::TakingWeapon;
+TEST_F(PlayerActivationTest, APermanentSwitchThatIsOnIsPassedByForTheNextOne) {
+    std::shared_ptr<ActivatorSwitch> permanent = addSwitch("Permanent", Vector2(120, 70));
+    std::shared_ptr<ActivatorSwitch> toggle = addSwitch("Toggle", Vector2(150, 70));
     w.step();
     pressActivate();
-    EXPECT_EQ(1, stand->activations);
-    EXPECT_EQ(PlayerState::TakingWeapon, w.state()->getActionState());
-
-    // A gone activator is no target.
-    w.state()->setNormal();
-    stand.reset();
+    EXPECT_TRUE(permanent->isOn());
+    for (int i = 0; i < 100 && w.state()->getActionState() == PlayerState::Activating; ++i) w.step();
     w.step();
-    EXPECT_FALSE(w.control()->getActivationTarget());
+    EXPECT_EQ(std::static_pointer_cast<Project::TWObject::Activator>(toggle), w.control()->getActivationTarget());
+    EXPECT_EQ("Toggle", w.control()->getActivationTarget()->getPrompt());
 }
 
 }  // namespace

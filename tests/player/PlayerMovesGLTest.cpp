@@ -3,17 +3,11 @@
 // drawing shows the world scrolling past the followed player.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <SDL.h>
-
-#include <cmath>
-#include <memory>
-#include <string>
+#include <cstdlib>
 #include <vector>
 
-#include "foundation/input/ScreenSize.h"
 #include "game/play/GameDisplay.h"
-#include "game/play/GameLoop.h"
+#include "graphics/opengl/Camera2D.h"
 #include "player/PlayerGameGLTest.h"
 
 using namespace Project;
@@ -23,17 +17,6 @@ namespace {
 class PlayerMovesGLTest : public PlayerGameGLTest {
 protected:
     PlayerMovesGLTest() : PlayerGameGLTest("player-gl-home") {}
-
-    // The frame as drawn, RGB rows bottom up.
-    std::vector<unsigned char> screenshot() {
-        game->render();
-        const int width = Input::screenWidth();
-        const int height = Input::screenHeight();
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
 };
 
 TEST_F(PlayerMovesGLTest, HoldingTheRightArrowRunsThePlayerRightAndTheCameraFollows) {

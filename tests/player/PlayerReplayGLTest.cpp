@@ -25,12 +25,28 @@ class PlayerReplayGLTest : public PlayerGameGLTest {
 protected:
     PlayerReplayGLTest() : PlayerGameGLTest("player-replay-gl-home") {}
 
+    // Through the main loop's own event handling, as a window event.
+    void mainLoopKey(SDLKey symbol, bool down) {
+        SDL_Event event = {};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = symbol;
+        mainLoop->handleEvent(event);
+    }
+
+    void mouseTo(int x, int y) {
+        SDL_Event event = {};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<Uint16>(x);
+        event.motion.y = static_cast<Uint16>(y);
+        mainLoop->handleEvent(event);
+    }
+
     // Answers the replay prompt with the path, as a player types it.
     void playBackWithF7(const std::string& path) {
         std::istringstream typed(path + "\n");
         std::streambuf* console = std::cin.rdbuf(typed.rdbuf());
-        key(SDLK_F7, true);
-        key(SDLK_F7, false);
+        mainLoopKey(SDLK_F7, true);
+        mainLoopKey(SDLK_F7, false);
         std::cin.rdbuf(console);
     }
 };
