@@ -1,68 +1,67 @@
 #pragma once
 
-// The game's own screenshots (F3) as a gl test reads them: asking the
-// running game for one, and the pixels of a saved one at world points,
-// through the camera that was current when it was taken.
+// One frame of the real game, drawn with the camera on a chosen point of the
+// level and read back from the colour buffer, so that a test can look at
+// what the level shows at a point.
 
-#include <SDL.h>
+#include <GL/glew.h>
 
-#include <string>
+#include <cstddef>
+#include <vector>
 
+#include "foundation/input/ScreenSize.h"
 #include "foundation/math/Vector2.h"
+#include "game/play/GameDisplay.h"
+#include "game/play/GameLoop.h"
 #include "graphics/opengl/Camera2D.h"
 
-// Queues the F3 press the game answers with a screenshot in its next frame.
-inline void requestGameScreenshot() {
-    SDL_Event event = {};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = SDLK_F3;
-    SDL_PushEvent(&event);
-}
+struct ScreenPixel {
+    int r, g, b;
+};
 
-// A saved screenshot as 32-bit pixels, top row first.
+inline bool isGreen(const ScreenPixel& p) { return p.g > p.r + 60 && p.g > p.b + 60; }
+inline bool isRed(const ScreenPixel& p) { return p.r > p.g + 60 && p.r > p.b + 60; }
+
 class GameScreenshot {
 public:
-    explicit GameScreenshot(const std::string& path) : surface(nullptr) {
-        SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
-        if (!loaded) return;
-        surface = SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32, 0xFF, 0xFF00, 0xFF0000, 0);
-        SDL_BlitSurface(loaded, nullptr, surface, nullptr);
-        SDL_FreeSurface(loaded);
+    // The camera would follow the player; the frame is drawn looking at
+    // center instead.
+    GameScreenshot(Project::TWGame::GameLoop& game, const Project::Math::Vector2& center)
+        : width(Project::Input::screenWidth()), height(Project::Input::screenHeight()) {
+        Project::OpenGL::Camera2D& camera = *game.getDisplay()->getCamera();
+        camera.setCenter(center);
+        game.render();
+        this->center = camera.getCenter();
+        viewWidth = camera.getViewWidth();
+        viewHeight = camera.getViewHeight();
+        pixels.resize(static_cast<std::size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     }
-    ~GameScreenshot() {
-        if (surface) SDL_FreeSurface(surface);
-    }
-    GameScreenshot(const GameScreenshot&) = delete;
-    GameScreenshot& operator=(const GameScreenshot&) = delete;
 
-    bool loaded() const { return surface != nullptr; }
-    int width() const { return surface->w; }
-    int height() const { return surface->h; }
-    // Red, green and blue of the pixel showing the world point.
-    void rgb(const Project::OpenGL::Camera2D& camera, const Project::Math::Vector2& point, int out[3]) const {
-        const Project::Math::Vector2 fraction = camera.worldToView(point);
-        rgbAt(static_cast<int>(fraction.x() * width()), static_cast<int>((1.0 - fraction.y()) * height()), out);
+    // The pixel at a point of the level; -1 in each channel off the screen.
+    ScreenPixel at(double x, double y) const {
+        const int px = static_cast<int>((x - center.x()) / viewWidth * width + width / 2.0);
+        const int py = static_cast<int>((y - center.y()) / viewHeight * height + height / 2.0);
+        if (px < 0 || py < 0 || px >= width || py >= height) return ScreenPixel{-1, -1, -1};
+        const std::size_t i = (static_cast<std::size_t>(py) * width + px) * 3;
+        return ScreenPixel{pixels[i], pixels[i + 1], pixels[i + 2]};
     }
-    // Red + green + blue of the pixel showing the world point.
-    int brightness(const Project::OpenGL::Camera2D& camera, const Project::Math::Vector2& point) const {
-        int c[3];
-        rgb(camera, point, c);
-        return c[0] + c[1] + c[2];
-    }
-    // Red + green + blue of the pixel in column x, row y from the top.
-    int sum(int x, int y) const {
-        int c[3];
-        rgbAt(x, y, c);
-        return c[0] + c[1] + c[2];
+
+    long differingPixels(const GameScreenshot& other) const {
+        long count = 0;
+        for (std::size_t i = 0; i + 2 < pixels.size() && i + 2 < other.pixels.size(); i += 3) {
+            count += pixels[i] != other.pixels[i] || pixels[i + 1] != other.pixels[i + 1] ||
+                     pixels[i + 2] != other.pixels[i + 2];
+        }
+        return count;
     }
 
 private:
-    void rgbAt(int x, int y, int out[3]) const {
-        const Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-        out[0] = pixel & 0xFF;
-        out[1] = (pixel >> 8) & 0xFF;
-        out[2] = (pixel >> 16) & 0xFF;
-    }
-
-    SDL_Surface* surface;
+    int width;
+    int height;
+    Project::Math::Vector2 center;
+    double viewWidth = 0.0;
+    double viewHeight = 0.0;
+    std::vector<unsigned char> pixels;
 };

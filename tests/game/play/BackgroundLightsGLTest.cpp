@@ -16,7 +16,7 @@
 #include "game/shell/TWMainLoop.h"
 #include "graphics/opengl/Camera2D.h"
 #include "support/GameFolderTest.h"
-#include "support/GameScreenshot.h"
+#include "support/SavedScreenshot.h"
 #include "weapon/effect/BGLightRenderer.h"
 #include "weapon/effect/BGLightSource.h"
 
@@ -55,7 +55,7 @@ public:
         }
         if (frames == 8 || frames == 14) {
             cameras.push_back(*getGameLoop()->getDisplay()->getCamera());
-            requestGameScreenshot();
+            requestSavedScreenshot();
         }
         if (frames == 10) {
             Setting::SettingManager::getInstance()->set("render.drawBGLights", Setting::SettingValue(0));
@@ -91,8 +91,8 @@ TEST_F(BackgroundLightsGLTest, LightsShowOnTheWallBehindWithTheLevelsShadowsAndG
         EXPECT_EQ(OpenGL::Color("#e0c8a0ff"), loop.lightColor);
 
         const std::string shots = home + "/Documents/ClockworkFloors/screenshots/";
-        GameScreenshot lit(shots + "0.bmp");
-        GameScreenshot dark(shots + "1.bmp");
+        SavedScreenshot lit(shots + "0.bmp");
+        SavedScreenshot dark(shots + "1.bmp");
         ASSERT_TRUE(lit.loaded());
         ASSERT_TRUE(dark.loaded());
         ASSERT_EQ(lit.width(), dark.width());

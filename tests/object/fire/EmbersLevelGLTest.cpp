@@ -20,7 +20,7 @@
 #include "object/ObjectFactories.h"
 #include "signal/SignalFactories.h"
 #include "support/GameFolderTest.h"
-#include "support/GameScreenshot.h"
+#include "support/SavedScreenshot.h"
 
 using namespace Project;
 using Project::Math::Vector2;
@@ -47,7 +47,7 @@ public:
         }
         if (frames == 20 || frames == 26) {
             cameras.push_back(*getGameLoop()->getDisplay()->getCamera());
-            requestGameScreenshot();
+            requestSavedScreenshot();
         }
         if (frames == 22) {
             Setting::SettingManager::getInstance()->set("render.drawBGLights", Setting::SettingValue(0));
@@ -83,13 +83,13 @@ TEST_F(EmbersLevelGLTest, FlamesAreDrawnAndLightTheWallBehindThem) {
         ASSERT_EQ(2u, loop.cameras.size());
 
         const std::string shots = home + "/Documents/ClockworkFloors/screenshots/";
-        GameScreenshot lit(shots + "0.bmp");
-        GameScreenshot dark(shots + "1.bmp");
+        SavedScreenshot lit(shots + "0.bmp");
+        SavedScreenshot dark(shots + "1.bmp");
         ASSERT_TRUE(lit.loaded());
         ASSERT_TRUE(dark.loaded());
 
         // The flame: bright and warm, with or without background lights.
-        for (const GameScreenshot* shot : {&lit, &dark}) {
+        for (const SavedScreenshot* shot : {&lit, &dark}) {
             int c[3];
             shot->rgb(shot == &lit ? loop.cameras[0] : loop.cameras[1], flame, c);
             EXPECT_GT(c[0], 150);
