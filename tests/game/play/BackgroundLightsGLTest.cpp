@@ -55,7 +55,7 @@ public:
         }
         if (frames == 8 || frames == 14) {
             cameras.push_back(*getGameLoop()->getDisplay()->getCamera());
-            requestSavedScreenshot();
+            requestGameScreenshot();
         }
         if (frames == 10) {
             Setting::SettingManager::getInstance()->set("render.drawBGLights", Setting::SettingValue(0));

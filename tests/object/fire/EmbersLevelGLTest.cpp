@@ -47,7 +47,7 @@ public:
         }
         if (frames == 20 || frames == 26) {
             cameras.push_back(*getGameLoop()->getDisplay()->getCamera());
-            requestSavedScreenshot();
+            requestGameScreenshot();
         }
         if (frames == 22) {
             Setting::SettingManager::getInstance()->set("render.drawBGLights", Setting::SettingValue(0));
