@@ -24,6 +24,7 @@
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/menu/PauseMenu.h"
+#include "game/play/HudOverlay.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
@@ -88,6 +89,7 @@ GameLoop::GameLoop()
     : schedule(FixedStepSchedule::fromSettings()),
       levelBounds(Math::Vector2(), Math::Vector2()),
       pauseMenu(new PauseMenu()),
+      hud(new HudOverlay()),
       paused(false),
       replayMode(0),
       backgroundColor(0.0f, 0.0f, 0.0f, 1.0f),
@@ -261,6 +263,7 @@ void GameLoop::start() {
     setFadeTarget(0.0f);
     messageManager->reset();
     applyViewHeight();
+    hud->startLevelName(world->getTime(), display->getViewport()->getWidth());
 
     // Replays: the recording of this level starts afresh; a replay file set
     // for this map plays instead of the live input.
@@ -447,7 +450,8 @@ void GameLoop::update(const Timing::Time& frameTime) {
     for (std::int32_t i = 0; i < frame.steps; ++i) runStep(frameTime, frame.stepTime);
 
     updateFade(frame.elapsed);
-    messageManager->update(frame.elapsed);
+    // Messages wait while the level's name shows.
+    if (!hud->isLevelNameShowing(world->getTime())) messageManager->update(frame.elapsed);
     display->update(frame.elapsed);
     world->runPhase(World::EffectPhase, frame.elapsed);
     Particle::GlobalParticleManager* particles = Particle::GlobalParticleManager::getInstance();
@@ -483,7 +487,12 @@ void GameLoop::render() {
 
     // The pause menu draws while paused (with the cursor); the HUD otherwise.
     SDL_ShowCursor(paused ? SDL_ENABLE : SDL_DISABLE);
-    if (paused) pauseMenu->render();
+    if (paused) {
+        pauseMenu->render();
+    } else {
+        const OpenGL::Viewport& viewport = *display->getViewport();
+        hud->render(world->getTime(), viewport.getWidth(), viewport.getHeight(), nullptr);
+    }
 }
 
 void GameLoop::drawBoundaryMask() {

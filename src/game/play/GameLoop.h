@@ -41,6 +41,7 @@ namespace TWGame {
 
 class GameDisplay;
 class GlobalMessageManager;
+class HudOverlay;
 class PauseMenu;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
@@ -110,6 +111,7 @@ public:
     const std::shared_ptr<TWPlayer::GlobalPlayerManager>& getPlayerManager() const { return playerManager; }
     const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
     PauseMenu& getPauseMenu() const { return *pauseMenu; }
+    HudOverlay& getHud() const { return *hud; }
 
 private:
     void createWorld();
@@ -142,6 +144,7 @@ private:
     Spatial::AlignedBox2D levelBounds;
     std::string musicTrack;
     std::unique_ptr<PauseMenu> pauseMenu;
+    std::unique_ptr<HudOverlay> hud;
     bool paused;
     Input::InputStateReplay inputReplay;
     int replayMode;
