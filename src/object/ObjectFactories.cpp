@@ -1,11 +1,14 @@
 #include "object/ObjectFactories.h"
 
+#include <memory>
+
 #include "level/parser/CreatedObject.h"
 #include "level/parser/ObjectFactoryRegistry.h"
 #include "object/fixture/CustomSkelAnimObject.h"
 #include "object/fixture/FixtureFactory.h"
 #include "object/manipulator/Manipulator.h"
 #include "object/manipulator/ManipulatorFactory.h"
+#include "object/zone/PlatformDenialZone.h"
 
 namespace Project {
 namespace TWObject {
@@ -14,6 +17,9 @@ void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("CustomAnimObject", &createCustomSkelAnimObject);
     registry.setFactory("AnchorableFixture", &createFixture);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
+    registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {
+        return TWMap::makeCreatedObject(std::make_shared<PlatformDenialZone>());
+    });
 }
 
 }  // namespace TWObject
