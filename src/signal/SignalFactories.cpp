@@ -10,6 +10,8 @@
 #include "signal/logic/SignalDisplay.h"
 #include "signal/logic/SignalDisplayFactory.h"
 #include "signal/switch/SignalTriggerFactory.h"
+#include "signal/trigger/CustomAnimTriggerFactory.h"
+#include "signal/trigger/DataTriggerFactory.h"
 
 namespace Project {
 namespace TWSignal {
@@ -29,6 +31,8 @@ void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("SignalStatusSender", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createStatusSender(m)); });
     registry.setFactory("SignalDisplay", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(TWRender::createSignalDisplay(m)); });
     registry.setFactory("SignalTrigger", &TWObject::createSignalTrigger);
+    registry.setFactory("DataTrigger", &TWObject::createDataTriggerObject);
+    registry.setFactory("CustomAnimTrigger", &TWObject::createCustomAnimTriggerObject);
 }
 
 }  // namespace TWSignal
