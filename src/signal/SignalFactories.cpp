@@ -10,6 +10,7 @@
 #include "signal/logic/SignalDisplay.h"
 #include "signal/logic/SignalDisplayFactory.h"
 #include "signal/switch/SignalTriggerFactory.h"
+#include "signal/switch/SwitchFactory.h"
 #include "signal/trigger/CustomAnimTriggerFactory.h"
 #include "signal/trigger/DataTriggerFactory.h"
 
@@ -33,6 +34,7 @@ void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("SignalTrigger", &TWObject::createSignalTrigger);
     registry.setFactory("DataTrigger", &TWObject::createDataTriggerObject);
     registry.setFactory("CustomAnimTrigger", &TWObject::createCustomAnimTriggerObject);
+    registry.setFactory("Switch", &TWObject::createSwitch);
 }
 
 }  // namespace TWSignal
