@@ -13,6 +13,7 @@
 #include "signal/switch/SwitchFactory.h"
 #include "signal/trigger/CustomAnimTriggerFactory.h"
 #include "signal/trigger/DataTriggerFactory.h"
+#include "signal/trigger/MessageScreenFactory.h"
 
 namespace Project {
 namespace TWSignal {
@@ -34,6 +35,7 @@ void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("SignalTrigger", &TWObject::createSignalTrigger);
     registry.setFactory("DataTrigger", &TWObject::createDataTriggerObject);
     registry.setFactory("CustomAnimTrigger", &TWObject::createCustomAnimTriggerObject);
+    registry.setFactory("DisplayObject", &TWObject::createMessageScreen);
     registry.setFactory("Switch", &TWObject::createSwitch);
 }
 
