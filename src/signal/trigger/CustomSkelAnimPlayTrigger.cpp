@@ -7,6 +7,9 @@
 #include "graphics/animation/SkeletonAnimation.h"
 #include "level/parser/ParseContext.h"
 #include "object/fixture/CustomSkelAnimObject.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerAnimInfo.h"
+#include "player/PlayerAnimState.h"
 
 namespace Project {
 namespace TWObject {
@@ -40,6 +43,14 @@ void CustomSkelAnimPlayTrigger::propertyChanged(Property::Property& property) {
 void CustomSkelAnimPlayTrigger::fire() {
     Container::Vector<std::shared_ptr<CustomSkelAnimObject>> targets = getTargets();
     for (uint32_t i = 0; i < targets.size(); ++i) targets.get(i)->playAnimation(animation, transition->getValue());
+    if (!targetPlayer->getValue() || !animation) return;
+    // Both channels; the player's action state may still refuse it.
+    std::shared_ptr<TWPlayer::PlayerAnimState> player =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerAnimState);
+    if (player) {
+        player->playCustomAnimation(TWPlayer::PlayerAnimEntry(animation), true, true, transition->getValue(),
+                                    transition->getValue());
+    }
 }
 
 }  // namespace TWObject

@@ -14,7 +14,12 @@
 #include "signal/trigger/CustomPoseTrigger.h"
 #include "signal/trigger/CustomSkelAnimPlayTrigger.h"
 #include "signal/trigger/DataTriggerFactory.h"
+#include "graphics/texture/SpriteResourceMap.h"
+#include "player/PlayerAnimState.h"
+#include "player/PlayerTestWorld.h"
+#include "support/GameFolderTest.h"
 #include "support/HeadlessLevel.h"
+#include "support/LevelObjectTestSupport.h"
 #include "support/LevelTestObjects.h"
 
 using namespace Project;
@@ -98,6 +103,45 @@ TEST_F(AnimationTriggerTest, APropertySetterSwitchesThePoseByNameInAnyCase) {
     level.object<ScriptedSender>(1)->on = true;
     level.step();
     EXPECT_EQ(poseNamed("figure/rest"), decoration->getShownPose());
+}
+
+// The game's own figure: an animation trigger aimed at the player starts a
+// scripted animation on it, with no decoration listed.
+class PlayerAnimationTriggerTest : public GameFolderTest {
+protected:
+    PlayerAnimationTriggerTest() : GameFolderTest("anim-trigger-home") {}
+    void SetUp() override {
+        GameFolderTest::SetUp();
+        Animation::registerAnimationResourceTypes();
+        Texture::SpriteResourceMap::registerResourceType();
+        w.reset(new PlayerTest::PlayerWorld());
+        w->resources->loadStartupLists(*w->settings);
+        w->manager->createPlayerParts();
+        w->addWall(Spatial::AlignedBox2D(Math::Vector2(-3000, -64), Math::Vector2(3000, 0)));
+        w->spawnAt(Math::Vector2(0, 31));
+        w->steps(20);
+    }
+    void TearDown() override {
+        w.reset();
+        GameFolderTest::TearDown();
+    }
+    std::unique_ptr<PlayerTest::PlayerWorld> w;
+};
+
+TEST_F(PlayerAnimationTriggerTest, TargetPlayerPlaysTheAnimationOnThePlayer) {
+    for (const char* aimed : {"0", "1"}) {
+        std::shared_ptr<Map::MapObject> object = LevelObjectTest::mapObject(
+            "CustomSkelAnimPlayTrigger", {{"Animation", "{player/walk/forward}"}, {"TargetPlayer", aimed}});
+        ASSERT_TRUE(object);
+        auto trigger = std::dynamic_pointer_cast<TWObject::CustomSkelAnimPlayTrigger>(
+            TWObject::createCustomSkelAnimTrigger(*object));
+        ASSERT_TRUE(trigger);
+        LevelObjectTest::parse(trigger, *object);
+        ASSERT_TRUE(trigger->getAnimation());
+        trigger->fire();
+        EXPECT_EQ(aimed[0] == '1' ? TWPlayer::PlayerState::CustomAnimation : TWPlayer::PlayerState::Normal,
+                  w->state()->getActionState());
+    }
 }
 
 }  // namespace
