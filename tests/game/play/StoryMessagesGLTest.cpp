@@ -4,105 +4,32 @@
 // on to the next story level.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <SDL.h>
-
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/event/GlobalEventHandler.h"
-#include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/ScreenSize.h"
-#include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
-#include "game/play/GameLoop.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/GlobalMessageManager.h"
-#include "game/shell/TWMainLoop.h"
-#include "level/parser/ObjectFactoryRegistry.h"
-#include "object/ObjectFactories.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerObjectRegistration.h"
 #include "geometry/physics/PhysicsBody.h"
+#include "player/GlobalPlayerManager.h"
 #include "player/PlayerPhysicsObject.h"
-#include "signal/SignalFactories.h"
 #include "signal/trigger/ProgressiveMessage.h"
-#include "support/GameFolderTest.h"
+#include "support/WholeGameTest.h"
 
 using namespace Project;
 
 namespace {
 
-class StoryMessagesGLTest : public GameFolderTest {
+class StoryMessagesGLTest : public WholeGameTest {
 protected:
-    StoryMessagesGLTest() : GameFolderTest("story-messages-gl-home") {}
-
-    // What main does before it runs the loop.
-    void SetUp() override {
-        GameFolderTest::SetUp();
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
-        TWMap::ObjectFactoryRegistry::setInstance(factories);
-        TWSignal::registerSignalFactories(*factories);
-        TWObject::registerObjectFactories(*factories);
-        TWPlayer::registerPlayerObjects(*factories);
-        mainLoop.reset(new TWGame::TWMainLoop());
-        ASSERT_TRUE(mainLoop->initialize());
-        game = mainLoop->getGameLoop().get();
-    }
-
-    void TearDown() override {
-        if (mainLoop) mainLoop->shutdown();
-        mainLoop.reset();
-        factories.reset();
-        events.reset();
-        settings.reset();
-        GameFolderTest::TearDown();
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game->update(Timing::Time(17));
-    }
-
-    void key(SDLKey symbol, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = symbol;
-        Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
+    StoryMessagesGLTest() : WholeGameTest("story-messages-gl-home") {}
 
     std::shared_ptr<TWPlayer::PlayerPhysicsObject> player() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject();
-    }
-
-    // The frame as drawn, RGB rows bottom up; also written as a PPM picture
-    // into the folder named by PROJECT_SCREENSHOT_DIR when it is set.
-    std::vector<unsigned char> screenshot(const char* name) {
-        game->render();
-        const int width = Input::screenWidth();
-        const int height = Input::screenHeight();
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        const char* folder = std::getenv("PROJECT_SCREENSHOT_DIR");
-        if (folder) {
-            const std::string path = std::string(folder) + "/" + name + ".ppm";
-            if (FILE* file = std::fopen(path.c_str(), "wb")) {
-                std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-                for (int row = height - 1; row >= 0; --row) {
-                    std::fwrite(&pixels[static_cast<size_t>(row) * width * 3], 1, static_cast<size_t>(width) * 3, file);
-                }
-                std::fclose(file);
-            }
-        }
-        return pixels;
     }
 
     // The pixel rectangle of a world box in the current view.
@@ -118,12 +45,6 @@ protected:
         return PixelBox{static_cast<int>((minX - left) * sx), static_cast<int>((minY - bottom) * sy),
                         static_cast<int>((maxX - left) * sx), static_cast<int>((maxY - bottom) * sy)};
     }
-
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-    std::shared_ptr<TWMap::ObjectFactoryRegistry> factories;
-    std::unique_ptr<TWGame::TWMainLoop> mainLoop;
-    TWGame::GameLoop* game = nullptr;
 };
 
 TEST_F(StoryMessagesGLTest, TheLobbyTalksAndItsExitLeadsToTheNextLevel) {
