@@ -4,50 +4,34 @@
 // on to the next story level.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "foundation/input/ScreenSize.h"
-#include "game/play/GameDisplay.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/GlobalMessageManager.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerPhysicsObject.h"
 #include "signal/trigger/ProgressiveMessage.h"
-#include "support/WholeGameTest.h"
+#include "support/GameScreenshot.h"
+#include "support/StoryLevelGLTest.h"
 
 using namespace Project;
 
 namespace {
 
-class StoryMessagesGLTest : public WholeGameTest {
+class StoryMessagesGLTest : public StoryLevelGLTest {
 protected:
-    StoryMessagesGLTest() : WholeGameTest("story-messages-gl-home") {}
+    StoryMessagesGLTest() : StoryLevelGLTest("story-messages-gl-home", "level/story/lobby.fhm") {}
 
     std::shared_ptr<TWPlayer::PlayerPhysicsObject> player() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject();
     }
-
-    // The pixel rectangle of a world box in the current view.
-    struct PixelBox {
-        int x0, y0, x1, y1;
-    };
-    PixelBox toPixels(double minX, double minY, double maxX, double maxY) const {
-        const OpenGL::Camera2D& camera = *game->getDisplay()->getCamera();
-        const double left = camera.getCenter().x() - camera.getHalfWidth();
-        const double bottom = camera.getCenter().y() - camera.getHalfHeight();
-        const double sx = Input::screenWidth() / (2.0 * camera.getHalfWidth());
-        const double sy = Input::screenHeight() / (2.0 * camera.getHalfHeight());
-        return PixelBox{static_cast<int>((minX - left) * sx), static_cast<int>((minY - bottom) * sy),
-                        static_cast<int>((maxX - left) * sx), static_cast<int>((maxY - bottom) * sy)};
-    }
 };
 
 TEST_F(StoryMessagesGLTest, TheLobbyTalksAndItsExitLeadsToTheNextLevel) {
+    // Started again as the story starts it, so that its end leads on.
     TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
     ASSERT_TRUE(levels && levels->startStoryLevel(0));
     ASSERT_EQ("level/story/lobby.fhm", game->getMapPath());
@@ -63,23 +47,20 @@ TEST_F(StoryMessagesGLTest, TheLobbyTalksAndItsExitLeadsToTheNextLevel) {
     EXPECT_TRUE(transmission->portrait);
     ASSERT_TRUE(messages->getFrontMessage(1));
 
-    // The board by the door: white letters and the portrait's colours
-    // inside its frame, on the dark background.
-    const std::vector<unsigned char> shot = screenshot("lobby-board");
-    const PixelBox board = toPixels(144, 128, 464, 240);
-    const int width = Input::screenWidth();
-    const int height = Input::screenHeight();
+    // The board by the door, (144,128) to (464,240): white letters and the
+    // portrait's warm colours inside its frame.
+    const GameScreenshot shot(*game, Math::Vector2(304, 184));
     int bright = 0;
-    int coloured = 0;
-    for (int y = std::max(0, board.y0); y < std::min(height, board.y1); ++y) {
-        for (int x = std::max(0, board.x0); x < std::min(width, board.x1); ++x) {
-            const unsigned char* p = &shot[(static_cast<size_t>(y) * width + x) * 3];
-            if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++bright;
-            if (std::abs(p[0] - p[2]) > 60) ++coloured;
+    int warm = 0;
+    for (double y = 130; y < 238; y += 1.0) {
+        for (double x = 146; x < 462; x += 1.0) {
+            const ScreenPixel p = shot.at(x, y);
+            bright += p.r > 200 && p.g > 200 && p.b > 200;
+            warm += p.r > p.b + 60;
         }
     }
     EXPECT_GT(bright, 150);
-    EXPECT_GT(coloured, 150);
+    EXPECT_GT(warm, 150);
 
     // Run right, jumping when a wall stops the player, into the exit.
     key(SDLK_RIGHT, true);
