@@ -46,8 +46,9 @@ protected:
         GameFolderTest::TearDown();
     }
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game->update(Project::Timing::Time(17));
+    // Frames of the given length, each as the main loop runs the game.
+    void frames(int count, int milliseconds = 17) {
+        for (int i = 0; i < count; ++i) game->update(Project::Timing::Time(milliseconds));
     }
 
     void key(SDLKey symbol, bool down) {

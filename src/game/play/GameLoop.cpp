@@ -133,6 +133,7 @@ void GameLoop::createMessageManager() {
 void GameLoop::createDisplay() {
     display = std::make_shared<GameDisplay>();
     GameDisplay::setInstance(display);
+    ViewHeightControl::setInstance(display);
     resizeViewport();
     applyViewHeight();
     Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
@@ -269,6 +270,9 @@ void GameLoop::start() {
     // for this map plays instead of the live input.
     inputReplay.reset();
     replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
+    std::shared_ptr<TWPlayer::PlayerControl> control = playerManager->getPlayerControl();
+    control->getLookReplay().reset();
+    control->setRecordLook(replayMode == 1);
     if (!replayFile.empty()) {
         Misc::FileProblemReport report(replayFile);
         std::ifstream in;
@@ -283,8 +287,14 @@ void GameLoop::start() {
         } else if (replayMap != levelPath) {
             report.add("level path {" + replayMap + "}", "is not the level started, {" + levelPath + "}");
         } else {
-            if (!inputReplay.read(in)) report.add("input record", "cut short or unreadable: it plays up to there");
+            if (!inputReplay.read(in)) {
+                report.add("input record", "cut short or unreadable: it plays up to there");
+            } else if (!control->getLookReplay().read(in)) {
+                report.add("look record", "cut short or unreadable: it plays up to there");
+            }
             replayMode = 2;
+            control->setRecordLook(false);
+            control->setControlMode(TWPlayer::PlayerControl::ReplayPlayback);
         }
     }
 
@@ -295,6 +305,9 @@ void GameLoop::start() {
 void GameLoop::discardLevel() {
     playerManager->createPlayerParts();
     world->clear();
+    // A level left for the menu halfway through a level-end trigger's fade
+    // must not slow the next level's fade-in.
+    restoreLevelEndSettings();
 }
 
 void GameLoop::finishLevel() {
@@ -308,6 +321,10 @@ void GameLoop::finishLevel() {
         Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
         if (events) events->dispatchTrigger(Event::ReturnToMainMenuTrigger);
     }
+    restoreLevelEndSettings();
+}
+
+void GameLoop::restoreLevelEndSettings() {
     setSetting("render.screenFadeRate", *defaultScreenFadeRate.getValue());
     setSetting("levelEnd.finishDelay", *Setting::findSetting("levelEnd.defaultFinishDelay").getValue());
 }
@@ -318,6 +335,8 @@ std::string GameLoop::replayFileName(const std::string& levelName) {
         const char c = levelName[i];
         if (Misc::isAlphanumeric(c) || c == '-') name += c;
     }
+    // A name with nothing to keep would give a hidden ".rpl".
+    if (name.empty()) name = "replay";
     return name + ".rpl";
 }
 
@@ -338,9 +357,7 @@ bool GameLoop::saveReplay() {
         out << "\n";
         inputReplay.write(out);
         out << "\n";
-        // The look positions come with the player's control; without a
-        // player there are none.
-        out << 0 << "\n";
+        playerManager->getPlayerControl()->getLookReplay().write(out);
     });
 }
 
@@ -410,6 +427,9 @@ void GameLoop::runStep(const Timing::Time& frameTime, const Timing::Time& step) 
     world->runPhase(World::LogicPhase, step);
     world->runPhase(World::LightPhase, step);
     world->advanceTime(step);
+    // Look positions are stamped with this count, in recording and playback
+    // alike.
+    playerManager->getPlayerControl()->getLookReplay().advanceStep();
 }
 
 void GameLoop::update(const Timing::Time& frameTime) {

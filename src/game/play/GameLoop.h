@@ -74,11 +74,15 @@ public:
     // Empties the world when the game is left for the menu.
     void discardLevel();
     void finishLevel();
+    // "render.screenFadeRate" and "levelEnd.finishDelay" back to their
+    // defaults, which a level-end trigger may have changed.
+    void restoreLevelEndSettings();
     // Writes the recording of the level just finished (recording mode only)
     // to the replay directory; false when nothing was written.
     bool saveReplay();
     // The file a replay of a level of this name is written to: the ASCII
-    // letters, digits and '-' among its first nine characters, then ".rpl".
+    // letters, digits and '-' among its first nine characters, then ".rpl";
+    // "replay.rpl" when none of them is there.
     static std::string replayFileName(const std::string& levelName);
 
     // Pausing opens the pause menu on its main page.
