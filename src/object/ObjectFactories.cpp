@@ -8,6 +8,7 @@
 #include "object/fixture/FixtureFactory.h"
 #include "object/manipulator/Manipulator.h"
 #include "object/manipulator/ManipulatorFactory.h"
+#include "object/zone/LevelFinishZone.h"
 #include "object/zone/PlatformDenialZone.h"
 
 namespace Project {
@@ -16,6 +17,7 @@ namespace TWObject {
 void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("CustomAnimObject", &createCustomSkelAnimObject);
     registry.setFactory("AnchorableFixture", &createFixture);
+    registry.setFactory("LevelFinishZone", &createLevelFinishZone);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
     registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {
         return TWMap::makeCreatedObject(std::make_shared<PlatformDenialZone>());

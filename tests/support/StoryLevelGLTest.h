@@ -19,6 +19,7 @@
 #include "gameworld/GameWorld.h"
 #include "level/parser/ObjectFactoryRegistry.h"
 #include "object/ObjectFactories.h"
+#include "player/PlayerObjectRegistration.h"
 #include "signal/SignalFactories.h"
 #include "support/GameFolderTest.h"
 #include "weapon/effect/StaticCollisionRenderable.h"
@@ -41,6 +42,7 @@ protected:
         TWRender::registerStaticCollisionRenderable(*factories);
         TWSignal::registerSignalFactories(*factories);
         TWObject::registerObjectFactories(*factories);
+        TWPlayer::registerPlayerObjects(*factories);
         mainLoop.reset(new TWGame::TWMainLoop());
         ASSERT_TRUE(mainLoop->initialize());
         game = mainLoop->getGameLoop().get();

@@ -133,6 +133,7 @@ void GameLoop::createMessageManager() {
 void GameLoop::createDisplay() {
     display = std::make_shared<GameDisplay>();
     GameDisplay::setInstance(display);
+    ViewHeightControl::setInstance(display);
     resizeViewport();
     applyViewHeight();
     Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
@@ -304,6 +305,9 @@ void GameLoop::start() {
 void GameLoop::discardLevel() {
     playerManager->createPlayerParts();
     world->clear();
+    // A level left for the menu halfway through a level-end trigger's fade
+    // must not slow the next level's fade-in.
+    restoreLevelEndSettings();
 }
 
 void GameLoop::finishLevel() {
@@ -317,6 +321,10 @@ void GameLoop::finishLevel() {
         Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
         if (events) events->dispatchTrigger(Event::ReturnToMainMenuTrigger);
     }
+    restoreLevelEndSettings();
+}
+
+void GameLoop::restoreLevelEndSettings() {
     setSetting("render.screenFadeRate", *defaultScreenFadeRate.getValue());
     setSetting("levelEnd.finishDelay", *Setting::findSetting("levelEnd.defaultFinishDelay").getValue());
 }

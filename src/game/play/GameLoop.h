@@ -74,6 +74,9 @@ public:
     // Empties the world when the game is left for the menu.
     void discardLevel();
     void finishLevel();
+    // "render.screenFadeRate" and "levelEnd.finishDelay" back to their
+    // defaults, which a level-end trigger may have changed.
+    void restoreLevelEndSettings();
     // Writes the recording of the level just finished (recording mode only)
     // to the replay directory; false when nothing was written.
     bool saveReplay();
