@@ -96,7 +96,7 @@ private:
     }
 
     void dropCrate() {
-        crate = std::make_shared<LevelTest::TestBox>(LevelTest::TestBox::Spec());
+        crate = std::make_shared<LevelTest::TestBox>(LevelTest::TestBox::Setup());
         crate->position = Vector2(560, 200);
         getGameLoop()->getWorld()->addObject(crate, true);
     }
