@@ -11,6 +11,7 @@
 #include "level/map/SignalParser.h"
 #include "object/zone/LevelFinishZone.h"
 #include "player/PlayerTestWorld.h"
+#include "support/LevelFinishCounter.h"
 #include "support/LevelObjectTestSupport.h"
 
 using namespace PlayerTest;
@@ -18,12 +19,6 @@ using Project::TWObject::LevelFinishZone;
 using Project::TWPlayer::PlayerControl;
 
 namespace {
-
-class FinishCounter : public Event::TriggerObserver {
-public:
-    void onTrigger(Event::TriggerType type) override { count += type == Event::LevelFinishedTrigger ? 1 : 0; }
-    int count = 0;
-};
 
 // A sender whose state the test sets.
 class Lever : public Project::TWSignal::SignalSender {
@@ -58,7 +53,7 @@ protected:
     }
 
     PlayerWorld w;
-    std::shared_ptr<FinishCounter> finished = std::make_shared<FinishCounter>();
+    std::shared_ptr<LevelFinishCounter> finished = std::make_shared<LevelFinishCounter>();
 };
 
 TEST_F(LevelFinishZoneTest, TouchedItWalksThePlayerOutAndFinishesTheLevelAfterTheDelay) {

@@ -6,8 +6,6 @@
 // box body dropped into the running game's world.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
@@ -19,18 +17,18 @@
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GameLoop.h"
+#include "game/shell/LevelObjectFactories.h"
 #include "game/shell/TWMainLoop.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/physics/PhysicsParent.h"
 #include "graphics/opengl/Camera2D.h"
 #include "level/parser/ObjectFactoryRegistry.h"
-#include "object/ObjectFactories.h"
 #include "object/fixture/KeplerBodyFixture.h"
-#include "signal/SignalFactories.h"
 #include "signal/switch/PressurePlate.h"
 #include "support/GameFolderTest.h"
 #include "support/LevelTestObjects.h"
+#include "support/SavedScreenshot.h"
 
 using namespace Project;
 using Math::Vector2;
@@ -71,12 +69,12 @@ public:
         }
         if (frames == firstShotFrame) {
             before = readState();
-            pushKey(SDLK_F3);
+            requestGameScreenshot();
         }
         if (frames == dropFrame) dropCrate();
         if (frames == secondShotFrame) {
             after = readState();
-            pushKey(SDLK_F3);
+            requestGameScreenshot();
         }
         if (frames == secondShotFrame + 2) quit();
         if (frames > 600) quit();
@@ -88,13 +86,6 @@ public:
     LevelState after;
 
 private:
-    static void pushKey(SDLKey key) {
-        SDL_Event event = {};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-    }
-
     void dropCrate() {
         crate = std::make_shared<LevelTest::TestBox>(LevelTest::TestBox::Setup());
         crate->position = Vector2(560, 200);
@@ -132,23 +123,13 @@ private:
 
 // The summed brightness of a square of the picture about a point given as
 // fractions of the view.
-long brightnessAbout(SDL_Surface* shot, const Vector2& fractions, int halfSize) {
-    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, shot->w, shot->h, 32, 0xFF, 0xFF00, 0xFF0000, 0);
-    SDL_BlitSurface(shot, nullptr, rgb, nullptr);
-    const int cx = static_cast<int>(fractions.x() * shot->w);
-    const int cy = static_cast<int>((1.0 - fractions.y()) * shot->h);
+long brightnessAbout(const SavedScreenshot& shot, const Vector2& fractions, int halfSize) {
+    const int cx = static_cast<int>(fractions.x() * shot.width());
+    const int cy = static_cast<int>((1.0 - fractions.y()) * shot.height());
     long sum = 0;
-    SDL_LockSurface(rgb);
     for (int y = cy - halfSize; y <= cy + halfSize; ++y) {
-        if (y < 0 || y >= rgb->h) continue;
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
-        for (int x = cx - halfSize; x <= cx + halfSize; ++x) {
-            if (x < 0 || x >= rgb->w) continue;
-            sum += (row[x] & 0xFF) + ((row[x] >> 8) & 0xFF) + ((row[x] >> 16) & 0xFF);
-        }
+        for (int x = cx - halfSize; x <= cx + halfSize; ++x) sum += shot.sum(x, y);
     }
-    SDL_UnlockSurface(rgb);
-    SDL_FreeSurface(rgb);
     return sum;
 }
 
@@ -167,8 +148,7 @@ protected:
         Event::GlobalEventHandler::setInstance(events);
         factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
         TWMap::ObjectFactoryRegistry::setInstance(factories);
-        TWSignal::registerSignalFactories(*factories);
-        TWObject::registerObjectFactories(*factories);
+        TWGame::registerLevelObjectFactories(*factories);
     }
 
     void TearDown() override {
@@ -178,8 +158,8 @@ protected:
         GameFolderTest::TearDown();
     }
 
-    SDL_Surface* shot(int index) const {
-        return SDL_LoadBMP((home + "/Documents/ClockworkFloors/screenshots/" + std::to_string(index) + ".bmp").c_str());
+    std::string shot(int index) const {
+        return home + "/Documents/ClockworkFloors/screenshots/" + std::to_string(index) + ".bmp";
     }
 
     std::shared_ptr<Setting::SettingManager> settings;
@@ -204,17 +184,15 @@ TEST_F(WeightLevelGLTest, ACrateOnThePlateSinksItAndLightsBothCores) {
     EXPECT_NEAR(loop.before.hangingCenter.y() - 10.0, loop.after.hangingCenter.y(), 0.5);
 
     // The pictures: each core is brighter once lit.
-    SDL_Surface* first = shot(0);
-    SDL_Surface* second = shot(1);
-    ASSERT_NE(nullptr, first);
-    ASSERT_NE(nullptr, second);
+    SavedScreenshot first(shot(0));
+    SavedScreenshot second(shot(1));
+    ASSERT_TRUE(first.loaded());
+    ASSERT_TRUE(second.loaded());
     const int half = 10;
     EXPECT_GT(brightnessAbout(second, loop.after.hangingOnScreen, half),
               brightnessAbout(first, loop.before.hangingOnScreen, half) * 11 / 10);
     EXPECT_GT(brightnessAbout(second, loop.after.otherOnScreen, half),
               brightnessAbout(first, loop.before.otherOnScreen, half) * 11 / 10);
-    SDL_FreeSurface(first);
-    SDL_FreeSurface(second);
 }
 
 }  // namespace

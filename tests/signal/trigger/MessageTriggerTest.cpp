@@ -17,6 +17,7 @@
 #include "signal/trigger/ProgressiveMessage.h"
 #include "signal/trigger/ProgressiveMessageTrigger.h"
 #include "support/HeadlessLevel.h"
+#include "support/LevelFinishCounter.h"
 #include "support/LevelTestObjects.h"
 
 using namespace Project;
@@ -37,13 +38,6 @@ public:
     }
     std::vector<std::string> log;
     std::vector<int> displayTimes;
-};
-
-// Counts the level-finished triggers.
-class FinishCounter : public Event::TriggerObserver {
-public:
-    void onTrigger(Event::TriggerType type) override { count += type == Event::LevelFinishedTrigger ? 1 : 0; }
-    int count = 0;
 };
 
 // Sender 1 drives tutorial 2 and the chain 3 -> 4 -> 5; sender 6 drives
@@ -127,7 +121,7 @@ TEST_F(MessageTriggerTest, AChainThatLeadsBackIntoItselfStops) {
 TEST_F(MessageTriggerTest, TheLevelEndStoresItsFadeAndRaisesTheLevelFinish) {
     auto events = std::make_shared<Event::GlobalEventHandler>();
     Event::GlobalEventHandler::setInstance(events);
-    auto finished = std::make_shared<FinishCounter>();
+    auto finished = std::make_shared<LevelFinishCounter>();
     events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
     level.set("render.screenFadeRate", 1.5);
     level.set("levelEnd.finishDelay", 2000.0);

@@ -1,0 +1,78 @@
+#pragma once
+
+// The game as the entry point starts it, in data/ with a scratch home, under
+// a display: the game's own config.ini, every level object factory the game
+// registers, and the application loop initialized. The test drives the game
+// loop frame by frame with key and mouse events.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/event/GlobalEventHandler.h"
+#include "foundation/input/GlobalInputManager.h"
+#include "foundation/setting/SettingManager.h"
+#include "game/play/GameLoop.h"
+#include "game/shell/LevelObjectFactories.h"
+#include "game/shell/TWMainLoop.h"
+#include "level/parser/ObjectFactoryRegistry.h"
+#include "support/GameFolderTest.h"
+
+class GameGLTest : public GameFolderTest {
+protected:
+    explicit GameGLTest(const std::string& homePrefix) : GameFolderTest(homePrefix) {}
+
+    void SetUp() override {
+        using namespace Project;
+        GameFolderTest::SetUp();
+        settings = std::make_shared<Setting::SettingManager>("config.ini");
+        Setting::SettingManager::setInstance(settings);
+        events = std::make_shared<Event::GlobalEventHandler>();
+        Event::GlobalEventHandler::setInstance(events);
+        factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
+        TWMap::ObjectFactoryRegistry::setInstance(factories);
+        TWGame::registerLevelObjectFactories(*factories);
+        mainLoop.reset(new TWGame::TWMainLoop());
+        ASSERT_TRUE(mainLoop->initialize());
+        game = mainLoop->getGameLoop().get();
+    }
+
+    void TearDown() override {
+        if (mainLoop) mainLoop->shutdown();
+        mainLoop.reset();
+        factories.reset();
+        events.reset();
+        settings.reset();
+        GameFolderTest::TearDown();
+    }
+
+    // Frames of the given length, each as the main loop runs the game.
+    void frames(int count, int milliseconds = 17) {
+        for (int i = 0; i < count; ++i) game->update(Project::Timing::Time(milliseconds));
+    }
+
+    void key(SDLKey symbol, bool down) {
+        SDL_Event event = {};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = symbol;
+        Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
+    }
+
+    // The mouse at a point of the window, in pixels from the top left.
+    void mouseAt(int x, int y) {
+        SDL_Event event = {};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<Uint16>(x);
+        event.motion.y = static_cast<Uint16>(y);
+        Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
+    }
+
+    std::shared_ptr<Project::Setting::SettingManager> settings;
+    std::shared_ptr<Project::Event::GlobalEventHandler> events;
+    std::shared_ptr<Project::TWMap::ObjectFactoryRegistry> factories;
+    std::unique_ptr<Project::TWGame::TWMainLoop> mainLoop;
+    Project::TWGame::GameLoop* game = nullptr;
+};
