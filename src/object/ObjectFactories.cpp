@@ -8,6 +8,8 @@
 #include "object/fixture/FixtureFactory.h"
 #include "object/manipulator/Manipulator.h"
 #include "object/manipulator/ManipulatorFactory.h"
+#include "object/mechanism/Mechanism.h"
+#include "object/mechanism/MechanismFactory.h"
 #include "object/zone/LevelFinishZone.h"
 #include "object/zone/PlatformDenialZone.h"
 
@@ -18,6 +20,7 @@ void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("CustomAnimObject", &createCustomSkelAnimObject);
     registry.setFactory("AnchorableFixture", &createFixture);
     registry.setFactory("LevelFinishZone", &createLevelFinishZone);
+    registry.setFactory("Mechanism", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createMechanism(m)); });
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
     registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {
         return TWMap::makeCreatedObject(std::make_shared<PlatformDenialZone>());
