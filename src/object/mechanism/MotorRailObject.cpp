@@ -67,14 +67,9 @@ std::shared_ptr<const Texture::Sprite> MotorRailObject::getRailSprite() const {
 
 void MotorRailObject::loadMapObject(const Map::MapObject& mapObject) {
     PhysicalRailObject::loadMapObject(mapObject);
-    std::string shapeListName;
-    if (mapObject.getObjectType() && mapObject.getObjectType()->getName() == "CustomMotorRailObject" &&
-        TWMap::readMapObjectString(mapObject, "ShapeList", shapeListName)) {
-        std::shared_ptr<const Spatial::ShapeList> list =
-            Resource::findResourceAs<Spatial::ShapeList>(Resource::shapeListType, shapeListName);
-        // A name that names nothing leaves the platform without fixtures.
-        setShapeList(list ? list : std::make_shared<const Spatial::ShapeList>(shapeListName));
-    }
+    // A name that names nothing leaves the platform without fixtures.
+    std::shared_ptr<const Spatial::ShapeList> list = findCustomShapeList(mapObject, "CustomMotorRailObject");
+    if (list) setShapeList(list);
 }
 
 void MotorRailObject::applyTypeData(const Map::MapObject& mapObject, const MapObjectTypeData& data) {

@@ -191,6 +191,18 @@ void PhysicalRailObject::setRailGlow(double speedFactor) {
     colors.setGlowFactor(colors.getGlowFactor(), railGlowAlpha(speedFactor, getMaxGlowRailSpeedFactor()));
 }
 
+std::shared_ptr<const Spatial::ShapeList> PhysicalRailObject::findCustomShapeList(const Map::MapObject& mapObject,
+                                                                                  const std::string& customTypeName) {
+    std::string name;
+    if (!mapObject.getObjectType() || mapObject.getObjectType()->getName() != customTypeName ||
+        !TWMap::readMapObjectString(mapObject, "ShapeList", name)) {
+        return std::shared_ptr<const Spatial::ShapeList>();
+    }
+    std::shared_ptr<const Spatial::ShapeList> list =
+        Resource::findResourceAs<Spatial::ShapeList>(Resource::shapeListType, name);
+    return list ? list : std::make_shared<const Spatial::ShapeList>(name);
+}
+
 std::shared_ptr<const Spatial::SpatialObject2D> PhysicalRailObject::findLinkedRail(
     const TWMap::ParseContext& context) {
     Property::MapObjectLink link;

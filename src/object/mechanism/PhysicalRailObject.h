@@ -117,6 +117,11 @@ public:
     // The track's glow (the alpha of its glow factor) for the speed factor;
     // nothing without a track.
     void setRailGlow(double speedFactor);
+    // For a map object of exactly the type customTypeName with a "ShapeList"
+    // property: the shape list of that name, or an empty list when there is
+    // none of that name. Empty for any other map object.
+    static std::shared_ptr<const Spatial::ShapeList> findCustomShapeList(const Map::MapObject& mapObject,
+                                                                         const std::string& customTypeName);
     // The shape of the map object that the map object's "Rail" link names;
     // empty without such a link or object.
     static std::shared_ptr<const Spatial::SpatialObject2D> findLinkedRail(const TWMap::ParseContext& context);

@@ -46,13 +46,8 @@ std::shared_ptr<const Texture::Sprite> SpringRailObject::getRailSprite() const {
 
 void SpringRailObject::loadMapObject(const Map::MapObject& mapObject) {
     PhysicalRailObject::loadMapObject(mapObject);
-    std::string shapeListName;
-    if (mapObject.getObjectType() && mapObject.getObjectType()->getName() == "CustomSpringRailObject" &&
-        TWMap::readMapObjectString(mapObject, "ShapeList", shapeListName)) {
-        std::shared_ptr<const Spatial::ShapeList> list =
-            Resource::findResourceAs<Spatial::ShapeList>(Resource::shapeListType, shapeListName);
-        if (list) setShapeList(list);
-    }
+    std::shared_ptr<const Spatial::ShapeList> list = findCustomShapeList(mapObject, "CustomSpringRailObject");
+    if (list) setShapeList(list);
 }
 
 void SpringRailObject::parse(TWMap::ParseContext& context) {
