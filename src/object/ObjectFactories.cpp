@@ -19,6 +19,7 @@ void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("AnchorableFixture", &createFixture);
     registry.setFactory("LevelFinishZone", &createLevelFinishZone);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
+    registry.setFactory("StaticFixture", &createStaticFixture);
     registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {
         return TWMap::makeCreatedObject(std::make_shared<PlatformDenialZone>());
     });
