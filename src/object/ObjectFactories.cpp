@@ -9,6 +9,7 @@
 #include "object/manipulator/Manipulator.h"
 #include "object/prop/HoldableFactory.h"
 #include "object/prop/HoldableObject.h"
+#include "object/spawn/SpawnPipe.h"
 #include "object/manipulator/ManipulatorFactory.h"
 #include "object/zone/LevelFinishZone.h"
 #include "object/zone/PlatformDenialZone.h"
@@ -23,6 +24,7 @@ void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("LevelFinishZone", &createLevelFinishZone);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
     registry.setFactory("StaticFixture", &createStaticFixture);
+    registry.setFactory("SpawnPipe", [](const Map::MapObject&) { return TWMap::makeCreatedObject(std::make_shared<SpawnPipe>()); });
     registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {
         return TWMap::makeCreatedObject(std::make_shared<PlatformDenialZone>());
     });

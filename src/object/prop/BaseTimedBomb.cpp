@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/audio/Sound.h"
+#include "foundation/resource/GlobalResourceManager.h"
+#include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
+#include "graphics/render/PhysicsBodySpriteRenderable.h"
+#include "object/explosion/Explosion.h"
+#include "object/prop/PlainHoldable.h"
 
 namespace Project {
 namespace TWObject {
@@ -44,6 +50,26 @@ float BaseTimedBomb::getFlashValue() const {
     if (!(period > 0.0)) return 1.0f;
     const double twoPi = 6.283185307179586;
     return static_cast<float>(std::sin(twoPi * getElapsed().getSeconds() / period));
+}
+
+void BaseTimedBomb::explode(HoldableObject& bomb) {
+    bomb.releaseFromPlayer();
+    ExplosionParams params;
+    params.ignoredBodies.addBody(bomb.getBody());
+    std::shared_ptr<Explosion> explosion =
+        createExplosion(bomb.getPosition(), Setting::findSetting("fuseBomb.explosionRadius").getDouble(),
+                        Setting::findSetting("fuseBomb.explosionForce").getDouble(), params);
+    if (explosion) explosion->playSound(Resource::findResourceAs<Audio::Sound>(Resource::soundType, "explosion/bomb"));
+    if (World::GameWorld* world = World::GameWorld::getInstance()) world->removeObject(&bomb);
+}
+
+void BaseTimedBomb::showFlash(PlainHoldable& bomb) const {
+    const std::shared_ptr<Render::PhysicsBodySpriteRenderable> sprite = bomb.getSpriteRenderable();
+    if (!sprite) return;
+    OpenGL::ColorPack& colors = sprite->getRenderState().getColorPack();
+    OpenGL::Color glow = colors.getGlowFactor();
+    glow.setAlpha(getFlashValue());
+    colors.setColor(OpenGL::ColorPack::glowFactorIndex, glow);
 }
 
 }  // namespace TWObject

@@ -5,6 +5,9 @@
 namespace Project {
 namespace TWObject {
 
+class HoldableObject;
+class PlainHoldable;
+
 // The fuse timer of a bomb: once started it runs "fuseBomb.fuseDuration"
 // milliseconds of world time and cannot be stopped or restarted, and the
 // bomb's glow flashes with a period sliding from "fuseBomb.maxFlashPeriodSecs"
@@ -28,6 +31,15 @@ public:
 
     const Timing::Time& getStartTime() const { return startTime; }
     const Timing::Time& getEndTime() const { return endTime; }
+
+protected:
+    // The bomb goes off: out of the player's hands first, then a blast at
+    // its position ("fuseBomb.explosionRadius", "fuseBomb.explosionForce")
+    // that passes through its own body, with the sound "explosion/bomb";
+    // then the bomb leaves the world.
+    static void explode(HoldableObject& bomb);
+    // The glow of the bomb's sprite takes the flash value.
+    void showFlash(PlainHoldable& bomb) const;
 
 private:
     static Timing::Time now();
