@@ -9,6 +9,7 @@
 #include "object/manipulator/Manipulator.h"
 #include "object/prop/HoldableFactory.h"
 #include "object/prop/HoldableObject.h"
+#include "object/spawn/SpawnPipe.h"
 #include "object/manipulator/ManipulatorFactory.h"
 #include "object/mechanism/Mechanism.h"
 #include "object/mechanism/MechanismFactory.h"
@@ -25,6 +26,8 @@ void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("LevelFinishZone", &createLevelFinishZone);
     registry.setFactory("Mechanism", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createMechanism(m)); });
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
+    registry.setFactory("StaticFixture", &createStaticFixture);
+    registry.setFactory("SpawnPipe", [](const Map::MapObject&) { return TWMap::makeCreatedObject(std::make_shared<SpawnPipe>()); });
     registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {
         return TWMap::makeCreatedObject(std::make_shared<PlatformDenialZone>());
     });
