@@ -19,6 +19,8 @@
 #include "graphics/render/RenderingInterface.h"
 #include "graphics/texture/Sprite.h"
 #include "object/fire/FlameObject.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerAudio.h"
 #include "weapon/ArrowIgniteFilter.h"
 #include "weapon/ImpactTarget.h"
 #include "weapon/KeplerBodyManager.h"
@@ -194,7 +196,13 @@ void ArrowProjectile::onHit(const Physics::RayCastHit& hit) {
     if (world) vanishTime = world->getTime() + settingMilliseconds("crossbow.arrowHitVanishTime");
 }
 
-void ArrowProjectile::playHitSound(const std::shared_ptr<const Audio::Sound>&, const Math::Vector2&) {}
+void ArrowProjectile::playHitSound(const std::shared_ptr<const Audio::Sound>& sound, const Math::Vector2& point) {
+    if (!sound) return;
+    std::shared_ptr<TWPlayer::PlayerAudio> audio =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerAudio);
+    // Heard like any sound of the world: softer far from the player.
+    if (audio) audio->playSoundAt(sound, point, false);
+}
 
 void ArrowProjectile::render(Render::RenderingInterface& renderer) {
     if (!sprite || !renderer.bindSprite(sprite.get())) return;
