@@ -4,9 +4,8 @@
 #include "foundation/math/Color.h"
 #include "foundation/math/ColorPack.h"
 #include "foundation/math/Transform2D.h"
-#include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
-#include "foundation/resource/ResourcePathMap.h"
+#include "foundation/resource/NumberTables.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
@@ -82,13 +81,9 @@ ArrowProjectile::ArrowProjectile(std::int32_t type, const Math::Vector2& positio
 ArrowProjectile::~ArrowProjectile() {}
 
 void ArrowProjectile::loadHitSounds() {
-    std::shared_ptr<const Resource::ResourcePathMap> map =
-        Resource::findResourceAs<Resource::ResourcePathMap>(Resource::pathMapType, "weapon/crossbowHitSoundMap");
-    if (!map) return;
-    for (const auto& entry : *map) {
-        double speed = 0.0;
-        if (!Misc::parseDouble(entry.first, speed)) continue;
-        hitSounds[speed] = Resource::findResourceAs<Audio::Sound>(Resource::soundType, entry.second);
+    for (const auto& entry :
+         Resource::readNumberKeyedResources<Audio::Sound>("weapon/crossbowHitSoundMap", Resource::soundType)) {
+        hitSounds[entry.first] = entry.second;
     }
 }
 

@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "foundation/audio/Sound.h"
-#include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
-#include "foundation/resource/ResourcePathArray.h"
-#include "foundation/resource/ResourcePathMap.h"
+#include "foundation/resource/NumberTables.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
@@ -63,16 +61,12 @@ Crossbow::Crossbow()
     renderable->setArrowType(arrowType);
     setRenderable(renderable);
 
-    std::shared_ptr<const Resource::ResourcePathArray> levels =
-        Resource::findResourceAs<Resource::ResourcePathArray>(Resource::pathArrayType, "weapon/crossbowDrawFactors");
-    if (levels) {
-        for (std::uint32_t i = 0; i < levels->size(); ++i) {
-            double level = 0.0;
-            if (!Misc::parseDouble(levels->get(i), level)) continue;
-            drawFactors.push_back(level);
-            if (level < minDrawFactor) minDrawFactor = level;
-            if (level > maxDrawFactor) maxDrawFactor = level;
-        }
+    const Container::Vector<double> levels = Resource::readNumberArray("weapon/crossbowDrawFactors");
+    for (std::uint32_t i = 0; i < levels.size(); ++i) {
+        const double level = levels.get(i);
+        drawFactors.push_back(level);
+        if (level < minDrawFactor) minDrawFactor = level;
+        if (level > maxDrawFactor) maxDrawFactor = level;
     }
     // Without a level to choose from, the crossbow draws fully.
     if (drawFactors.empty()) {
@@ -80,15 +74,7 @@ Crossbow::Crossbow()
         minDrawFactor = maxDrawFactor = 1.0;
     }
 
-    std::shared_ptr<const Resource::ResourcePathMap> sounds =
-        Resource::findResourceAs<Resource::ResourcePathMap>(Resource::pathMapType, "weapon/crossbowFireSoundMap");
-    if (sounds) {
-        for (const auto& entry : *sounds) {
-            double key = 0.0;
-            if (!Misc::parseDouble(entry.first, key)) continue;
-            fireSounds[key] = Resource::findResourceAs<Audio::Sound>(Resource::soundType, entry.second);
-        }
-    }
+    fireSounds = Resource::readNumberKeyedResources<Audio::Sound>("weapon/crossbowFireSoundMap", Resource::soundType);
     drawLevelSound = Resource::findResourceAs<Audio::Sound>(Resource::soundType, "weapon/crossbow/drawIndexInc");
     humSource.setBuffer(Resource::findResourceAs<Audio::Sound>(Resource::soundType, "weapon/crossbow/drawHum"));
     humSource.setLooping(true);

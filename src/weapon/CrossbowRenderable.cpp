@@ -6,11 +6,10 @@
 
 #include "foundation/math/Angle.h"
 #include "foundation/math/Color.h"
-#include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourceMap.h"
 #include "foundation/resource/ResourcePathArray.h"
-#include "foundation/resource/ResourcePathMap.h"
+#include "foundation/resource/NumberTables.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
@@ -72,28 +71,15 @@ void CrossbowRenderable::clearTables() {
 
 void CrossbowRenderable::loadTables(const Resource::ResourcePathArray* nodes) {
     if (drawPoses.empty()) {
-        std::shared_ptr<const Resource::ResourcePathMap> map =
-            Resource::findResourceAs<Resource::ResourcePathMap>(Resource::pathMapType, "weapon/crossbowDrawPoseMap");
-        if (map) {
-            for (const auto& entry : *map) {
-                double key = 0.0;
-                if (!Misc::parseDouble(entry.first, key)) continue;
-                std::shared_ptr<const Animation::Pose> pose =
-                    Resource::findResourceAs<Animation::Pose>(Resource::poseType, entry.second);
-                if (pose) drawPoses[key] = pose;
-            }
+        // Only the poses that exist count as draw poses.
+        for (const auto& entry : Resource::readNumberKeyedResources<Animation::Pose>("weapon/crossbowDrawPoseMap",
+                                                                                    Resource::poseType)) {
+            if (entry.second) drawPoses[entry.first] = entry.second;
         }
     }
     if (stringWeights.empty()) {
-        std::shared_ptr<const Resource::ResourcePathArray> weights =
-            Resource::findResourceAs<Resource::ResourcePathArray>(Resource::pathArrayType,
-                                                                  "weapon/crossbowStringWeights");
-        if (weights) {
-            for (std::uint32_t i = 0; i < weights->size(); ++i) {
-                double weight = 0.0;
-                if (Misc::parseDouble(weights->get(i), weight)) stringWeights.push_back(weight);
-            }
-        }
+        const Container::Vector<double> weights = Resource::readNumberArray("weapon/crossbowStringWeights");
+        for (std::uint32_t i = 0; i < weights.size(); ++i) stringWeights.push_back(weights.get(i));
     }
     // One weight per string node: extra weights go, missing ones are 0.
     if (nodes) stringWeights.resize(nodes->size(), 0.0);

@@ -20,10 +20,10 @@
 #include "geometry/spatial/LineSegment2D.h"
 #include "object/fire/FlameObject.h"
 #include "support/HeadlessLevel.h"
+#include "weapon/FixedKeplerBody.h"
 #include "weapon/ArrowIgniteFilter.h"
 #include "weapon/ArrowProjectile.h"
 #include "weapon/ImpactTarget.h"
-#include "weapon/KeplerBody.h"
 #include "weapon/KeplerBodyManager.h"
 
 using namespace Project;
@@ -38,14 +38,6 @@ class Target : public Physics::PhysicsParent, public TWWeapon::ImpactTarget {
 public:
     void impact(std::weak_ptr<Physics::PhysicsBody>) override { ++impacts; }
     int impacts = 0;
-};
-
-class FixedKeplerBody : public TWWeapon::KeplerBody {
-public:
-    explicit FixedKeplerBody(const Vector2& center) : center(center) {}
-    Vector2 getCenter() const override { return center; }
-    double getStrength() const override { return 1.0; }
-    Vector2 center;
 };
 
 class ArrowTest : public ::testing::Test {

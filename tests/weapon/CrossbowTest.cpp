@@ -12,23 +12,15 @@
 #include "geometry/spatial/AlignedBox2D.h"
 #include "object/fire/FlameObject.h"
 #include "player/PlayerTestWorld.h"
+#include "weapon/FixedKeplerBody.h"
 #include "weapon/Crossbow.h"
 #include "weapon/CrossbowLaserSight.h"
-#include "weapon/KeplerBody.h"
 #include "weapon/ReticuleRequest.h"
 
 using namespace PlayerTest;
 using TWWeapon::Crossbow;
 
 namespace {
-
-class FixedKeplerBody : public TWWeapon::KeplerBody {
-public:
-    explicit FixedKeplerBody(const Vector2& center) : center(center) {}
-    Vector2 getCenter() const override { return center; }
-    double getStrength() const override { return 1.0; }
-    Vector2 center;
-};
 
 class CrossbowTest : public ::testing::Test {
 protected:
