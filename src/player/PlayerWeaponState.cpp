@@ -119,6 +119,16 @@ bool PlayerWeaponState::activeWeaponMaySwitchAway() const { return !weapons[0] |
 
 bool PlayerWeaponState::activeWeaponMayStartAim() const { return weapons[0] && weapons[0]->mayStartAim(); }
 
+Physics::FixtureFilter PlayerWeaponState::getAimRayFilter() {
+    Physics::FixtureFilter filter;
+    filter.setCategoryMode(Physics::MatchAnyBit);
+    filter.setCategoryBits(aimRayCategories);
+    filter.setMaskMode(Physics::MatchAllBits);
+    filter.setMaskBits(Collision::CategoryProjectile);
+    filter.setIgnoreSensors(true);
+    return filter;
+}
+
 bool PlayerWeaponState::isZapRunning() const { return worldTimeNow() < zapEnd; }
 
 void PlayerWeaponState::startZapTimer(const Timing::Time& duration) { zapEnd = worldTimeNow() + duration; }

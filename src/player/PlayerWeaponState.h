@@ -8,6 +8,8 @@
 #include "foundation/math/Color.h"
 #include "foundation/math/Vector2.h"
 #include "foundation/timing/Time.h"
+#include "geometry/collision/CollisionCategories.h"
+#include "geometry/physics/FixtureFilter.h"
 #include "geometry/world/WorldObject.h"
 #include "weapon/WeaponInfo.h"
 
@@ -81,6 +83,13 @@ public:
     Math::Angle getAimAngle() const;
     Math::Vector2 getAimPoint() const;
     OpenGL::Color getAimColor() const;
+
+    // The fixtures an aim ray stops at unless the weapon asks for others:
+    // walls, props, mechanisms and ground that projectiles collide with,
+    // sensors never.
+    static Physics::FixtureFilter getAimRayFilter();
+    static constexpr std::uint16_t aimRayCategories =
+        Collision::CategoryWall | Collision::CategoryProp | Collision::CategoryMechanism | Collision::CategoryGround;
 
     // World time before the end of the last zap.
     bool isZapRunning() const;

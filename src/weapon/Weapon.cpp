@@ -1,5 +1,9 @@
 #include "weapon/Weapon.h"
 
+#include "foundation/setting/SettingManager.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerState.h"
+#include "player/PlayerWeaponState.h"
 #include "weapon/WeaponLaserSight.h"
 #include "weapon/WeaponRenderable.h"
 
@@ -21,6 +25,34 @@ bool Weapon::mayStopAiming() const { return true; }
 bool Weapon::maySwitchAway() const { return true; }
 
 bool Weapon::mayStartAim() const { return true; }
+
+namespace {
+
+bool playerAimsWeapon() {
+    std::shared_ptr<TWPlayer::PlayerState> state =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerState);
+    return state && state->getActionState() == TWPlayer::PlayerState::AimingWeapon;
+}
+
+}  // namespace
+
+bool Weapon::canFire() const { return playerAimsWeapon(); }
+
+bool Weapon::isAimValid() const { return true; }
+
+Physics::FixtureFilter Weapon::getAimFilter() const { return TWPlayer::PlayerWeaponState::getAimRayFilter(); }
+
+double Weapon::getAimRange() const { return Setting::findSetting("weapon.defaultMaxDist").getDouble(); }
+
+OpenGL::Color Weapon::getAimColor() const { return OpenGL::Color(OpenGL::Color::red, 1.0f); }
+
+bool Weapon::isCurrent() const {
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerWeaponState);
+    return weapons && weapons->getActiveWeapon().get() == this;
+}
+
+bool Weapon::isCurrentAndAiming() const { return isCurrent() && playerAimsWeapon(); }
 
 Math::Vector2 Weapon::getBarrelOffset() const { return Math::Vector2(64.0, 16.0); }
 

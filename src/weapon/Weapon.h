@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/math/Color.h"
 #include "foundation/math/Vector2.h"
+#include "geometry/physics/FixtureFilter.h"
 #include "geometry/world/WorldObject.h"
 #include "weapon/WeaponInfo.h"
 
@@ -39,6 +41,18 @@ public:
     virtual bool maySwitchAway() const;
     // Asked before AimingWeapon starts; true here.
     virtual bool mayStartAim() const;
+    // Whether a shot may go off now: here, while the player aims a weapon.
+    virtual bool canFire() const;
+    // Whether the aim sight is worth showing; true here.
+    virtual bool isAimValid() const;
+
+    // The fixtures the aim ray stops at: the weapon state's fixed aim ray
+    // filter here.
+    virtual Physics::FixtureFilter getAimFilter() const;
+    // The aim ray's length, world units: "weapon.defaultMaxDist" here.
+    virtual double getAimRange() const;
+    // The aim sight's colour: opaque red here.
+    virtual OpenGL::Color getAimColor() const;
 
     // The barrel and the front hand's grip in the weapon's own frame (the
     // frame of the weapon node of the player's pose, pose units): (64, 16)
@@ -84,6 +98,11 @@ public:
     virtual void setOption(const WeaponInfo& info);
     // (getWeaponType, 0) here.
     virtual WeaponInfo getWeaponInfo() const;
+
+    // Whether the player's active weapon is this very object.
+    bool isCurrent() const;
+    // isCurrent, and the player is in AimingWeapon.
+    bool isCurrentAndAiming() const;
 
     // What draws the weapon in the player's hands; empty until the concrete
     // weapon makes one.
