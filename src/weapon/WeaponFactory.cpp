@@ -1,5 +1,6 @@
 #include "weapon/WeaponFactory.h"
 
+#include "weapon/GrappleGun.h"
 #include "weapon/Weapon.h"
 #include "weapon/WeaponInfo.h"
 
@@ -9,6 +10,8 @@ namespace TWWeapon {
 std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
     // Each weapon class joins the table here as it is built.
     switch (type) {
+        case grappleGunType:
+            return std::make_shared<GrappleGun>();
         default:
             return std::shared_ptr<Weapon>();
     }
