@@ -1,5 +1,7 @@
 #include "weapon/CachedPositionWeapon.h"
 
+#include <string>
+
 #include "graphics/animation/AppliedPose.h"
 #include "graphics/animation/Skeleton.h"
 
@@ -12,8 +14,10 @@ CachedPositionWeapon::~CachedPositionWeapon() {}
 
 void CachedPositionWeapon::cacheNodeOffsets(const Animation::Skeleton& skeleton) {
     const Animation::Pose& rest = skeleton.getDefaultPose();
-    barrelOffset = Animation::AppliedPose::computeNodeTransform(rest, skeleton, "barrel", "").getTranslation();
-    foregripOffset = Animation::AppliedPose::computeNodeTransform(rest, skeleton, "foregrip", "").getTranslation();
+    barrelOffset =
+        Animation::AppliedPose::computeNodeTransform(rest, skeleton, "barrel", std::string()).getTranslation();
+    foregripOffset =
+        Animation::AppliedPose::computeNodeTransform(rest, skeleton, "foregrip", std::string()).getTranslation();
 }
 
 }  // namespace TWWeapon

@@ -4,11 +4,26 @@
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
+#include "weapon/ReticuleRequest.h"
 #include "weapon/WeaponLaserSight.h"
 #include "weapon/WeaponRenderable.h"
 
 namespace Project {
 namespace TWWeapon {
+
+namespace {
+
+bool playerAimsWeapon() {
+    std::shared_ptr<TWPlayer::PlayerState> state =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerState);
+    return state && state->getActionState() == TWPlayer::PlayerState::AimingWeapon;
+}
+
+std::shared_ptr<TWPlayer::PlayerWeaponState> playerWeapons() {
+    return TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerWeaponState);
+}
+
+}  // namespace
 
 Weapon::Weapon() {}
 
@@ -26,19 +41,14 @@ bool Weapon::maySwitchAway() const { return true; }
 
 bool Weapon::mayStartAim() const { return true; }
 
-namespace {
-
-bool playerAimsWeapon() {
-    std::shared_ptr<TWPlayer::PlayerState> state =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerState);
-    return state && state->getActionState() == TWPlayer::PlayerState::AimingWeapon;
+bool Weapon::canFire() const {
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons = playerWeapons();
+    return playerAimsWeapon() && weapons && weapons->isAimPoseReady();
 }
 
-}  // namespace
-
-bool Weapon::canFire() const { return playerAimsWeapon(); }
-
 bool Weapon::isAimValid() const { return true; }
+
+bool Weapon::usesAimRay() const { return true; }
 
 Physics::FixtureFilter Weapon::getAimFilter() const { return TWPlayer::PlayerWeaponState::getAimRayFilter(); }
 
@@ -46,9 +56,12 @@ double Weapon::getAimRange() const { return Setting::findSetting("weapon.default
 
 OpenGL::Color Weapon::getAimColor() const { return OpenGL::Color(OpenGL::Color::red, 1.0f); }
 
+bool Weapon::getReticulePart(ReticuleRequest&) const { return false; }
+
+void Weapon::drawHud() {}
+
 bool Weapon::isCurrent() const {
-    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerWeaponState);
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons = playerWeapons();
     return weapons && weapons->getActiveWeapon().get() == this;
 }
 
