@@ -165,7 +165,7 @@ bool GrappleGun::canFire() const { return Weapon::canFire() && getGrappleState()
 
 Physics::FixtureFilter GrappleGun::getAimFilter() const {
     Physics::FixtureFilter filter = Weapon::getAimFilter();
-    filter.setCategoryBits(TWPlayer::PlayerWeaponState::aimRayCategories | Collision::CategoryGrapple);
+    filter.setCategoryBits(filter.getCategoryBits() | Collision::CategoryGrapple);
     return filter;
 }
 

@@ -43,15 +43,29 @@ protected:
         aim();
     }
 
+    // Aims the gun and waits for the arm to be up (a shot needs the aim
+    // pose ready).
     void aim() {
         w.state()->setActionState(PlayerState::AimingWeapon);
         ASSERT_EQ(PlayerState::AimingWeapon, w.state()->getActionState());
+        for (int i = 0; i < 60 && !w.weapons()->isAimPoseReady(); ++i) w.step();
+        ASSERT_TRUE(gun->canFire());
     }
 
-    // Fires level with the aim origin, to the right or to the left.
+    // Looks at the point and waits for the arm to aim there.
+    void aimAt(const Vector2& target) {
+        w.control()->setDirectedLookPosition(target);
+        for (int i = 0; i < 60; ++i) {
+            const Vector2 origin = w.weapons()->getAimOrigin();
+            const double off = Math::Angle(target - origin).distanceTo(w.weapons()->getAimAngle()).radians();
+            if (off < 0.01 && w.weapons()->isAimPoseReady()) break;
+            w.step();
+        }
+    }
+
+    // Fires level with the player, to the right or to the left.
     void fire(bool right) {
-        const Vector2 origin = w.weapons()->getAimOrigin();
-        w.control()->setDirectedLookPosition(origin + Vector2(right ? 100.0 : -100.0, 0.0));
+        aimAt(w.position() + Vector2(right ? 400.0 : -400.0, 0.0));
         gun->fire();
     }
 
@@ -173,10 +187,10 @@ TEST_F(GrappleGunTest, PuttingTheGunAwayEndsThePullWithinAStep) {
     EXPECT_EQ(PlayerState::Normal, w.state()->getActionState());
 }
 
-// A solid prop whose grapple type asks to be grabbed, on the floor to the
-// right of the player.
+// A solid prop whose grapple type asks to be grabbed, as tall as the
+// player's shoulders, on the floor to the right of the player.
 std::shared_ptr<Project::TWObject::HoldableObject> addGrabbableCrate(PlayerWorld& w, const Vector2& at) {
-    auto list = std::make_shared<Spatial::ShapeList>(Spatial::AlignedBox2D(24.0, 24.0, Vector2()), "crate");
+    auto list = std::make_shared<Spatial::ShapeList>(Spatial::AlignedBox2D(40.0, 48.0, Vector2()), "crate");
     list->setEntryText(
         0, "fixtureDef: < density: 1 friction: 0.6 category: {prop} mask: {wall player prop mechanism projectile} >");
     auto crate = std::make_shared<Project::TWObject::HoldableObject>();
@@ -188,11 +202,10 @@ std::shared_ptr<Project::TWObject::HoldableObject> addGrabbableCrate(PlayerWorld
 }
 
 TEST_F(GrappleGunTest, AGrabbedPropFloatsToThePlayersHandsAndGetsItsGravityBack) {
-    auto crate = addGrabbableCrate(w, Vector2(420, 44));
+    auto crate = addGrabbableCrate(w, Vector2(420, 56));
     w.steps(20);
     crate->getBody()->setGravityScale(0.5f);
-    const Vector2 origin = w.weapons()->getAimOrigin();
-    w.control()->setDirectedLookPosition(crate->getPosition() + (crate->getPosition() - origin));
+    aimAt(crate->getPosition());
     gun->fire();
     ASSERT_TRUE(stepWhile(GrappleGun::Flying, 60));
     ASSERT_EQ(GrappleGun::Pulling, gun->getGrappleState());
@@ -206,10 +219,10 @@ TEST_F(GrappleGunTest, AGrabbedPropFloatsToThePlayersHandsAndGetsItsGravityBack)
 }
 
 TEST_F(GrappleGunTest, ReleasingAGrabRestoresGravityAtOnce) {
-    auto crate = addGrabbableCrate(w, Vector2(420, 44));
+    auto crate = addGrabbableCrate(w, Vector2(420, 56));
     w.steps(20);
     crate->getBody()->setGravityScale(0.75f);
-    w.control()->setDirectedLookPosition(crate->getPosition() + Vector2(0, -4));
+    aimAt(crate->getPosition());
     gun->fire();
     ASSERT_TRUE(stepWhile(GrappleGun::Flying, 60));
     ASSERT_EQ(GrappleGun::Pulling, gun->getGrappleState());
