@@ -2,6 +2,8 @@
 
 #include "weapon/GrappleGun.h"
 #include "weapon/GrappleGunRenderable.h"
+#include "weapon/PolarityBeam.h"
+#include "weapon/PolarityBeamRenderable.h"
 #include "weapon/Weapon.h"
 #include "weapon/WeaponInfo.h"
 #include "weapon/WeaponRenderable.h"
@@ -26,6 +28,8 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
     switch (type) {
         case grappleGunType:
             return std::make_shared<GrappleGun>();
+        case polarityBeamType:
+            return std::make_shared<PolarityBeam>();
         default:
             return std::shared_ptr<Weapon>();
     }
@@ -36,6 +40,8 @@ std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type) {
     switch (type) {
         case grappleGunType:
             return std::make_shared<GrappleGunRenderable>();
+        case polarityBeamType:
+            return std::make_shared<PolarityBeamRenderable>();
         default:
             return std::shared_ptr<WeaponRenderable>();
     }
