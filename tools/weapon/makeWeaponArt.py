@@ -17,6 +17,11 @@ weapons point along +x from the hand that holds them):
   shape lit, for the glow.
 - sprites/weapon/polarityBeam/beamEffect.png (64 x 16): the beam's texture,
   white bands across x that the beam scrolls along.
+- sprites/object/prop/polarityCrateBlue.png, polarityCrateRed.png (48 x
+  48): steel crates with a band and disc of their polarity's colour, which
+  the polarity beam pushes and pulls.
+- sprites/object/prop/grappleBlock.png (48 x 48): a heavy block with an
+  orange ring the grapple claw hooks, pulling the player to it.
 Sounds (sound/weapon/): grappleFire, grappleGrab, grappleReset, grappleHit,
 grappleRetract (a seamless loop), beamHum and beamHit (loops),
 polarityChangeGun, polarityChangeNode, fail.
@@ -91,6 +96,24 @@ def beam_effect():
     return img
 
 
+def polarity_crate(color):
+    img = Image(48, 48)
+    img.outlined_polygon([(1, 1), (47, 1), (47, 47), (1, 47)], (92, 98, 110, 255), OUTLINE, 2)
+    img.fill_rect(3, 20, 45, 28, color)
+    img.outlined_circle(24, 24, 9, color, OUTLINE, 1.5)
+    for x, y in ((6, 6), (42, 6), (6, 42), (42, 42)):
+        img.fill_circle(x, y, 2, OUTLINE)
+    return img
+
+
+def grapple_block():
+    img = Image(48, 48)
+    img.outlined_polygon([(1, 1), (47, 1), (47, 47), (1, 47)], (60, 64, 74, 255), OUTLINE, 2)
+    img.outlined_circle(24, 24, 13, (208, 144, 80, 255), OUTLINE, 2)
+    img.fill_circle(24, 24, 7, (60, 64, 74, 255))
+    return img
+
+
 def sounds():
     fire = mix(decay(noise(0.18, seed=3, smooth=0.3), 28), (decay(tone(260, 0.2, "saw", end_freq=120), 20), 0.5))
     grab = mix(envelope(tone(1800, 0.03, "square"), attack=0.001, release=0.02),
@@ -140,6 +163,11 @@ def main():
     beam_body(blue, True).save(os.path.join(beam, "bodyGlowBlue.png"))
     beam_body(red, True).save(os.path.join(beam, "bodyGlowRed.png"))
     beam_effect().save(os.path.join(beam, "beamEffect.png"))
+    props = os.path.join(data, "sprites", "object", "prop")
+    os.makedirs(props, exist_ok=True)
+    polarity_crate(blue).save(os.path.join(props, "polarityCrateBlue.png"))
+    polarity_crate(red).save(os.path.join(props, "polarityCrateRed.png"))
+    grapple_block().save(os.path.join(props, "grappleBlock.png"))
     for name, samples in sounds().items():
         write_wav(os.path.join(sound, name + ".wav"), samples)
 
