@@ -26,19 +26,9 @@ class GrappleGameGLTest : public PlayerGameGLTest {
 protected:
     GrappleGameGLTest() : PlayerGameGLTest("grapple-gl-home") {}
 
-    // The mouse over a world point, through the camera as it is now.
-    void mouseOver(const Math::Vector2& point) {
-        const Math::Vector2 view = game->getDisplay()->getCamera()->worldToView(point);
-        mouseAt(static_cast<int>(view.x() * Input::screenWidth()),
-                static_cast<int>((1.0 - view.y()) * Input::screenHeight()));
-    }
-
     void click() {
         for (bool down : {true, false}) {
-            SDL_Event event = {};
-            event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-            event.button.button = SDL_BUTTON_LEFT;
-            Input::GlobalInputManager::getInstance()->handleEvent(event);
+            leftButton(down);
             frames(3);
         }
     }

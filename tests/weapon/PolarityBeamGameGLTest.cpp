@@ -29,19 +29,6 @@ class PolarityBeamGameGLTest : public PlayerGameGLTest {
 protected:
     PolarityBeamGameGLTest() : PlayerGameGLTest("beam-gl-home") {}
 
-    void mouseOver(const Math::Vector2& point) {
-        const Math::Vector2 view = game->getDisplay()->getCamera()->worldToView(point);
-        mouseAt(static_cast<int>(view.x() * Input::screenWidth()),
-                static_cast<int>((1.0 - view.y()) * Input::screenHeight()));
-    }
-
-    void button(bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = SDL_BUTTON_LEFT;
-        Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
-
     std::shared_ptr<TWPlayer::PlayerWeaponState> weapons() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
     }
@@ -58,9 +45,9 @@ TEST_F(PolarityBeamGameGLTest, HoldingALikeBeamOnTheCratePushesItOffTheShelf) {
     // The first press aims.
     const Math::Vector2 crateAt(624.0, 280.0);
     mouseOver(crateAt);
-    button(true);
+    leftButton(true);
     frames(2);
-    button(false);
+    leftButton(false);
     frames(20);
     ASSERT_EQ(TWPlayer::PlayerState::AimingWeapon,
               TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->getActionState());
@@ -71,12 +58,12 @@ TEST_F(PolarityBeamGameGLTest, HoldingALikeBeamOnTheCratePushesItOffTheShelf) {
     const Math::Vector2 start = crate->getPosition();
     const std::vector<unsigned char> before = screenshot();
 
-    button(true);
+    leftButton(true);
     frames(3);
     ASSERT_TRUE(beam->isBeamShown());
     const std::vector<unsigned char> during = screenshot();
     frames(30);
-    button(false);
+    leftButton(false);
     frames(5);
     EXPECT_FALSE(beam->isFiring());
 
