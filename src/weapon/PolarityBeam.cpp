@@ -125,20 +125,20 @@ void PolarityBeam::updateBeam(double dt) {
         auto* target = dynamic_cast<PolarityTarget*>(body->getParent());
         if (target) {
             affected = true;
-            if (target->acceptsPolarityBody(body)) targetRed = target->isPolarityRed(body);
+            if (target->acceptsPolarity(*body)) targetRed = target->isPolarityRed(*body);
         }
         if (affected && mass > 0.0) {
             // Equal polarities push along the aim, away from the player;
             // opposite ones pull. Per unit of mass, so every body speeds up
             // alike.
-            double force = forceMassMult.getDouble() * mass;
+            float force = forceMassMult.getFloat() * static_cast<float>(mass);
             if (targetRed == red) {
                 offsetRate = -beamOffsetRate.getDouble();
             } else {
                 force = -force;
                 offsetRate = beamOffsetRate.getDouble();
             }
-            if (target) target->adjustPolarityForce(body, force);
+            if (target) target->adjustPolarityForce(*body, force);
             beamAlpha = 1.0f;
             body->applyForce(Math::Vector2(weapons->getAimAngle()) * force, weapons->getAimPoint());
         }

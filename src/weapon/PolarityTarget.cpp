@@ -5,11 +5,11 @@ namespace TWWeapon {
 
 PolarityTarget::~PolarityTarget() {}
 
-bool PolarityTarget::acceptsPolarityBody(const std::shared_ptr<Physics::PhysicsBody>&) const { return false; }
+bool PolarityTarget::acceptsPolarity(const Physics::PhysicsBody&) const { return false; }
 
-bool PolarityTarget::isPolarityRed(const std::shared_ptr<Physics::PhysicsBody>&) const { return false; }
+bool PolarityTarget::isPolarityRed(const Physics::PhysicsBody&) const { return false; }
 
-void PolarityTarget::adjustPolarityForce(const std::shared_ptr<Physics::PhysicsBody>&, double&) {}
+void PolarityTarget::adjustPolarityForce(const Physics::PhysicsBody&, float&) {}
 
 }  // namespace TWWeapon
 }  // namespace Project

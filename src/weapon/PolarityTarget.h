@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 namespace Project {
 namespace Physics {
 class PhysicsBody;
@@ -9,20 +7,19 @@ class PhysicsBody;
 
 namespace TWWeapon {
 
-// An object the polarity beam can move, found as the physics parent of the
-// body the beam meets. Whatever it answers, its bodies count as polarised;
-// it decides which polarity a body of its own has and may change the force
-// the beam puts on it. Everything answers "no" here.
+// An object the polarity beam may push or pull through one of its bodies
+// (dynamic motor rails among them). Every answer is "no" unless the object
+// says otherwise: a body is not taken, is blue, and its force is left alone.
 class PolarityTarget {
 public:
     virtual ~PolarityTarget();
-    // Whether the body is one whose polarity this object decides.
-    virtual bool acceptsPolarityBody(const std::shared_ptr<Physics::PhysicsBody>& body) const;
-    // True for red, false for blue.
-    virtual bool isPolarityRed(const std::shared_ptr<Physics::PhysicsBody>& body) const;
-    // May change the force along the beam (positive pushes away from the
-    // player) before it is applied.
-    virtual void adjustPolarityForce(const std::shared_ptr<Physics::PhysicsBody>& body, double& force);
+    // Whether the beam acts on this body of the object.
+    virtual bool acceptsPolarity(const Physics::PhysicsBody& body) const;
+    // The body's polarity: true red, false blue.
+    virtual bool isPolarityRed(const Physics::PhysicsBody& body) const;
+    // May change the force (either sign, Box2D units) the beam is about to
+    // apply to the body.
+    virtual void adjustPolarityForce(const Physics::PhysicsBody& body, float& force);
 };
 
 }  // namespace TWWeapon

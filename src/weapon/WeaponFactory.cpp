@@ -1,5 +1,7 @@
 #include "weapon/WeaponFactory.h"
 
+#include "weapon/Crossbow.h"
+#include "weapon/CrossbowRenderable.h"
 #include "weapon/GrappleGun.h"
 #include "weapon/GrappleGunRenderable.h"
 #include "weapon/PolarityBeam.h"
@@ -26,6 +28,8 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
     }
     // Each weapon class joins the table here as it is built.
     switch (type) {
+        case gravityCrossbowType:
+            return std::make_shared<Crossbow>();
         case grappleGunType:
             return std::make_shared<GrappleGun>();
         case polarityBeamType:
@@ -38,6 +42,8 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
 std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type) {
     // Each weapon's renderable joins the table here as it is built.
     switch (type) {
+        case gravityCrossbowType:
+            return std::make_shared<CrossbowRenderable>();
         case grappleGunType:
             return std::make_shared<GrappleGunRenderable>();
         case polarityBeamType:

@@ -52,12 +52,10 @@ class TargetBox : public FloatingBox, public Project::TWWeapon::PolarityTarget {
 public:
     TargetBox(PlayerWorld& w, const Vector2& at, const char* categories) : FloatingBox(w, at, categories, 1.0f) {}
 
-    bool acceptsPolarityBody(const std::shared_ptr<Physics::PhysicsBody>& b) const override {
-        return decides && b == body;
-    }
-    bool isPolarityRed(const std::shared_ptr<Physics::PhysicsBody>&) const override { return saysRed; }
-    void adjustPolarityForce(const std::shared_ptr<Physics::PhysicsBody>&, double& force) override {
-        force *= forceFactor;
+    bool acceptsPolarity(const Physics::PhysicsBody& b) const override { return decides && &b == body.get(); }
+    bool isPolarityRed(const Physics::PhysicsBody&) const override { return saysRed; }
+    void adjustPolarityForce(const Physics::PhysicsBody&, float& force) override {
+        force *= static_cast<float>(forceFactor);
     }
 
     bool decides = false;
