@@ -2,6 +2,10 @@
 
 #include "weapon/Crossbow.h"
 #include "weapon/CrossbowRenderable.h"
+#include "weapon/GrappleGun.h"
+#include "weapon/GrappleGunRenderable.h"
+#include "weapon/PolarityBeam.h"
+#include "weapon/PolarityBeamRenderable.h"
 #include "weapon/Weapon.h"
 #include "weapon/WeaponInfo.h"
 #include "weapon/WeaponRenderable.h"
@@ -26,6 +30,10 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
     switch (type) {
         case gravityCrossbowType:
             return std::make_shared<Crossbow>();
+        case grappleGunType:
+            return std::make_shared<GrappleGun>();
+        case polarityBeamType:
+            return std::make_shared<PolarityBeam>();
         default:
             return std::shared_ptr<Weapon>();
     }
@@ -36,6 +44,10 @@ std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type) {
     switch (type) {
         case gravityCrossbowType:
             return std::make_shared<CrossbowRenderable>();
+        case grappleGunType:
+            return std::make_shared<GrappleGunRenderable>();
+        case polarityBeamType:
+            return std::make_shared<PolarityBeamRenderable>();
         default:
             return std::shared_ptr<WeaponRenderable>();
     }
