@@ -1,21 +1,25 @@
-// The story level of the plate in the real game: the game starts the level
-// through its own request, a crate lands on the plate, and the frames before
-// and after show the plate sunk and both gravity cores lit.
-//
-// Until the player can walk onto the plate, the crate stands in for it: a
-// box body dropped into the running game's world.
+// The story level of the plate in the real game: the player runs onto the
+// plate with the arrow key and stands on it. Frames drawn before and after
+// show the wall light and its wire lit, the plate sunk and both gravity
+// cores lit; both frames are kept as screenshots in the test's home folder.
 #include <gtest/gtest.h>
 
+#include <GL/glew.h>
 #include <SDL.h>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/event/GlobalEventHandler.h"
-#include "foundation/event/RequestStartLevelEvent.h"
+#include "foundation/input/GlobalInputManager.h"
+#include "foundation/input/ScreenSize.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GameLoop.h"
@@ -27,194 +31,221 @@
 #include "level/parser/ObjectFactoryRegistry.h"
 #include "object/ObjectFactories.h"
 #include "object/fixture/KeplerBodyFixture.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerObjectRegistration.h"
+#include "player/PlayerPhysicsObject.h"
 #include "signal/SignalFactories.h"
 #include "signal/switch/PressurePlate.h"
 #include "support/GameFolderTest.h"
-#include "support/LevelTestObjects.h"
+#include "weapon/effect/StaticCollisionRenderable.h"
 
 using namespace Project;
 using Math::Vector2;
 
 namespace {
 
-// What the test reads of the level at one moment.
+struct Pixel {
+    int r, g, b;
+};
+
+bool green(const Pixel& p) { return p.g > p.r + 60 && p.g > p.b + 60; }
+int brightness(const Pixel& p) { return p.r + p.g + p.b; }
+
+// One drawn frame, read back from the colour buffer, with the camera where
+// the game put it.
+class Screenshot {
+public:
+    explicit Screenshot(TWGame::GameLoop& game) : width(Input::screenWidth()), height(Input::screenHeight()) {
+        game.render();
+        const OpenGL::Camera2D& camera = *game.getDisplay()->getCamera();
+        center = camera.getCenter();
+        viewWidth = camera.getViewWidth();
+        viewHeight = camera.getViewHeight();
+        pixels.resize(static_cast<std::size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    }
+
+    // The pixel at a point of the level.
+    Pixel at(const Vector2& point) const {
+        const int px = static_cast<int>((point.x() - center.x()) / viewWidth * width + width / 2.0);
+        const int py = static_cast<int>((point.y() - center.y()) / viewHeight * height + height / 2.0);
+        if (px < 0 || py < 0 || px >= width || py >= height) return Pixel{-1, -1, -1};
+        const std::size_t i = (static_cast<std::size_t>(py) * width + px) * 3;
+        return Pixel{pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    // The summed brightness of the pixels within a few world units of a point.
+    long brightnessAbout(const Vector2& point, double radius) const {
+        long sum = 0;
+        for (double dy = -radius; dy <= radius; dy += 2.0) {
+            for (double dx = -radius; dx <= radius; dx += 2.0) sum += brightness(at(point + Vector2(dx, dy)));
+        }
+        return sum;
+    }
+
+    // Written as a BMP, rows flipped to SDL's top-down order.
+    void save(const std::string& path) const {
+        SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+        if (!surface) return;
+        SDL_LockSurface(surface);
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = pixels.data() + static_cast<std::size_t>(height - 1 - y) * width * 3;
+            std::copy(row, row + width * 3, static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
+        }
+        SDL_UnlockSurface(surface);
+        SDL_SaveBMP(surface, path.c_str());
+        SDL_FreeSurface(surface);
+    }
+
+private:
+    int width;
+    int height;
+    Vector2 center;
+    double viewWidth = 0.0;
+    double viewHeight = 0.0;
+    std::vector<unsigned char> pixels;
+};
+
+// What the test reads of the level at one moment, through the world's bodies.
 struct LevelState {
     bool found = false;
     bool plateOn = false;
+    bool plateLocked = false;
     double plateY = 0;
     bool hangingLit = false;
     bool otherLit = false;
     Vector2 hangingCenter;
-    // Where the cores are drawn, as fractions of the view.
-    Vector2 hangingOnScreen;
-    Vector2 otherOnScreen;
+    Vector2 otherCenter;
 };
 
-// The application loop with the level's script: start it, take a picture,
-// drop the crate, take another picture, quit.
-class WeightLevelLoop : public TWGame::TWMainLoop {
-public:
-    static const int startFrame = 2;
-    static const int firstShotFrame = 30;
-    static const int dropFrame = 32;
-    static const int secondShotFrame = 120;
-
-    void update(const Timing::Time& frameTime) override {
-        TWMainLoop::update(frameTime);
-        ++frames;
-        if (frames == startFrame) {
-            Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-            settings->set("save.preferencePath", Setting::SettingValue(std::string("filePreferences0.ini")));
-            Event::GlobalEventHandler::getInstance()->dispatchEvent(
-                std::make_shared<Event::RequestStartLevelEvent>("level/story/weight.fhm"));
-            inLevel = isInGame() && getGameLoop()->getMapPath() == "level/story/weight.fhm";
-        }
-        if (frames == firstShotFrame) {
-            before = readState();
-            pushKey(SDLK_F3);
-        }
-        if (frames == dropFrame) dropCrate();
-        if (frames == secondShotFrame) {
-            after = readState();
-            pushKey(SDLK_F3);
-        }
-        if (frames == secondShotFrame + 2) quit();
-        if (frames > 600) quit();
-    }
-
-    int frames = 0;
-    bool inLevel = false;
-    LevelState before;
-    LevelState after;
-
-private:
-    static void pushKey(SDLKey key) {
-        SDL_Event event = {};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-    }
-
-    void dropCrate() {
-        crate = std::make_shared<LevelTest::TestBox>(LevelTest::TestBox::Spec());
-        crate->position = Vector2(560, 200);
-        getGameLoop()->getWorld()->addObject(crate, true);
-    }
-
-    // The plate and the cores, found through the bodies of the world.
-    LevelState readState() const {
-        LevelState state;
-        const std::shared_ptr<World::GameWorld>& world = getGameLoop()->getWorld();
-        const OpenGL::Camera2D& camera = *getGameLoop()->getDisplay()->getCamera();
-        for (b2Body* body = world->getPhysicsWorld().getB2World()->GetBodyList(); body; body = body->GetNext()) {
-            Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
-            Physics::PhysicsParent* parent = wrapper ? wrapper->getParent() : nullptr;
-            if (auto* plate = dynamic_cast<TWObject::PressurePlate*>(parent)) {
-                state.found = true;
-                state.plateOn = plate->isSignalOn();
-                state.plateY = plate->getPlatePosition().y();
-            } else if (auto* core = dynamic_cast<TWObject::KeplerBodyFixture*>(parent)) {
-                if (core->getPosition().x() < 600) {
-                    state.hangingLit = core->isActive();
-                    state.hangingCenter = core->getCenter();
-                    state.hangingOnScreen = camera.worldToView(core->getCenter());
-                } else {
-                    state.otherLit = core->isActive();
-                    state.otherOnScreen = camera.worldToView(core->getCenter());
-                }
+LevelState readState(World::GameWorld& world) {
+    LevelState state;
+    for (b2Body* body = world.getPhysicsWorld().getB2World()->GetBodyList(); body; body = body->GetNext()) {
+        Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
+        Physics::PhysicsParent* parent = wrapper ? wrapper->getParent() : nullptr;
+        if (auto* plate = dynamic_cast<TWObject::PressurePlate*>(parent)) {
+            state.found = true;
+            state.plateOn = plate->isSignalOn();
+            state.plateLocked = plate->isLocked();
+            state.plateY = plate->getPlatePosition().y();
+        } else if (auto* core = dynamic_cast<TWObject::KeplerBodyFixture*>(parent)) {
+            if (core->getPosition().x() < 600) {
+                state.hangingLit = core->isActive();
+                state.hangingCenter = core->getCenter();
+            } else {
+                state.otherLit = core->isActive();
+                state.otherCenter = core->getCenter();
             }
         }
-        return state;
     }
-
-    std::shared_ptr<LevelTest::TestBox> crate;
-};
-
-// The summed brightness of a square of the picture about a point given as
-// fractions of the view.
-long brightnessAbout(SDL_Surface* shot, const Vector2& fractions, int halfSize) {
-    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, shot->w, shot->h, 32, 0xFF, 0xFF00, 0xFF0000, 0);
-    SDL_BlitSurface(shot, nullptr, rgb, nullptr);
-    const int cx = static_cast<int>(fractions.x() * shot->w);
-    const int cy = static_cast<int>((1.0 - fractions.y()) * shot->h);
-    long sum = 0;
-    SDL_LockSurface(rgb);
-    for (int y = cy - halfSize; y <= cy + halfSize; ++y) {
-        if (y < 0 || y >= rgb->h) continue;
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
-        for (int x = cx - halfSize; x <= cx + halfSize; ++x) {
-            if (x < 0 || x >= rgb->w) continue;
-            sum += (row[x] & 0xFF) + ((row[x] >> 8) & 0xFF) + ((row[x] >> 16) & 0xFF);
-        }
-    }
-    SDL_UnlockSurface(rgb);
-    SDL_FreeSurface(rgb);
-    return sum;
+    return state;
 }
 
 class WeightLevelGLTest : public GameFolderTest {
 protected:
     WeightLevelGLTest() : GameFolderTest("weight-level-gl-home") {}
 
-    // What main does before it runs the loop, with a fade that is over at
-    // once.
+    // What the entry point does before it runs a level.
     void SetUp() override {
         GameFolderTest::SetUp();
         settings = std::make_shared<Setting::SettingManager>("config.ini");
         Setting::SettingManager::setInstance(settings);
-        settings->set("render.screenFadeRate", Setting::SettingValue(1000.0));
         events = std::make_shared<Event::GlobalEventHandler>();
         Event::GlobalEventHandler::setInstance(events);
         factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
         TWMap::ObjectFactoryRegistry::setInstance(factories);
+        TWRender::registerStaticCollisionRenderable(*factories);
         TWSignal::registerSignalFactories(*factories);
         TWObject::registerObjectFactories(*factories);
+        TWPlayer::registerPlayerObjects(*factories);
+        mainLoop.reset(new TWGame::TWMainLoop());
+        ASSERT_TRUE(mainLoop->initialize());
+        game = mainLoop->getGameLoop().get();
+        ASSERT_TRUE(game->loadLevel("level/story/weight.fhm"));
+        game->start();
     }
 
     void TearDown() override {
+        if (mainLoop) mainLoop->shutdown();
+        mainLoop.reset();
         factories.reset();
         events.reset();
         settings.reset();
         GameFolderTest::TearDown();
     }
 
-    SDL_Surface* shot(int index) const {
-        return SDL_LoadBMP((home + "/Documents/ClockworkFloors/screenshots/" + std::to_string(index) + ".bmp").c_str());
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) game->update(Timing::Time(17));
+    }
+
+    void key(SDLKey symbol, bool down) {
+        SDL_Event event = {};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = symbol;
+        Input::GlobalInputManager::getInstance()->handleEvent(event);
+    }
+
+    // The screenshots stay in the temporary folder after the test, for a
+    // reviewer to look at.
+    static std::string shotPath(const std::string& name) {
+        return (std::filesystem::temp_directory_path() / ("weight-level-" + name + ".bmp")).string();
+    }
+
+    Vector2 playerPosition() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject()->getPosition();
     }
 
     std::shared_ptr<Setting::SettingManager> settings;
     std::shared_ptr<Event::GlobalEventHandler> events;
     std::shared_ptr<TWMap::ObjectFactoryRegistry> factories;
+    std::unique_ptr<TWGame::TWMainLoop> mainLoop;
+    TWGame::GameLoop* game = nullptr;
 };
 
-TEST_F(WeightLevelGLTest, ACrateOnThePlateSinksItAndLightsBothCores) {
-    WeightLevelLoop loop;
-    loop.run();
-    ASSERT_TRUE(loop.inLevel);
-    ASSERT_TRUE(loop.before.found);
-    EXPECT_FALSE(loop.before.plateOn);
-    EXPECT_FALSE(loop.before.hangingLit);
-    EXPECT_FALSE(loop.before.otherLit);
+// The plate spans x 512 to 608; the player starts at x 320 and runs right
+// until it is over the plate's left half, then lets go and slides to a stop.
+TEST_F(WeightLevelGLTest, ThePlayerStandingOnThePlateLightsTheWallLightItsWireAndBothCores) {
+    const Vector2 led(720, 192);
+    const Vector2 wireCorner(720, 64);
+    frames(30);
+    const LevelState before = readState(*game->getWorld());
+    const Screenshot first(*game);
+    first.save(shotPath("before"));
 
-    ASSERT_TRUE(loop.after.found);
-    EXPECT_TRUE(loop.after.plateOn);
-    EXPECT_TRUE(loop.after.hangingLit);
-    EXPECT_TRUE(loop.after.otherLit);
-    EXPECT_NEAR(loop.before.plateY - 10.0, loop.after.plateY, 0.5);
-    EXPECT_NEAR(loop.before.hangingCenter.y() - 10.0, loop.after.hangingCenter.y(), 0.5);
+    key(SDLK_RIGHT, true);
+    for (int i = 0; i < 200 && playerPosition().x() < 525.0; ++i) frames(1);
+    key(SDLK_RIGHT, false);
+    frames(90);
+    const Vector2 standing = playerPosition();
+    const LevelState after = readState(*game->getWorld());
+    const Screenshot second(*game);
+    second.save(shotPath("after"));
 
-    // The pictures: each core is brighter once lit.
-    SDL_Surface* first = shot(0);
-    SDL_Surface* second = shot(1);
-    ASSERT_NE(nullptr, first);
-    ASSERT_NE(nullptr, second);
-    const int half = 10;
-    EXPECT_GT(brightnessAbout(second, loop.after.hangingOnScreen, half),
-              brightnessAbout(first, loop.before.hangingOnScreen, half) * 11 / 10);
-    EXPECT_GT(brightnessAbout(second, loop.after.otherOnScreen, half),
-              brightnessAbout(first, loop.before.otherOnScreen, half) * 11 / 10);
-    SDL_FreeSurface(first);
-    SDL_FreeSurface(second);
+    ASSERT_TRUE(before.found);
+    EXPECT_FALSE(before.plateOn);
+    EXPECT_FALSE(before.hangingLit);
+    EXPECT_FALSE(before.otherLit);
+    EXPECT_FALSE(green(first.at(led)));
+
+    // The player stands on the plate, which sank its full travel and locked.
+    EXPECT_GT(standing.x(), 512.0);
+    EXPECT_LT(standing.x(), 608.0);
+    EXPECT_TRUE(after.plateOn);
+    EXPECT_TRUE(after.plateLocked);
+    EXPECT_NEAR(before.plateY - 10.0, after.plateY, 0.5);
+    EXPECT_TRUE(after.hangingLit);
+    EXPECT_TRUE(after.otherLit);
+    EXPECT_NEAR(before.hangingCenter.y() - 10.0, after.hangingCenter.y(), 0.5);
+
+    // The pictures: the light turned green, the wire's dots lit, and each
+    // core is brighter once lit.
+    EXPECT_TRUE(green(second.at(led)));
+    EXPECT_GT(second.brightnessAbout(wireCorner, 6.0), first.brightnessAbout(wireCorner, 6.0) * 11 / 10);
+    EXPECT_GT(second.brightnessAbout(after.hangingCenter, 10.0),
+              first.brightnessAbout(before.hangingCenter, 10.0) * 11 / 10);
+    EXPECT_GT(second.brightnessAbout(after.otherCenter, 10.0),
+              first.brightnessAbout(before.otherCenter, 10.0) * 11 / 10);
 }
 
 }  // namespace
