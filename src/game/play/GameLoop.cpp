@@ -43,6 +43,7 @@
 #include "level/parser/TWMapParser.h"
 #include "player/CameraController.h"
 #include "player/GlobalPlayerManager.h"
+#include "player/PlayerStatusReport.h"
 #include "player/PlayerControl.h"
 
 
@@ -113,6 +114,9 @@ void GameLoop::createWorld() {
 void GameLoop::createPlayerManager() {
     playerManager = std::make_shared<TWPlayer::GlobalPlayerManager>();
     TWPlayer::GlobalPlayerManager::setInstance(playerManager);
+    // The level logic asks about the player through this.
+    playerStatus = std::make_shared<TWPlayer::PlayerStatusReport>();
+    TWSignal::PlayerStatusQuery::setInstance(playerStatus);
 }
 
 void GameLoop::createMessageManager() {

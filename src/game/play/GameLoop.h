@@ -30,6 +30,7 @@ class TWMapParser;
 }
 namespace TWPlayer {
 class GlobalPlayerManager;
+class PlayerStatusReport;
 }
 
 namespace TWGame {
@@ -125,6 +126,7 @@ private:
     std::shared_ptr<World::GameWorld> world;
     // After the world, so that the player's parts go while it still stands.
     std::shared_ptr<TWPlayer::GlobalPlayerManager> playerManager;
+    std::shared_ptr<TWPlayer::PlayerStatusReport> playerStatus;
     FixedStepSchedule schedule;
     std::shared_ptr<GlobalMessageManager> messageManager;
     std::shared_ptr<GameDisplay> display;
