@@ -6,6 +6,7 @@
 #include "object/fixture/FixtureFactory.h"
 #include "object/manipulator/Manipulator.h"
 #include "object/manipulator/ManipulatorFactory.h"
+#include "object/zone/EnergyGateFactory.h"
 
 namespace Project {
 namespace TWObject {
@@ -13,6 +14,7 @@ namespace TWObject {
 void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("CustomAnimObject", &createCustomSkelAnimObject);
     registry.setFactory("AnchorableFixture", &createFixture);
+    registry.setFactory("EnergyGate", &createEnergyGate);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
 }
 
