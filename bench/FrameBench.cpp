@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "RatioReporter.h"
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingValue.h"
@@ -301,21 +302,6 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) scene.frame();
 }
 
-// The frame needs a window: an X display reached through SDL's x11 driver
-// (without a display SDL 1.2 would fall back to a text-mode driver).
-bool openWindow() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return false;
-    setenv("SDL_VIDEODRIVER", "x11", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    if (!SDL_SetVideoMode(windowWidth, windowHeight, 0, SDL_OPENGL) || glewInit() != GLEW_OK) {
-        SDL_Quit();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 BENCHMARK(BM_GameWorldStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -324,7 +310,7 @@ BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseReal
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    displayAvailable = openWindow();
+    displayAvailable = Bench::openBenchWindow(windowWidth, windowHeight);
     if (displayAvailable) {
         // Mesa draws on worker threads: only the wall clock sees it all.
         benchmark::RegisterBenchmark("BM_Frame", BM_Frame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();

@@ -37,15 +37,6 @@ const char* const animationNames[PlayerAnimResources::animationCount] = {
     "player/walk/backward", "player/walk/backwardHoldWeapon", "player/jump/default",
     "player/jump/holdWeapon", "player/crossbow/reload"};
 
-// Each entry the resource of its name and type; empty when none is loaded.
-template <typename T>
-void lookUp(int type, const char* const* names, std::shared_ptr<const T>* entries, std::int32_t count) {
-    const Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
-    for (std::int32_t i = 0; i < count; ++i) {
-        entries[i] = resources ? std::dynamic_pointer_cast<const T>(resources->getResource(type, names[i]))
-                               : std::shared_ptr<const T>();
-    }
-}
 
 }  // namespace
 
@@ -53,19 +44,27 @@ PlayerAnimResources::PlayerAnimResources() {}
 
 PlayerAnimResources::~PlayerAnimResources() {}
 
-void PlayerAnimResources::loadPoses() { lookUp(Resource::poseType, poseNames, poses, poseCount); }
-
-void PlayerAnimResources::loadAnimations() {
-    lookUp(Resource::skeletonAnimType, animationNames, animations, animationCount);
+// A name not found empties the entry's resource but leaves its info as the
+// last found resource gave it: an empty entry's info is never consulted.
+void PlayerAnimResources::loadPoses() {
+    for (std::int32_t i = 0; i < poseCount; ++i)
+        poses[i].setPose(Resource::findResourceAs<Animation::Pose>(Resource::poseType, poseNames[i]));
 }
 
-std::shared_ptr<const Animation::Pose> PlayerAnimResources::getPose(std::int32_t number) const {
-    if (number < 0 || number >= poseCount) return std::shared_ptr<const Animation::Pose>();
+void PlayerAnimResources::loadAnimations() {
+    for (std::int32_t i = 0; i < animationCount; ++i) {
+        animations[i].setAnimation(Resource::findResourceAs<Animation::SkeletonAnimation>(Resource::skeletonAnimType,
+                                                                                          animationNames[i]));
+    }
+}
+
+PlayerPoseEntry PlayerAnimResources::getPoseEntry(std::int32_t number) const {
+    if (number < 0 || number >= poseCount) return PlayerPoseEntry();
     return poses[number];
 }
 
-std::shared_ptr<const Animation::SkeletonAnimation> PlayerAnimResources::getAnimation(std::int32_t number) const {
-    if (number < 0 || number >= animationCount) return std::shared_ptr<const Animation::SkeletonAnimation>();
+PlayerAnimEntry PlayerAnimResources::getAnimationEntry(std::int32_t number) const {
+    if (number < 0 || number >= animationCount) return PlayerAnimEntry();
     return animations[number];
 }
 

@@ -4,17 +4,14 @@
 #include <memory>
 #include <string>
 
-namespace Project {
-namespace Animation {
-class Pose;
-class SkeletonAnimation;
-}  // namespace Animation
+#include "player/PlayerAnimInfo.h"
 
+namespace Project {
 namespace TWPlayer {
 
 // The player's animation vocabulary: two fixed, numbered tables of resource
 // names, 37 still poses and 11 skeleton animations, and the resource each
-// name found at the last load. Owned by the player manager for the whole run
+// name found at the last load with the info its data text gives. Owned by the player manager for the whole run
 // and loaded again at every spawn, so that a level's own resources are taken
 // up.
 class PlayerAnimResources {
@@ -31,13 +28,13 @@ public:
     void loadPoses();
     void loadAnimations();
 
-    // Empty for a number outside the table or an entry not found.
-    std::shared_ptr<const Animation::Pose> getPose(std::int32_t number) const;
-    std::shared_ptr<const Animation::SkeletonAnimation> getAnimation(std::int32_t number) const;
+    // Copies; an empty entry for a number outside the table.
+    PlayerPoseEntry getPoseEntry(std::int32_t number) const;
+    PlayerAnimEntry getAnimationEntry(std::int32_t number) const;
 
 private:
-    std::shared_ptr<const Animation::Pose> poses[poseCount];
-    std::shared_ptr<const Animation::SkeletonAnimation> animations[animationCount];
+    PlayerPoseEntry poses[poseCount];
+    PlayerAnimEntry animations[animationCount];
 };
 
 // The names of the two tables ("player/stand/default", "player/run/forward",

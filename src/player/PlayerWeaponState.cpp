@@ -3,7 +3,11 @@
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/MethodObserver.h"
 #include "gameworld/GameWorld.h"
+#include "player/GlobalPlayerManager.h"
 #include "player/PlayerActionStateEvent.h"
+#include "player/PlayerAnimState.h"
+#include "player/PlayerControl.h"
+#include "player/PlayerPhysicsObject.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponSetEvent.h"
 #include "player/WorldClock.h"
@@ -24,6 +28,31 @@ PlayerWeaponState::PlayerWeaponState() {
 }
 
 PlayerWeaponState::~PlayerWeaponState() {}
+
+bool PlayerWeaponState::isAimValid() const {
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    return state && state->isAiming();
+}
+
+Math::Vector2 PlayerWeaponState::getAimOrigin() const {
+    std::shared_ptr<PlayerAnimState> anim = currentPlayerPart(&GlobalPlayerManager::getPlayerAnimState);
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    std::shared_ptr<PlayerPhysicsObject> physics = currentPlayerPart(&GlobalPlayerManager::getPlayerPhysicsObject);
+    const Math::Vector2 body = physics ? physics->getPosition() : Math::Vector2();
+    if (!anim) return body;
+    if (state && state->getActionState() == PlayerState::AimingWeapon)
+        return body + anim->getWeaponPointPosition(PlayerAnimState::CurrentPose);
+    return body + anim->getZapperPosition(PlayerAnimState::CurrentPose);
+}
+
+Math::Angle PlayerWeaponState::getAimAngle() const { return Math::Angle(getAimPoint() - getAimOrigin()); }
+
+Math::Vector2 PlayerWeaponState::getAimPoint() const {
+    std::shared_ptr<PlayerControl> control = currentPlayerPart(&GlobalPlayerManager::getPlayerControl);
+    return control ? control->getLookPosition() : getAimOrigin();
+}
+
+OpenGL::Color PlayerWeaponState::getAimColor() const { return OpenGL::Color(0, 1.0f); }
 
 std::shared_ptr<TWWeapon::Weapon> PlayerWeaponState::getWeapon(std::int32_t slot) const {
     if (slot != 0 && slot != 1) return std::shared_ptr<TWWeapon::Weapon>();

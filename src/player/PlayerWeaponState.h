@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "foundation/event/Enabler.h"
+#include "foundation/math/Angle.h"
+#include "foundation/math/Color.h"
+#include "foundation/math/Vector2.h"
 #include "foundation/timing/Time.h"
 #include "geometry/world/WorldObject.h"
 #include "weapon/WeaponInfo.h"
@@ -60,6 +63,16 @@ public:
     bool activeWeaponMaySwitchAway() const;
     // False without an active weapon.
     bool activeWeaponMayStartAim() const;
+
+    // The aim the laser sight shows, in world units. Until an aim ray is
+    // cast it runs from the tool (the zapper, or the active weapon's barrel
+    // while AimingWeapon) to the control's look position, valid whenever the
+    // player aims; red.
+    bool isAimValid() const;
+    Math::Vector2 getAimOrigin() const;
+    Math::Angle getAimAngle() const;
+    Math::Vector2 getAimPoint() const;
+    OpenGL::Color getAimColor() const;
 
     // World time before the end of the last zap.
     bool isZapRunning() const;

@@ -10,6 +10,7 @@
 #include "signal/logic/SignalDisplay.h"
 #include "signal/logic/SignalDisplayFactory.h"
 #include "signal/switch/SignalTriggerFactory.h"
+#include "signal/switch/SwitchFactory.h"
 
 namespace Project {
 namespace TWSignal {
@@ -29,6 +30,7 @@ void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("SignalStatusSender", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createStatusSender(m)); });
     registry.setFactory("SignalDisplay", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(TWRender::createSignalDisplay(m)); });
     registry.setFactory("SignalTrigger", &TWObject::createSignalTrigger);
+    registry.setFactory("Switch", &TWObject::createSwitch);
 }
 
 }  // namespace TWSignal

@@ -1,5 +1,8 @@
 #include "weapon/Weapon.h"
 
+#include "weapon/WeaponLaserSight.h"
+#include "weapon/WeaponRenderable.h"
+
 namespace Project {
 namespace TWWeapon {
 
@@ -18,6 +21,16 @@ bool Weapon::mayStopAiming() const { return true; }
 bool Weapon::maySwitchAway() const { return true; }
 
 bool Weapon::mayStartAim() const { return true; }
+
+Math::Vector2 Weapon::getBarrelOffset() const { return Math::Vector2(64.0, 16.0); }
+
+Math::Vector2 Weapon::getForegripOffset() const { return Math::Vector2(); }
+
+bool Weapon::hasLookTarget() const { return false; }
+
+Math::Vector2 Weapon::getLookTarget() const { return Math::Vector2(); }
+
+std::shared_ptr<WeaponLaserSight> Weapon::getLaserSight() const { return std::shared_ptr<WeaponLaserSight>(); }
 
 bool Weapon::hasCameraTarget() const { return false; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/math/Vector2.h"
 #include "geometry/world/WorldObject.h"
@@ -8,6 +9,9 @@
 
 namespace Project {
 namespace TWWeapon {
+
+class WeaponLaserSight;
+class WeaponRenderable;
 
 // The base of every weapon the player carries. A weapon is a world object
 // held by the player's weapon state in one of its two slots; it has no
@@ -36,10 +40,23 @@ public:
     // Asked before AimingWeapon starts; true here.
     virtual bool mayStartAim() const;
 
+    // The barrel and the front hand's grip in the weapon's own frame (the
+    // frame of the weapon node of the player's pose, pose units): (64, 16)
+    // and zero here.
+    virtual Math::Vector2 getBarrelOffset() const;
+    virtual Math::Vector2 getForegripOffset() const;
+    // Whether the player's head should look at a world point of the
+    // weapon's choosing, and that point; false and zero here.
+    virtual bool hasLookTarget() const;
+    virtual Math::Vector2 getLookTarget() const;
+
     // Whether the weapon steers the camera's look toward a world point, and
     // that point; false and zero here.
     virtual bool hasCameraTarget() const;
     virtual Math::Vector2 getCameraTarget() const;
+    // The weapon's own sight, shown in place of the player's while it is
+    // aimed; none here.
+    virtual std::shared_ptr<WeaponLaserSight> getLaserSight() const;
 
     // The weapon was stored in the active slot.
     virtual void onActivate();
@@ -57,10 +74,18 @@ public:
     // (getWeaponType, 0) here.
     virtual WeaponInfo getWeaponInfo() const;
 
+    // What draws the weapon in the player's hands; empty until the concrete
+    // weapon makes one.
+    const std::shared_ptr<WeaponRenderable>& getRenderable() const { return renderable; }
+
 protected:
+    void setRenderable(const std::shared_ptr<WeaponRenderable>& value) { renderable = value; }
     virtual void onAddedToWorld(World::GameWorld& world);
     virtual void updateForces(World::PhaseContext& context);
     virtual void updateLogic(World::PhaseContext& context);
+
+private:
+    std::shared_ptr<WeaponRenderable> renderable;
 };
 
 }  // namespace TWWeapon

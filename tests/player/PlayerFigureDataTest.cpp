@@ -54,7 +54,7 @@ const char* const animationTable[] = {
     "player/walk/backwardHoldWeapon", "player/jump/default", "player/jump/holdWeapon", "player/crossbow/reload"};
 
 // Nodes the game draws something else on (the weapons) or nothing at all.
-const std::set<std::string> nodesWithoutSprite = {"root", "weapon", "weaponBack"};
+const std::set<std::string> nodesWithoutSprite = {"root", "weapon", "weaponBack", "laserSight"};
 
 class PlayerFigureDataTest : public GameFolderTest {
 protected:

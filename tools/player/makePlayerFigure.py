@@ -69,6 +69,9 @@ SKELETON = [
     ("shinL", "thighL", (0.0, -11.5), 13.5),
     ("footL", "shinL", (0.0, -11.0), 13.3),
     ("barrier", "root", (0.0, 0.0), -5.0),
+    # The aim's laser sight hangs here, in front of everything; it draws in
+    # world coordinates and shows no sprite.
+    ("laserSight", "root", (0.0, 0.0), -6.0),
 ]
 PARENT = {name: parent for name, parent, _, _ in SKELETON}
 REST = {name: t for name, _, t, _ in SKELETON}
@@ -77,7 +80,8 @@ SOLE_Y = -30.0
 
 # Nodes whose rotation relative to the parent never changes: the tools point
 # along +x, which is the hand's length for the two hand nodes.
-FIXED_ROTATION = {"root": 0.0, "zapper": -90.0, "weapon": -90.0, "weaponBack": 120.0, "barrier": 0.0}
+FIXED_ROTATION = {"root": 0.0, "zapper": -90.0, "weapon": -90.0, "weaponBack": 120.0, "barrier": 0.0,
+                  "laserSight": 0.0}
 
 # Nodes a pose names by absolute angle, with the short names used below.
 ARTICULATED = {
@@ -88,7 +92,8 @@ ARTICULATED = {
     "thighL": "thL", "shinL": "shL", "footL": "ftL",
 }
 UPPER_NODES = ["torso", "upperArmR", "forearmR", "wristR", "upperArmL", "forearmL", "wristL"]
-FULL_NODES = [n for n, _, _, _ in SKELETON if n not in ("root", "barrier", "zapper", "weapon", "weaponBack")]
+FULL_NODES = [n for n, _, _, _ in SKELETON
+              if n not in ("root", "barrier", "laserSight", "zapper", "weapon", "weaponBack")]
 
 # --- Colours ------------------------------------------------------------------
 OUTLINE = (22, 24, 34, 255)

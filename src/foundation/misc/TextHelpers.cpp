@@ -123,6 +123,12 @@ char toLowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c -
 
 char toUpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+bool isLetterChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+bool isAlphanumeric(char c) { return isLetterChar(c) || isDigitChar(c); }
+
 bool parseDouble(const std::string& text, double& value) {
     std::istringstream in(text);
     in >> value;

@@ -40,8 +40,14 @@ void removeChars(std::string& text, const std::string& set);
 bool equalsIgnoreCase(const std::string& a, const std::string& b);
 std::string toLowerCase(const std::string& text);
 std::string toUpperCase(const std::string& text);
+// The character classes of plain ASCII: a character above 127 (negative as
+// a char) is no letter and no digit and is never converted.
 char toLowerChar(char c);
 char toUpperChar(char c);
+bool isLetterChar(char c);
+bool isDigitChar(char c);
+// A letter or a digit.
+bool isAlphanumeric(char c);
 // True when a number could be read from the front of text (after whitespace).
 bool parseDouble(const std::string& text, double& value);
 

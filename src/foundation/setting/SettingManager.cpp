@@ -11,11 +11,16 @@ bool SettingManager::loadFile(const std::string& fileName) { return store.load(f
 
 bool SettingManager::has(const std::string& key) const { return store.has(key); }
 
-SettingHandle SettingManager::get(const std::string& key) const { return store.get(key); }
+SettingHandle SettingManager::get(const std::string& key) const {
+    if (lookupListener) lookupListener(key);
+    return store.get(key);
+}
 
 void SettingManager::set(const std::string& key, const SettingValue& value) {
     store.set(key, value);
 }
+
+void SettingManager::setLookupListener(const LookupListener& listener) { lookupListener = listener; }
 
 SettingHandle findSetting(const std::string& key) {
     const SettingManager* settings = SettingManager::getInstance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "foundation/misc/Singleton.h"
@@ -35,8 +36,15 @@ public:
     // Every handle on the key sees the new value.
     void set(const std::string& key, const SettingValue& value);
 
+    // Told the key of every lookup through get (findSetting included), for
+    // the lookup counts the main loop's debug display reads. An empty
+    // listener (the default) is told nothing.
+    typedef std::function<void(const std::string& key)> LookupListener;
+    void setLookupListener(const LookupListener& listener);
+
 private:
     SettingFile store;
+    LookupListener lookupListener;
 };
 
 // The running settings' handle on key: shared with the store when the key

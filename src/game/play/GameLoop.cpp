@@ -41,6 +41,8 @@
 #include "graphics/render/LightingPass.h"
 #include "level/map/MapData.h"
 #include "level/parser/TWMapParser.h"
+#include "weapon/effect/BGLightManager.h"
+#include "weapon/effect/BGLightRenderer.h"
 #include "player/CameraController.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerStatusReport.h"
@@ -97,6 +99,7 @@ GameLoop::GameLoop()
     createMessageManager();
     createDisplay();
     createLighting();
+    createBackgroundLights();
     readRenderSettings();
     parser.reset(new TWMap::TWMapParser());
     setPaused(false);
@@ -140,6 +143,12 @@ void GameLoop::createLighting() {
     lightingView.setRegistry(&renderRegistry);
     lightingView.setCamera(display->getCamera().get());
     lightingView.setViewport(display->getViewport().get());
+}
+
+void GameLoop::createBackgroundLights() {
+    bgLightManager = std::make_shared<TWRender::BGLightManager>();
+    TWRender::BGLightManager::setInstance(bgLightManager);
+    bgLightRenderer.reset(new TWRender::BGLightRenderer());
 }
 
 void GameLoop::readRenderSettings() {
@@ -196,8 +205,10 @@ void GameLoop::applyMapProperties() {
         std::dynamic_pointer_cast<Property::ColorProperty>(mapData.findMapProperty("AmbientLight"));
     lightingView.setAmbientLight(ambient ? ambient->getValue() : OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f));
 
-    // "BGLightColor" colours the background-light pass, which this build
-    // does not have yet.
+    // Without the property the pass keeps the renderer's own default.
+    std::shared_ptr<Property::ColorProperty> bgLight =
+        std::dynamic_pointer_cast<Property::ColorProperty>(mapData.findMapProperty("BGLightColor"));
+    bgLightRenderer->setLightColor(bgLight ? bgLight->getValue() : OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f));
 
     std::shared_ptr<Property::DoubleProperty> brightness =
         std::dynamic_pointer_cast<Property::DoubleProperty>(mapData.findMapProperty("FlameBrightness"));
@@ -301,8 +312,8 @@ void GameLoop::finishLevel() {
 std::string GameLoop::replayFileName(const std::string& levelName) {
     std::string name;
     for (std::string::size_type i = 0; i < levelName.size() && i < 9; ++i) {
-        char c = levelName[i];
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-') name += c;
+        const char c = levelName[i];
+        if (Misc::isAlphanumeric(c) || c == '-') name += c;
     }
     return name + ".rpl";
 }
@@ -441,6 +452,7 @@ void GameLoop::render() {
 
     OpenGL::applyClearColor(backgroundColor);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (drawBGLights.getBool()) bgLightRenderer->render(*display->getCamera(), *display->getViewport());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

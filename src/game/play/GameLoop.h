@@ -28,6 +28,10 @@ class LightingPass;
 namespace TWMap {
 class TWMapParser;
 }
+namespace TWRender {
+class BGLightManager;
+class BGLightRenderer;
+}
 namespace TWPlayer {
 class GlobalPlayerManager;
 class PlayerStatusReport;
@@ -101,6 +105,7 @@ public:
     const FixedStepSchedule& getSchedule() const { return schedule; }
     const std::shared_ptr<World::GameWorld>& getWorld() const { return world; }
     const std::shared_ptr<GameDisplay>& getDisplay() const { return display; }
+    TWRender::BGLightRenderer& getBGLightRenderer() { return *bgLightRenderer; }
     const std::shared_ptr<TWPlayer::GlobalPlayerManager>& getPlayerManager() const { return playerManager; }
     const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
     PauseMenu& getPauseMenu() const { return *pauseMenu; }
@@ -111,6 +116,7 @@ private:
     void createMessageManager();
     void createDisplay();
     void createLighting();
+    void createBackgroundLights();
     void readRenderSettings();
     void applyMapProperties();
     // A list the level names that cannot be read is told to report.
@@ -148,6 +154,10 @@ private:
     Setting::SettingHandle boundaryMaskLength;
     Setting::SettingHandle drawBGLights;
 
+    // The register of background lights (the registered singleton) and the
+    // pass that draws them behind the world.
+    std::shared_ptr<TWRender::BGLightManager> bgLightManager;
+    std::unique_ptr<TWRender::BGLightRenderer> bgLightRenderer;
     std::unique_ptr<Render::LightingPass> lightingPass;
     Render::RenderView lightingView;
     Render::RenderLayerRegistry renderRegistry;

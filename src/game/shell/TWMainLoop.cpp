@@ -31,6 +31,7 @@
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingFile.h"
 #include "foundation/setting/SettingManager.h"
+#include "foundation/timing/GlobalTimer.h"
 #include "game/menu/MainMenuLoop.h"
 #include "game/play/GameLoop.h"
 #include "game/play/GlobalBGMManager.h"
@@ -48,6 +49,8 @@
 #include "graphics/texture/GlobalTextureManager.h"
 #include "graphics/texture/SpriteResourceMap.h"
 #include "platform/SpecialFolders.h"
+#include "weapon/SettingAccessStats.h"
+#include "weapon/effect/GameParticleTypes.h"
 
 namespace Project {
 namespace TWGame {
@@ -132,12 +135,17 @@ TWMainLoop::TWMainLoop()
       audioStarted(false),
       audioDevice(nullptr),
       audioContext(nullptr),
-      userFilesWritable(true) {}
+      userFilesWritable(true),
+      settingLookupsLastSecond(0) {
+    countSettingLookups();
+}
 
 TWMainLoop::~TWMainLoop() {
     // A start-up that failed half-way never reaches shutdown through the
     // loop; what it started is ended here.
     shutdown();
+    // The settings outlive this loop: they must not call into its counts.
+    if (settingStats && settings()) settings()->setLookupListener(Setting::SettingManager::LookupListener());
 }
 
 bool TWMainLoop::initialize() {
@@ -507,7 +515,7 @@ void TWMainLoop::createManagers() {
     GlobalBGMManager::setInstance(bgmManager);
     particleManager = std::make_shared<Particle::GlobalParticleManager>();
     Particle::GlobalParticleManager::setInstance(particleManager);
-    // The game's own particle types come with the weapons and effects.
+    TWRender::registerGameParticleTypes();
 }
 
 void TWMainLoop::loadResourceLists() {
@@ -617,7 +625,26 @@ void TWMainLoop::handleEvent(const SDL_Event& event) {
     if (inputManager) inputManager->handleEvent(event);
 }
 
+void TWMainLoop::countSettingLookups() {
+    if (settingStats || !settings()) return;
+    settingStats.reset(new TWWeapon::SettingAccessStats());
+    TWWeapon::SettingAccessStats* stats = settingStats.get();
+    settings()->setLookupListener([stats](const std::string& key) {
+        stats->countLookup();
+        stats->addCount(key, 1);
+    });
+}
+
+void TWMainLoop::readSettingLookups(const Timing::Time& now) {
+    // By the difference, which stays right when the clock wraps.
+    if (!settingStats || (now - nextSettingReading).getMilliseconds() < 0) return;
+    settingLookupsLastSecond = settingStats->getTotalCount();
+    settingStats->resetCount();
+    nextSettingReading = now + Timing::Time(1000);
+}
+
 void TWMainLoop::update(const Timing::Time& frameTime) {
+    readSettingLookups(Timing::GlobalTimer::now());
     applyDisplaySettings();
     if (bgmManager) bgmManager->update(frameTime);
     Engine::SubLoop* subLoop = getCurrentSubLoop();

@@ -12,6 +12,7 @@
 #include "foundation/event/RequestStartLevelEvent.h"
 #include "foundation/event/TriggerEventEnabler.h"
 #include "foundation/setting/SettingHandle.h"
+#include "foundation/timing/Time.h"
 
 
 #include <AL/alc.h>
@@ -43,6 +44,9 @@ class GlobalTextureManager;
 }  // namespace Texture
 namespace Engine {
 class SubLoop;
+}
+namespace TWWeapon {
+class SettingAccessStats;
 }
 
 namespace TWGame {
@@ -89,6 +93,13 @@ public:
     bool isInGame() const { return inGame; }
     const std::shared_ptr<GameLoop>& getGameLoop() const { return gameLoop; }
 
+    // The settings looked up in the last full second (the debug display's
+    // count), and the counts it reads from.
+    std::uint32_t getSettingLookupsLastSecond() const { return settingLookupsLastSecond; }
+    const TWWeapon::SettingAccessStats* getSettingAccessStats() const { return settingStats.get(); }
+    // Once a second by the clock (now), the debug display takes the total of
+    // the lookups counted since its last reading and starts it again.
+    void readSettingLookups(const Timing::Time& now);
     // What made initialize fail, in a few words for the player; empty while
     // nothing failed.
     const std::string& getStartupFailure() const { return startupFailure; }
@@ -154,6 +165,7 @@ private:
     void promptReplay();
     void releaseManagers();
     void raiseTrigger(Event::TriggerType trigger);
+    void countSettingLookups();
 
     bool finished;
     bool fullscreenApplied;
@@ -192,6 +204,11 @@ private:
     std::string screenshotDirectory;
     std::string userLevelDirectory;
     std::string replayDirectory;
+
+    // Fed by the settings manager from initialize to the destructor.
+    std::unique_ptr<TWWeapon::SettingAccessStats> settingStats;
+    std::uint32_t settingLookupsLastSecond;
+    Timing::Time nextSettingReading;
 
     Setting::SettingHandle fullscreenSetting;
     Setting::SettingHandle multisampleSetting;

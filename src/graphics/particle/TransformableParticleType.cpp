@@ -74,5 +74,15 @@ void TransformableParticleType::setScaleRateAverage(const Math::Vector2& average
     setScaleRateRange(average - variation, average + variation);
 }
 
+void TransformableParticleType::setRotationRateTerms(const Math::AngleDelta& low, const Math::AngleDelta& share) {
+    rotationRateMin = low;
+    rotationRateMax = share;
+}
+
+void TransformableParticleType::setScaleRateTerms(const Math::Vector2& low, const Math::Vector2& share) {
+    scaleRateMin = low;
+    scaleRateMax = share;
+}
+
 }  // namespace Particle
 }  // namespace Project

@@ -34,6 +34,11 @@ public:
     void setScaleAverage(const Math::Vector2& average, const Math::Vector2& variation);
     void setScaleRateRange(const Math::Vector2& a, const Math::Vector2& b);
     void setScaleRateAverage(const Math::Vector2& average, const Math::Vector2& variation);
+    // The two terms of the rate draws as given, not ordered: a rate is low +
+    // share * r. A range [m - v, m + v] is low m - v and share 2v; an exact
+    // rate is low = the rate and share 0.
+    void setRotationRateTerms(const Math::AngleDelta& low, const Math::AngleDelta& share);
+    void setScaleRateTerms(const Math::Vector2& low, const Math::Vector2& share);
 
     // Whether a particle spawned without a given direction starts turned
     // toward its direction of motion.

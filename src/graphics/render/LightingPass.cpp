@@ -61,6 +61,8 @@ void LightingPass::render(const RenderView& renderView) {
     clearLightBuffer();
 
     renderingInterface.setViewRegion(view->getCamera());
+    const double viewHeight = view->getCamera()->getViewHeight();
+    if (viewHeight > 0) renderingInterface.setPixelsPerWorldUnit(view->getViewport()->getHeight() / viewHeight);
     setUpShader();
     drawLayers(*view->getRegistry());
 

@@ -31,9 +31,13 @@ void uploadAttribute(int slot, const OpenGL::Color& color) {
 }  // namespace
 
 RenderingInterface::RenderingInterface()
-    : viewRegion(nullptr), currentColor(), specularFactor(), glowFactor() {}
+    : viewRegion(nullptr), pixelsPerWorldUnit(1.0), currentColor(), specularFactor(), glowFactor() {}
 
 RenderingInterface::~RenderingInterface() {}
+
+void RenderingInterface::setPixelsPerWorldUnit(double scale) {
+    if (scale > 0) pixelsPerWorldUnit = scale;
+}
 
 void RenderingInterface::unbind() {
     for (int unit = 0; unit < textureUnitCount; ++unit) {

@@ -19,10 +19,11 @@ namespace Render {
 // it behaves like the plain binder and applier.
 //
 // It also carries the view region, against which renderables cull what
-// they draw.
+// they draw, and the view's scale of screen pixels to world units, by which
+// effects keep a width in pixels whatever the zoom.
 class RenderingInterface : public Texture::BaseTextureBinder, public OpenGL::ColorApplier {
 public:
-    // No view region, every colour opaque white.
+    // No view region, every colour opaque white, one pixel per world unit.
     RenderingInterface();
     ~RenderingInterface() override;
 
@@ -56,8 +57,16 @@ public:
     void setViewRegion(const Spatial::SpatialObject2D* region) { viewRegion = region; }
     const Spatial::SpatialObject2D* getViewRegion() const { return viewRegion; }
 
+    // The screen's pixel height over the camera's view height; a scale that
+    // is not above 0 is ignored.
+    void setPixelsPerWorldUnit(double scale);
+    double getPixelsPerWorldUnit() const { return pixelsPerWorldUnit; }
+    // The length in world units as screen pixels.
+    double worldToPixels(double length) const { return length * pixelsPerWorldUnit; }
+
 private:
     const Spatial::SpatialObject2D* viewRegion;
+    double pixelsPerWorldUnit;
     OpenGL::Color currentColor;
     OpenGL::Color specularFactor;
     OpenGL::Color glowFactor;

@@ -23,8 +23,6 @@ namespace {
 // The blanks a formatted read skips.
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 bool isStackedTag(FormattedTextSequencer::TagType type) {
     switch (type) {
         case FormattedTextSequencer::boldTag:
@@ -270,7 +268,7 @@ void FormattedTextSequencer::parseTag() {
     std::string name;
     if (text[at] != '>') {
         name += text[at++];
-        while (at < text.size() && isAsciiLetter(text[at])) name += text[at++];
+        while (at < text.size() && Misc::isLetterChar(text[at])) name += text[at++];
     }
     std::size_t contentStart = at;
     std::size_t close = text.find('>', at);

@@ -247,6 +247,33 @@ TEST(Strings, SearchCaseAndRemoval) {
     EXPECT_FALSE(parseDouble("abc", value));
 }
 
+// Only the plain ASCII letters and digits belong to a class; the codes next
+// to the ranges and every character above 127 are left as they are.
+TEST(CharacterClasses, CoverPlainAsciiOnly) {
+    const struct {
+        char c;
+        char lower;
+        char upper;
+        bool letter;
+        bool digit;
+    } cases[] = {
+        {'A', 'a', 'A', true, false},  {'Z', 'z', 'Z', true, false},  {'a', 'a', 'A', true, false},
+        {'z', 'z', 'Z', true, false},  {'@', '@', '@', false, false}, {'[', '[', '[', false, false},
+        {'`', '`', '`', false, false}, {'{', '{', '{', false, false}, {'0', '0', '0', false, true},
+        {'9', '9', '9', false, true},  {'/', '/', '/', false, false}, {':', ':', ':', false, false},
+        {'-', '-', '-', false, false}, {'\xc9', '\xc9', '\xc9', false, false},
+        {'\xe9', '\xe9', '\xe9', false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c.c)));
+        EXPECT_EQ(c.lower, toLowerChar(c.c));
+        EXPECT_EQ(c.upper, toUpperChar(c.c));
+        EXPECT_EQ(c.letter, isLetterChar(c.c));
+        EXPECT_EQ(c.digit, isDigitChar(c.c));
+        EXPECT_EQ(c.letter || c.digit, isAlphanumeric(c.c));
+    }
+}
+
 TEST(StringBuilder, AppendsWithDefaultFormattingAndResets) {
     StringBuilder b;
     b.appendText("x=").appendInt(-3).appendChar(' ').appendUnsigned(4000000000u).appendChar(' ')

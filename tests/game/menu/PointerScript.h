@@ -29,7 +29,15 @@ public:
         motion.motion.y = static_cast<Uint16>(y);
         SDL_PushEvent(&motion);
         pending = true;
+        tap = false;
         pressAt = frame + 2;
+    }
+    // A tap as a touchpad makes it: the press and the release arrive
+    // together, within one frame, two frames after the move.
+    bool tapWidget(const Project::GUI::GUIWidget* widget, int frame) {
+        if (!clickWidget(widget, frame)) return false;
+        tap = true;
+        return true;
     }
     // The middle of the widget's box; false for no widget or an empty box.
     bool clickWidget(const Project::GUI::GUIWidget* widget, int frame) {
@@ -42,7 +50,7 @@ public:
     // The button events due at this frame; before the loop handles its events.
     void pump(int frame) {
         if (pending && frame == pressAt) pushButton(SDL_MOUSEBUTTONDOWN);
-        if (pending && frame == pressAt + 2) {
+        if (pending && frame == (tap ? pressAt : pressAt + 2)) {
             pushButton(SDL_MOUSEBUTTONUP);
             pending = false;
         }
@@ -58,5 +66,6 @@ private:
     }
 
     bool pending = false;
+    bool tap = false;
     int pressAt = -1;
 };

@@ -15,6 +15,7 @@
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/shell/TWMainLoop.h"
+#include "weapon/SettingAccessStats.h"
 
 using namespace Project;
 using TWGame::TWMainLoop;
@@ -211,6 +212,48 @@ TEST_F(TWMainLoopTest, NoScreenshotOnceAllThousandNamesAreTaken) {
     loop.setUpUserDirectories();
     EXPECT_FALSE(loop.saveScreenshot());
     EXPECT_FALSE(std::filesystem::exists(root + "/shots/1000.bmp"));
+}
+
+// The settings manager counts every lookup into the loop's statistics; the
+// debug display reads the total once a second and starts it again, while
+// the counts per key last for the run.
+TEST_F(TWMainLoopTest, SettingLookupsAreCountedAndReadOnceASecond) {
+    std::unique_ptr<TWMainLoop> loop(new TWMainLoop());
+    const TWWeapon::SettingAccessStats* stats = loop->getSettingAccessStats();
+    ASSERT_NE(nullptr, stats);
+    loop->readSettingLookups(Timing::Time(1000));
+    Setting::findSetting("render.drawBGLights");
+    Setting::findSetting("render.drawBGLights");
+    settings->get("no.such.key");
+    EXPECT_EQ(3u, stats->getTotalCount());
+    EXPECT_EQ(2u, stats->getCount("render.drawBGLights"));
+    EXPECT_EQ(1u, stats->getCount("no.such.key"));
+
+    loop->readSettingLookups(Timing::Time(1999));  // not a second yet
+    EXPECT_EQ(0u, loop->getSettingLookupsLastSecond());
+    loop->readSettingLookups(Timing::Time(2000));
+    EXPECT_EQ(3u, loop->getSettingLookupsLastSecond());
+    EXPECT_EQ(0u, stats->getTotalCount());
+    EXPECT_EQ(2u, stats->getCount("render.drawBGLights"));
+
+    // Once the loop is gone the settings count nothing into it.
+    loop.reset();
+    Setting::findSetting("render.drawBGLights");
+}
+
+TEST(SettingAccessStats, AddingStartsANewKeyAtNAndResetClearsOnlyTheTotal) {
+    TWWeapon::SettingAccessStats stats;
+    stats.addCount("a", 5);
+    stats.addCount("a", 2);
+    stats.addCount("b", 0);
+    stats.countLookup();
+    EXPECT_EQ(7u, stats.getCount("a"));
+    EXPECT_EQ(2u, stats.getKeyCount());
+    EXPECT_EQ(0u, stats.getCount("c"));
+    EXPECT_EQ(1u, stats.getTotalCount());
+    stats.resetCount();
+    EXPECT_EQ(0u, stats.getTotalCount());
+    EXPECT_EQ(7u, stats.getCount("a"));
 }
 
 }  // namespace

@@ -219,14 +219,19 @@ inline void writeBmp24(const std::string& path, int width, int height, const std
     SDL_FreeSurface(surface);
 }
 
-// Draws the unit-less quad from (x0, y0) to (x1, y1) in window pixels with
-// texture coordinates (0, 0) to (1, 1).
-inline void drawPixelQuad(double x0, double y0, double x1, double y1) {
+// Coordinates in window pixels: (0, 0) is the lower-left corner.
+inline void usePixelProjection() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, windowSize, 0, windowSize, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
+
+// Draws the unit-less quad from (x0, y0) to (x1, y1) in window pixels with
+// texture coordinates (0, 0) to (1, 1).
+inline void drawPixelQuad(double x0, double y0, double x1, double y1) {
+    usePixelProjection();
     glBegin(GL_QUADS);
     glTexCoord2d(0, 0);
     glVertex2d(x0, y0);

@@ -1,0 +1,236 @@
+#include "weapon/effect/BGLightRenderer.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "foundation/container/Vector.h"
+#include "foundation/math/Angle.h"
+#include "gameworld/GameWorld.h"
+#include "geometry/collision/CollisionCategories.h"
+#include "geometry/physics/FixtureFilter.h"
+#include "geometry/physics/PhysicsQueries.h"
+#include "geometry/spatial/AlignedBox2D.h"
+#include "graphics/opengl/Camera2D.h"
+#include "graphics/opengl/ColorGL.h"
+#include "graphics/opengl/GLFunctions.h"
+#include "graphics/opengl/TextureParameters.h"
+#include "graphics/opengl/Viewport.h"
+#include "graphics/shader/GlobalShaderManager.h"
+#include "graphics/shader/ShaderSlots.h"
+#include "weapon/effect/BGLightManager.h"
+#include "weapon/effect/BGLightSource.h"
+#include "weapon/effect/BGShadowEdgeDrawCallback.h"
+
+namespace Project {
+namespace TWRender {
+
+namespace {
+
+const char* const lightShaderName = "lightRadius";
+// The sum's colour and its stencil, by the framebuffer's slots.
+const int colorSlot = 0;
+const int depthStencilSlot = 3;
+// The stencil's 8 bits give 255 marks besides the cleared 0.
+const int maxStencilMark = 255;
+
+OpenGL::TextureParameters bufferParameters() {
+    return OpenGL::TextureParameters(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_NEAREST, GL_NEAREST, false);
+}
+
+}  // namespace
+
+BGLightRenderer::BGLightRenderer() : ready(false), lightColor(1.0f, 1.0f, 1.0f, 1.0f), width(0), height(0) {
+    sumBuffer.create();
+    const bool colorMade = sumBuffer.attachTexture(colorSlot, GL_RGBA, bufferParameters());
+    const bool stencilMade = sumBuffer.attachTexture(depthStencilSlot, GL_DEPTH_STENCIL, bufferParameters());
+    if (colorMade && stencilMade && sumBuffer.bind(GL_FRAMEBUFFER_EXT)) {
+        ready = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    }
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
+
+BGLightRenderer::~BGLightRenderer() {}
+
+BGLightRenderer::VisibleLight::VisibleLight()
+    : light(nullptr), clip(Math::Vector2(), Math::Vector2()), queryBox(Math::Vector2(), Math::Vector2()), pixels{0, 0, 0, 0} {}
+
+Physics::FixtureFilter BGLightRenderer::shadowFilter() {
+    Physics::FixtureFilter filter;
+    filter.setCategoryMode(Physics::MatchAnyBit);
+    filter.setCategoryBits(Collision::CategoryShadow);
+    filter.setMaskMode(Physics::MatchAlways);
+    filter.setIgnoreSensors(true);
+    return filter;
+}
+
+void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewport& viewport) {
+    if (!ready || lightColor.isZero()) return;
+    glEnable(GL_BLEND);
+    width = viewport.getWidth();
+    height = viewport.getHeight();
+
+    // The lights that add something, and the pixels they cover together.
+    const Spatial::AlignedBox2D view(camera);
+    const Physics::FixtureFilter filter = shadowFilter();
+    Container::Vector<VisibleLight> visible;
+    const BGLightManager* manager = BGLightManager::getInstance();
+    Shader::GlobalShaderManager* shaders = Shader::GlobalShaderManager::getInstance();
+    // Without the light's shader a light adds nothing.
+    if (manager && shaders && shaders->hasProfile(lightShaderName)) {
+        for (Iterator::Iterator<BGLightSource*> it = manager->getLights(); it.hasNext();) {
+            const BGLightSource* light = it.next();
+            VisibleLight entry;
+            if (light && findVisibleLight(*light, camera, view, filter, entry)) visible.add(entry);
+        }
+    }
+    glBlendFunc(GL_ONE, GL_ONE);
+    // Nothing to add: the sum would be black everywhere.
+    if (visible.isEmpty()) return;
+    int left = width, bottom = height, right = 0, top = 0;
+    for (std::uint32_t i = 0; i < visible.size(); ++i) {
+        const PixelRect& rect = visible.get(i).pixels;
+        left = std::min(left, rect.x);
+        bottom = std::min(bottom, rect.y);
+        right = std::max(right, rect.x + rect.width);
+        top = std::max(top, rect.y + rect.height);
+    }
+
+    sumBuffer.setSize(width, height);
+    const GLboolean texturing = glIsEnabled(GL_TEXTURE_2D);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    sumBuffer.bind(GL_FRAMEBUFFER_EXT);
+    glViewport(0, 0, width, height);
+    // Only the lit pixels are cleared, added to and drawn on the screen.
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearStencil(0);
+    // Each light marks its shadows with a stencil value of its own, so that
+    // the marks of the lights before it need no clearing; the stencil is
+    // cleared again only when the values run out.
+    int mark = maxStencilMark;
+    for (std::uint32_t i = 0; i < visible.size(); ++i) {
+        if (mark == maxStencilMark) {
+            glScissor(left, bottom, right - left, top - bottom);
+            glClear(i == 0 ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
+            mark = 0;
+        }
+        addLight(visible.get(i), filter, ++mark);
+    }
+    shaders->unuse();
+
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    viewport.apply();
+    glScissor(viewport.getX() + left, viewport.getY() + bottom, right - left, top - bottom);
+    glBlendFunc(GL_ONE, GL_ONE);
+    OpenGL::applyColor(lightColor);
+    glEnable(GL_TEXTURE_2D);
+    drawSumOverView(camera);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!texturing) glDisable(GL_TEXTURE_2D);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool BGLightRenderer::findVisibleLight(const BGLightSource& light, const OpenGL::Camera2D& camera,
+                                       const Spatial::AlignedBox2D& view, const Physics::FixtureFilter& filter,
+                                       VisibleLight& visible) const {
+    if (!light.isEnabled() || light.getBrightness() <= 0.0f) return false;
+    const double radius = light.getRadius();
+    const Spatial::AlignedBox2D lightBox(2.0 * radius, 2.0 * radius, light.getPosition());
+    if (!view.getIntersection(lightBox, &visible.clip)) return false;
+    // A light inside something that casts shadows (not its own) is hidden.
+    World::GameWorld* world = World::GameWorld::getInstance();
+    if (world && !Physics::isPointClear(world->getPhysicsWorld(), light.getPosition(), filter, light.getBodies())) {
+        return false;
+    }
+    visible.light = &light;
+    // Bodies between an off-screen light and the view still cast shadows
+    // into it.
+    visible.queryBox = visible.clip;
+    visible.queryBox.includePoint(light.getPosition());
+    visible.pixels = pixelsOf(visible.clip, camera);
+    return true;
+}
+
+void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, int mark) {
+    const BGLightSource& light = *visible.light;
+    Shader::GlobalShaderManager& shaders = *Shader::GlobalShaderManager::getInstance();
+    // Everything of this light lies inside its clip box.
+    glScissor(visible.pixels.x, visible.pixels.y, visible.pixels.width, visible.pixels.height);
+
+    // The shadows: the light's mark in the stencil, no colour.
+    World::GameWorld* world = World::GameWorld::getInstance();
+    if (world) {
+        shaders.unuse();
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, mark, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        BGShadowEdgeDrawCallback shadows(light);
+        shadows.setFilter(filter);
+        shadows.setClipBox(visible.queryBox);
+        shadows.setIgnoredBodies(light.getBodies());
+        world->getPhysicsWorld().queryAABB(visible.queryBox, &shadows);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+
+    // The disc where no shadow lies, weighted by the brightness: a polygon
+    // around the disc, cut to the clip box by the scissor, since the light
+    // adds nothing beyond its radius.
+    if (shaders.useShader(lightShaderName)) {
+        glColor4f(1.0f, 1.0f, 1.0f, light.getBrightness());
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        Shader::UniformInterface& uniforms = shaders.getUniformInterface();
+        uniforms.setUniformVector2(Shader::lightPositionUniform, light.getPosition());
+        uniforms.setUniformFloat(Shader::lightRadiusUniform, static_cast<float>(light.getRadius()));
+        const int sides = 32;
+        const double reach = light.getRadius() / std::cos(Math::PI / sides);
+        glBegin(GL_TRIANGLE_FAN);
+        for (int i = 0; i < sides; ++i) {
+            const Math::Angle angle(2.0 * Math::PI * i / sides);
+            OpenGL::glVertexVector(light.getPosition() + Math::Vector2(angle) * reach);
+        }
+        glEnd();
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void BGLightRenderer::drawSumOverView(const OpenGL::Camera2D& camera) {
+    sumBuffer.bindTexture(colorSlot, GL_TEXTURE_2D);
+    glBegin(GL_QUADS);
+    const bool flags[4][2] = {{false, false}, {false, true}, {true, true}, {true, false}};
+    for (const auto& corner : flags) {
+        glTexCoord2d(corner[0] ? 1.0 : 0.0, corner[1] ? 1.0 : 0.0);
+        OpenGL::glVertexVector(camera.getViewCorner(corner[0], corner[1]));
+    }
+    glEnd();
+}
+
+BGLightRenderer::PixelRect BGLightRenderer::pixelsOf(const Spatial::AlignedBox2D& box,
+                                                     const OpenGL::Camera2D& camera) const {
+    // The box's corners as fractions of the view (the camera may be turned),
+    // then whole pixels reaching at least over them.
+    const double inf = std::numeric_limits<double>::infinity();
+    double minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Math::Vector2 fraction = camera.worldToView(box.getCorner(corner & 1, corner & 2));
+        minX = std::min(minX, fraction.x());
+        minY = std::min(minY, fraction.y());
+        maxX = std::max(maxX, fraction.x());
+        maxY = std::max(maxY, fraction.y());
+    }
+    PixelRect rect;
+    rect.x = std::max(0, static_cast<int>(std::floor(minX * width)) - 1);
+    rect.y = std::max(0, static_cast<int>(std::floor(minY * height)) - 1);
+    rect.width = std::max(0, std::min(width, static_cast<int>(std::ceil(maxX * width)) + 1) - rect.x);
+    rect.height = std::max(0, std::min(height, static_cast<int>(std::ceil(maxY * height)) + 1) - rect.y);
+    return rect;
+}
+
+}  // namespace TWRender
+}  // namespace Project

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "foundation/math/Color.h"
+#include "geometry/spatial/AlignedBox2D.h"
+#include "graphics/opengl/FramebufferObject.h"
+
+namespace Project {
+namespace OpenGL {
+class Camera2D;
+class Viewport;
+}  // namespace OpenGL
+namespace Physics {
+class FixtureFilter;
+}  // namespace Physics
+
+namespace TWRender {
+
+class BGLightSource;
+
+// The background-light pass: once a frame, after the screen has been
+// cleared to the level's background colour and before anything of the world
+// is drawn, it adds every visible background light, minus the shadows its
+// surroundings cast, to the screen, tinted by the level's background-light
+// colour.
+//
+// The lights are summed in a buffer of the screen's size: each light's
+// shadows are marked in the buffer's stencil, then its disc is added
+// through the "lightRadius" shader at the light's brightness wherever no
+// shadow of it lies. The sum is added to the screen times the light colour, so
+// lights that together pass full brightness saturate before the tint.
+// Shadows are cast by the fixtures of the "shadow" collision category
+// (never by sensors) of every body but the light's own.
+//
+// The game loop owns it for its whole run; its buffer is rebuilt with the
+// GL context. Needs a current GL context to be built.
+class BGLightRenderer {
+public:
+    // Opaque white light; ready when the buffer, with its colour and its
+    // stencil, could be made.
+    BGLightRenderer();
+    ~BGLightRenderer();
+
+    BGLightRenderer(const BGLightRenderer&) = delete;
+    BGLightRenderer& operator=(const BGLightRenderer&) = delete;
+
+    bool isReady() const { return ready; }
+    // The level's background-light colour; all four components 0 turns the
+    // pass off.
+    const OpenGL::Color& getLightColor() const { return lightColor; }
+    void setLightColor(const OpenGL::Color& color) { lightColor = color; }
+
+    // The pass over the camera's view, drawn into the window's framebuffer
+    // with the camera's projection in force and the viewport the window's
+    // (the buffer takes its size). Nothing when the buffer is not ready or
+    // the light colour is all 0. Leaves blending on with the factors (one,
+    // one), the window's framebuffer bound with the viewport applied, no
+    // texture bound, no shader in use and no stencil or scissor test.
+    void render(const OpenGL::Camera2D& camera, const OpenGL::Viewport& viewport);
+
+    // The filter of the fixtures that cast shadows: any "shadow" category
+    // bit, sensors never.
+    static Physics::FixtureFilter shadowFilter();
+
+private:
+    // Pixels of the buffer (and of the window, by the viewport's corner).
+    struct PixelRect {
+        int x, y, width, height;
+    };
+    // A light that adds to this frame: what of it the view shows, where its
+    // shadow casters are looked for, and the pixels that covers.
+    struct VisibleLight {
+        VisibleLight();
+        const BGLightSource* light;
+        Spatial::AlignedBox2D clip;
+        Spatial::AlignedBox2D queryBox;
+        PixelRect pixels;
+    };
+
+    // False for a light that adds nothing to the view: off, dark, out of
+    // view, or inside something else's shadow fixture.
+    bool findVisibleLight(const BGLightSource& light, const OpenGL::Camera2D& camera,
+                          const Spatial::AlignedBox2D& view, const Physics::FixtureFilter& filter,
+                          VisibleLight& visible) const;
+    // Adds one light, less its shadows, to the sum; its shadows are marked
+    // in the stencil with the value mark (1 to 255).
+    void addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, int mark);
+    // The sum's texture over the whole view, its texture corners on the
+    // view's corners.
+    void drawSumOverView(const OpenGL::Camera2D& camera);
+    // The whole pixels over the part of the view the box covers.
+    PixelRect pixelsOf(const Spatial::AlignedBox2D& box, const OpenGL::Camera2D& camera) const;
+
+    bool ready;
+    OpenGL::FramebufferObject sumBuffer;
+    OpenGL::Color lightColor;
+    int width;
+    int height;
+};
+
+}  // namespace TWRender
+}  // namespace Project

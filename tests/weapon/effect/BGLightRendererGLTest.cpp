@@ -1,0 +1,235 @@
+// The background-light pass on a 64 x 64 window whose camera shows world
+// units as pixels, world (0, 0) at pixel (32, 32), with the game's own
+// "lightRadius" shader: how much light reaches each pixel, and what casts a
+// shadow.
+#include "graphics/render/RenderGLSupport.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "gameworld/GameWorld.h"
+#include "geometry/collision/CollisionCategories.h"
+#include "geometry/physics/BodyDef.h"
+#include "geometry/physics/FixtureDef.h"
+#include "geometry/physics/PhysicsBody.h"
+#include "geometry/spatial/AlignedBox2D.h"
+#include "geometry/spatial/Circle.h"
+#include "weapon/effect/BGLightManager.h"
+#include "weapon/effect/BGLightRenderer.h"
+#include "weapon/effect/BGLightSource.h"
+
+using namespace Project;
+using GLTest::readPixel;
+using Project::Math::Vector2;
+using Project::OpenGL::Color;
+using Project::Spatial::AlignedBox2D;
+using Project::TWRender::BGLightSource;
+using RenderTest::integerState;
+
+namespace {
+
+class BGLightRendererGL : public RenderTest::RenderGLTest {
+protected:
+    void SetUp() override {
+        RenderTest::RenderGLTest::SetUp();
+        world = std::make_shared<World::GameWorld>();
+        World::GameWorld::setInstance(world);
+        manager = std::make_shared<TWRender::BGLightManager>();
+        TWRender::BGLightManager::setInstance(manager);
+        renderer.reset(new TWRender::BGLightRenderer());
+        ASSERT_TRUE(renderer->isReady());
+    }
+    void TearDown() override {
+        renderer.reset();
+        lights.clear();
+        bodies.clear();
+        manager.reset();
+        world.reset();
+        RenderTest::RenderGLTest::TearDown();
+    }
+
+    BGLightSource& light(const Vector2& position, double radius, double brightness = 1) {
+        lights.emplace_back(new BGLightSource());
+        lights.back()->setPosition(position);
+        lights.back()->setRadius(radius);
+        lights.back()->setBrightness(brightness);
+        return *lights.back();
+    }
+
+    std::shared_ptr<Physics::PhysicsBody> body(const Spatial::SpatialObject2D& shape, std::uint16_t category,
+                                               bool sensor = false) {
+        bodies.push_back(world->getPhysicsWorld().createBody(Physics::BodyDef()));
+        Physics::FixtureDef def;
+        def.getFilter().categoryBits = category;
+        def.setSensor(sensor);
+        bodies.back()->addShape(shape, def);
+        return bodies.back();
+    }
+
+    // One pass over a screen cleared to grey (value background).
+    void draw(int background = 0) {
+        const float grey = background / 255.0f;
+        glClearColor(grey, grey, grey, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        viewport.apply();
+        camera->applyProjection();
+        renderer->render(*camera, viewport);
+    }
+
+    // The light's shader value at the centre of pixel (x, y), 0 to 255.
+    static double expected(const BGLightSource& light, int x, int y) {
+        const Vector2 centre(x + 0.5 - 32, y + 0.5 - 32);
+        const double left = std::max(0.0, 1.0 - centre.distanceTo(light.getPosition()) / light.getRadius());
+        return 255.0 * left * left * light.getBrightness();
+    }
+
+    static Vector2 worldOf(int x, int y) { return Vector2(x + 0.5 - 32, y + 0.5 - 32); }
+
+    std::shared_ptr<World::GameWorld> world;
+    std::shared_ptr<TWRender::BGLightManager> manager;
+    std::unique_ptr<TWRender::BGLightRenderer> renderer;
+    std::vector<std::unique_ptr<BGLightSource>> lights;
+    std::vector<std::shared_ptr<Physics::PhysicsBody>> bodies;
+};
+
+TEST_F(BGLightRendererGL, LightFallsOffOverItsRadiusTintedByTheLightColour) {
+    BGLightSource& lamp = light(Vector2(-8, 0), 30);
+    renderer->setLightColor(Color(1.0f, 0.5f, 0.0f, 1.0f));
+    for (double brightness : {1.0, 0.5}) {
+        SCOPED_TRACE(brightness);
+        lamp.setBrightness(brightness);
+        draw();
+        for (int x : {24, 30, 36, 44, 50, 60}) {
+            SCOPED_TRACE(x);
+            const double value = expected(lamp, x, 32);
+            EXPECT_NEAR(value, readPixel(x, 32)[0], 3.0);
+            EXPECT_NEAR(value * 0.5, readPixel(x, 32)[1], 3.0);
+            EXPECT_EQ(0, readPixel(x, 32)[2]);
+        }
+    }
+    EXPECT_EQ(0, readPixel(60, 32)[0]);  // beyond the radius
+
+    // Two lights add up.
+    lamp.setBrightness(1);
+    renderer->setLightColor(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    BGLightSource& other = light(Vector2(8, 0), 30);
+    draw();
+    EXPECT_NEAR(std::min(255.0, expected(lamp, 32, 32) + expected(other, 32, 32)), readPixel(32, 32)[0], 4.0);
+}
+
+// A wall between the light at (-20, 0) and the point (14, 0), and an
+// unshadowed point just as far from the light.
+TEST_F(BGLightRendererGL, OnlyShadowFixturesOfOtherBodiesCastShadows) {
+    const std::uint16_t shadow = Collision::CategoryWall | Collision::CategoryShadow;
+    enum Owner { nobody, theLight };
+    const struct {
+        const char* name;
+        std::uint16_t category;
+        bool sensor;
+        Owner owner;
+        bool circle;
+        bool shadowed;
+    } cases[] = {
+        {"a shadow wall", shadow, false, nobody, false, true},
+        {"a shadow circle", shadow, false, nobody, true, true},
+        {"a wall without the shadow category", Collision::CategoryWall, false, nobody, false, false},
+        {"a sensor", shadow, true, nobody, false, false},
+        {"the light's own wall", shadow, false, theLight, false, false},
+    };
+    const int behindX = 46, behindY = 32;  // world (14.5, 0.5)
+    const int asFarX = 12, asFarY = 4;     // world (-19.5, -27.5)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lights.clear();
+        bodies.clear();
+        world->clear();
+        BGLightSource& lamp = light(Vector2(-20, 0), 60);
+        const Spatial::AlignedBox2D box(Vector2(-4, -12), Vector2(4, 12));
+        const Spatial::Circle circle(Vector2(0, 0), 6);
+        auto wall = c.circle ? body(circle, c.category, c.sensor) : body(box, c.category, c.sensor);
+        if (c.owner == theLight) lamp.getBodies().addBody(wall);
+        draw();
+        EXPECT_NEAR(expected(lamp, asFarX, asFarY), readPixel(asFarX, asFarY)[0], 3.0);
+        if (c.shadowed) {
+            EXPECT_EQ(0, readPixel(behindX, behindY)[0]);
+        } else {
+            EXPECT_NEAR(expected(lamp, behindX, behindY), readPixel(behindX, behindY)[0], 3.0);
+        }
+    }
+}
+
+TEST_F(BGLightRendererGL, ALightInsideAnotherBodysShadowFixtureIsHidden) {
+    auto wall = body(AlignedBox2D(Vector2(-10, -10), Vector2(10, 10)), Collision::CategoryShadow);
+    BGLightSource& lamp = light(Vector2(0, 0), 40);
+    draw();
+    EXPECT_EQ(0, readPixel(32, 32)[0]);
+    EXPECT_EQ(0, readPixel(50, 32)[0]);
+    lamp.getBodies().addBody(wall);
+    draw();
+    EXPECT_NEAR(expected(lamp, 50, 32), readPixel(50, 32)[0], 3.0);
+}
+
+// The light at (-50, 0) lies left of the view (x from -32 to 32); its disc
+// reaches in, and a wall outside the view still shadows into it.
+TEST_F(BGLightRendererGL, ALightOutsideTheViewLightsWhatItReaches) {
+    BGLightSource& lamp = light(Vector2(-50, 0), 60);
+    draw();
+    EXPECT_NEAR(expected(lamp, 2, 32), readPixel(2, 32)[0], 3.0);
+    EXPECT_GT(readPixel(2, 32)[0], 40);
+
+    body(AlignedBox2D(Vector2(-42, -3), Vector2(-40, 3)), Collision::CategoryShadow);
+    draw();
+    EXPECT_EQ(0, readPixel(2, 32)[0]);
+    EXPECT_NEAR(expected(lamp, 2, 60), readPixel(2, 60)[0], 3.0);
+
+    // Entirely outside: nothing.
+    lamp.setPosition(Vector2(-200, 0));
+    draw();
+    EXPECT_EQ(0, readPixel(2, 32)[0]);
+}
+
+// Nothing to add leaves the screen as it was; a light colour of all 0 also
+// skips the pass itself, opaque black runs it and adds nothing.
+TEST_F(BGLightRendererGL, DarkOrSwitchedOffPassesLeaveTheScreen) {
+    BGLightSource& lamp = light(Vector2(0, 0), 40);
+    const struct {
+        const char* name;
+        float brightness;
+        bool enabled;
+        Color color;
+        GLint blendSource;
+    } cases[] = {
+        {"no brightness", 0.0f, true, Color(1, 1, 1, 1), GL_ONE},
+        {"disabled", 1.0f, false, Color(1, 1, 1, 1), GL_ONE},
+        {"opaque black", 1.0f, true, Color(0, 0, 0, 1), GL_ONE},
+        {"all zero", 1.0f, true, Color(0, 0, 0, 0), GL_ZERO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lamp.setBrightness(c.brightness);
+        lamp.setEnabled(c.enabled);
+        renderer->setLightColor(c.color);
+        glBlendFunc(GL_ZERO, GL_ONE);
+        draw(40);
+        EXPECT_EQ(40, readPixel(32, 32)[0]);
+        EXPECT_EQ(c.blendSource, integerState(GL_BLEND_SRC_RGB));
+    }
+}
+
+TEST_F(BGLightRendererGL, APassEndsOnTheWindowWithItsViewport) {
+    light(Vector2(0, 0), 40);
+    draw();
+    EXPECT_EQ(0, integerState(GL_FRAMEBUFFER_BINDING_EXT));
+    EXPECT_EQ(0, integerState(GL_CURRENT_PROGRAM));
+    EXPECT_EQ(0, integerState(GL_TEXTURE_BINDING_2D));
+    EXPECT_EQ(GL_ONE, integerState(GL_BLEND_DST_RGB));
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, box);
+    EXPECT_EQ(GLTest::windowSize, box[2]);
+    EXPECT_EQ(GLTest::windowSize, box[3]);
+    EXPECT_GT(readPixel(32, 32)[0], 200);
+}
+
+}  // namespace
