@@ -1,7 +1,8 @@
 // The story level "Beam" in the real game: the player runs onto the plate,
 // the emitter's beam runs through the filter and the redirector onto the
-// detector, and the energy gate before the exit goes out. The frames before
-// and after are kept as screenshots in the temporary folder.
+// detector, the energy gate before the exit goes out and the lamp over the
+// exit comes on. The frames before and after are kept as screenshots in the
+// temporary folder.
 #include <gtest/gtest.h>
 
 #include <box2d/b2_body.h>
@@ -94,6 +95,8 @@ TEST_F(BeamLevelGLTest, ThePlayerOnThePlateSendsTheBeamToTheDetectorAndTheGateGo
     EXPECT_GT(green.g, green.b + 30) << green.r << " " << green.g << " " << green.b;
     EXPECT_LT(first.at(Vector2(560, 400)).brightness() + 100, cyan.brightness());
     EXPECT_LT(second.brightnessAbout(Vector2(1088, 300), 6.0), first.brightnessAbout(Vector2(1088, 300), 6.0));
+    // The lamp over the exit came on with the detector.
+    EXPECT_GT(second.brightnessAbout(Vector2(1184, 320), 40.0), first.brightnessAbout(Vector2(1184, 320), 40.0) * 12 / 10);
 }
 
 }  // namespace
