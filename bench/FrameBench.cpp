@@ -1,7 +1,8 @@
 // One frame of play with 500 crates: the game world's fixed step (phases
 // and the Box2D step) against raw Box2D stepping the same bodies, and one
 // whole frame (update and lit rendering under Mesa) as a share of the 16.7 ms
-// a frame may take at 60 frames a second. Prints both ratios at the end.
+// a frame may take at 60 frames a second. Prints both ratios of the medians
+// at the end.
 //
 // The frame needs a display (it opens an SDL window); without one it is
 // skipped with a message and only the world step is measured. Run from the
@@ -304,8 +305,8 @@ void BM_Frame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GameWorldStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_GameWorldStep)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Apply(Bench::repeated);
+BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Apply(Bench::repeated);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -313,7 +314,11 @@ int main(int argc, char** argv) {
     displayAvailable = Bench::openBenchWindow(windowWidth, windowHeight);
     if (displayAvailable) {
         // Mesa draws on worker threads: only the wall clock sees it all.
-        benchmark::RegisterBenchmark("BM_Frame", BM_Frame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+        benchmark::RegisterBenchmark("BM_Frame", BM_Frame)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->UseRealTime()
+            ->Apply(Bench::repeated);
     } else {
         std::printf("FrameBench: no display available, the frame benchmark is skipped "
                     "(run it under X or xvfb-run); the world step is still measured.\n");
@@ -327,12 +332,14 @@ int main(int argc, char** argv) {
     double raw = reporter.time("BM_RawBox2DStep");
     double frame = reporter.time("BM_Frame");
     if (game > 0 && raw > 0) {
-        std::printf("\ngame world step / raw Box2D step (500 bodies): %.3fx the time (target: at most 1.15x)\n",
-                    game / raw);
+        std::printf("\ngame world step / raw Box2D step (500 bodies): %.3fx the time, medians of %d runs "
+                    "(target: at most 1.15x)\n",
+                    game / raw, Bench::repetitions);
     }
     if (frame > 0) {
-        std::printf("one frame (update + render, 500 bodies): %.2f ms, %.0f%% of the %.1f ms frame budget\n", frame,
-                    100.0 * frame / frameBudgetMs, frameBudgetMs);
+        std::printf("one frame (update + render, 500 bodies): %.2f ms, %.0f%% of the %.1f ms frame budget, median of "
+                    "%d runs (target: at most 25%%)\n",
+                    frame, 100.0 * frame / frameBudgetMs, frameBudgetMs, Bench::repetitions);
     }
     return 0;
 }

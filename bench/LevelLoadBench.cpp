@@ -1,6 +1,6 @@
 // Reading a level map of about 1 MB into map data, against plainly reading
 // and tokenizing the same bytes, both measured in one run. Prints the time
-// ratio at the end.
+// ratio of the medians at the end.
 //
 // The level is generated on the project's own map profile (run from the data
 // folder, as scripts/bench does): rows of walls of every kind, custom walls
@@ -131,8 +131,8 @@ void BM_ReadAndTokenize(benchmark::State& state) {
     state.counters["tokens"] = static_cast<double>(tokens);
 }
 
-BENCHMARK(BM_ReadLevelMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAndTokenize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLevelMap)->Unit(benchmark::kMillisecond)->Apply(Bench::repeated);
+BENCHMARK(BM_ReadAndTokenize)->Unit(benchmark::kMillisecond)->Apply(Bench::repeated);
 
 }  // namespace
 
@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
     const double map = reporter.time("BM_ReadLevelMap");
     const double plain = reporter.time("BM_ReadAndTokenize");
     if (map > 0 && plain > 0) {
-        std::printf("\nlevel map read / plain read and tokenize: %.2fx the time (target: at most 5x)\n", map / plain);
+        std::printf("\nlevel map read / plain read and tokenize: %.2fx the time, medians of %d runs (target: at most 5x)\n",
+                    map / plain, Bench::repetitions);
     }
     return 0;
 }

@@ -11,6 +11,17 @@
 namespace Project {
 namespace Bench {
 
+// How many times each benchmark runs. One run on a busy machine can be off
+// by a tenth; the median of several is a figure that holds.
+const int repetitions = 5;
+
+// Runs a benchmark `repetitions` times and shows only what sums the runs up
+// (mean, median, spread); the median is what the ratios use. For Apply:
+// BENCHMARK(BM_Name)->Apply(Project::Bench::repeated).
+inline void repeated(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(repetitions)->DisplayAggregatesOnly(true);
+}
+
 // Shows the usual console table and keeps each benchmark's real time per
 // iteration by the name it was registered under, without its arguments and
 // options. With repetitions the median stands for the benchmark (the

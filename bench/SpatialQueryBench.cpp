@@ -1,6 +1,8 @@
 // Box queries over 10,000 boxes: the game's 2-D tree against Box2D's
-// b2DynamicTree holding the same boxes, and against a flat set that tests
-// every shape, all measured in one run. Prints the time ratios at the end.
+// b2DynamicTree holding the same boxes, against a plain scan of a vector of
+// the same boxes as numbers, and against the game's own flat set (which tests
+// every shape through its shared handle), all measured in one run. Prints the
+// time ratios of the medians at the end.
 
 #include <benchmark/benchmark.h>
 #include <box2d/b2_dynamic_tree.h>
@@ -16,6 +18,7 @@
 #include "foundation/misc/WeakOperator.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/BSPTree2D.h"
+#include "geometry/spatial/FiledBounds.h"
 #include "geometry/spatial/SpatialRelation.h"
 #include "geometry/spatial/SpatialSet.h"
 
@@ -34,6 +37,7 @@ const double querySize = 24.0;
 struct Scene {
     std::vector<std::shared_ptr<AlignedBox2D>> shapes;
     std::vector<AlignedBox2D> queries;
+    std::vector<FiledBounds> boxes;  // the same shapes, for the plain scan
     std::unique_ptr<BSPTree2D> tree;  // as the game's collision space builds it
     std::unique_ptr<SpatialSet> flat;
     b2DynamicTree box2dTree;
@@ -53,6 +57,7 @@ struct Scene {
         flat.reset(new SpatialSet());
         for (const auto& shape : shapes) {
             tree->add(shape);
+            boxes.push_back(FiledBounds::of(*shape));
             flat->add(shape);
             b2AABB aabb;
             aabb.lowerBound.Set(static_cast<float>(shape->getMinX()), static_cast<float>(shape->getMinY()));
@@ -99,6 +104,25 @@ void BM_BSPTree2D(benchmark::State& state) { queryContainer(state, *scene().tree
 
 void BM_FlatSet(benchmark::State& state) { queryContainer(state, *scene().flat); }
 
+// The floor for any index: every box tested, nothing else done. Edges count,
+// as they do for the tree's BoundsOverlap.
+void BM_PlainScan(benchmark::State& state) {
+    Scene& s = scene();
+    std::vector<FiledBounds> queries;
+    for (const AlignedBox2D& q : s.queries) queries.push_back(FiledBounds::of(q));
+    std::size_t next = 0;
+    long found = 0;
+    for (auto _ : state) {
+        const FiledBounds& q = queries[next];
+        long count = 0;
+        for (const FiledBounds& box : s.boxes) count += q.overlaps(box) ? 1 : 0;
+        found += count;
+        next = (next + 1) % queries.size();
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["matches"] = benchmark::Counter(static_cast<double>(found) / state.iterations());
+}
+
 void BM_b2DynamicTree(benchmark::State& state) {
     Scene& s = scene();
     std::size_t next = 0;
@@ -117,9 +141,10 @@ void BM_b2DynamicTree(benchmark::State& state) {
     state.counters["matches"] = benchmark::Counter(static_cast<double>(found) / state.iterations());
 }
 
-BENCHMARK(BM_BSPTree2D);
-BENCHMARK(BM_b2DynamicTree);
-BENCHMARK(BM_FlatSet);
+BENCHMARK(BM_BSPTree2D)->Apply(Project::Bench::repeated);
+BENCHMARK(BM_b2DynamicTree)->Apply(Project::Bench::repeated);
+BENCHMARK(BM_PlainScan)->Apply(Project::Bench::repeated);
+BENCHMARK(BM_FlatSet)->Apply(Project::Bench::repeated);
 
 }  // namespace
 
@@ -133,10 +158,14 @@ int main(int argc, char** argv) {
 
     double tree = reporter.time("BM_BSPTree2D");
     double box2d = reporter.time("BM_b2DynamicTree");
+    double plain = reporter.time("BM_PlainScan");
     double flat = reporter.time("BM_FlatSet");
-    if (tree > 0 && box2d > 0 && flat > 0) {
-        std::printf("\nBSPTree2D / b2DynamicTree: %.2fx the time (target: at most 2x)\n", tree / box2d);
-        std::printf("flat set / BSPTree2D: %.1fx faster in the tree (target: at least 20x)\n", flat / tree);
+    if (tree > 0 && box2d > 0 && plain > 0 && flat > 0) {
+        std::printf("\nmedians of %d runs, %d boxes:\n", Project::Bench::repetitions, shapeCount);
+        std::printf("BSPTree2D / b2DynamicTree: %.2fx the time (target: at most 2x)\n", tree / box2d);
+        std::printf("plain scan / BSPTree2D: %.1fx faster in the tree (target: at least 20x)\n", plain / tree);
+        std::printf("flat set / BSPTree2D: %.1fx faster in the tree (the flat set takes %.1fx the plain scan's time)\n",
+                    flat / tree, flat / plain);
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "RatioReporter.h"
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
@@ -80,7 +81,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         loop.shutdown();
     }
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(Bench::repeated);
 
 void BM_SampleLevelFrame(benchmark::State& state) {
     Process process;
@@ -93,26 +94,7 @@ void BM_SampleLevelFrame(benchmark::State& state) {
     for (auto _ : state) loop.update(frameTime);
     loop.shutdown();
 }
-BENCHMARK(BM_SampleLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Collects the mean real time of each benchmark for the summary.
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
-            double ms = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("Startup") != std::string::npos) startupMs = ms;
-            if (run.benchmark_name().find("Frame") != std::string::npos &&
-                run.benchmark_name().find("Startup") == std::string::npos)
-                frameMs = ms;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double startupMs = -1.0;
-    double frameMs = -1.0;
-};
+BENCHMARK(BM_SampleLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(Bench::repeated);
 
 }  // namespace
 
@@ -123,15 +105,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
+    Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.startupMs >= 0.0) {
-        std::printf("\nstart-up to the first drawn frame: %.1f ms, %.1f frame budgets of %.1f ms\n", reporter.startupMs,
-                    reporter.startupMs / frameBudgetMs, frameBudgetMs);
+    const double startupMs = reporter.time("BM_StartupToFirstFrame");
+    const double frameMs = reporter.time("BM_SampleLevelFrame");
+    std::printf("\nmedians of %d runs\n", Bench::repetitions);
+    if (startupMs > 0) {
+        std::printf("start-up to the first drawn frame: %.1f ms, %.1f frame budgets of %.1f ms\n", startupMs,
+                    startupMs / frameBudgetMs, frameBudgetMs);
     }
-    if (reporter.frameMs >= 0.0) {
-        std::printf("one frame of the sample level: %.2f ms, %.0f%% of the %.1f ms frame budget\n", reporter.frameMs,
-                    100.0 * reporter.frameMs / frameBudgetMs, frameBudgetMs);
+    if (frameMs > 0) {
+        std::printf("one frame of the sample level: %.2f ms, %.0f%% of the %.1f ms frame budget\n", frameMs,
+                    100.0 * frameMs / frameBudgetMs, frameBudgetMs);
     }
     benchmark::Shutdown();
     return 0;

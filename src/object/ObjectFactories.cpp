@@ -1,5 +1,7 @@
 #include "object/ObjectFactories.h"
 
+#include <memory>
+
 #include "level/parser/CreatedObject.h"
 #include "level/parser/ObjectFactoryRegistry.h"
 #include "object/fixture/CustomSkelAnimObject.h"
@@ -7,6 +9,7 @@
 #include "object/manipulator/Manipulator.h"
 #include "object/manipulator/ManipulatorFactory.h"
 #include "object/zone/EnergyGateFactory.h"
+#include "object/zone/PlatformDenialZone.h"
 
 namespace Project {
 namespace TWObject {
@@ -16,6 +19,9 @@ void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("AnchorableFixture", &createFixture);
     registry.setFactory("EnergyGate", &createEnergyGate);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
+    registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {
+        return TWMap::makeCreatedObject(std::make_shared<PlatformDenialZone>());
+    });
 }
 
 }  // namespace TWObject

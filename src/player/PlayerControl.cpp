@@ -4,9 +4,19 @@
 
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/setting/SettingManager.h"
+#include "gameworld/GameWorld.h"
+#include "geometry/collision/CollisionCategories.h"
+#include "geometry/collision/CollisionLayers.h"
+#include "geometry/collision/CollisionManager.h"
+#include "geometry/collision/CollisionQuery.h"
+#include "geometry/spatial/SpatialObjectNearest.h"
+#include "object/Activator.h"
+#include "object/ActivatorCollisionFilter.h"
+#include "object/ActivatorCollisionObject.h"
 #include "player/CameraController.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/WorldClock.h"
+#include "player/PlayerHoldObject.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
@@ -42,7 +52,14 @@ PlayerControl::PlayerControl()
       zoomingOut(false),
       facingRight(true),
       walkMoveFactor(Setting::findSetting("player.walkMoveFactor")),
-      changeFaceThreshhold(Setting::findSetting("player.changeFaceThreshhold")) {
+      changeFaceThreshhold(Setting::findSetting("player.changeFaceThreshhold")),
+      mouseActivateThresh(Setting::findSetting("player.mouseActivateThresh")),
+      activationXOffset(Setting::findSetting("player.activationXOffset")),
+      activationYOffset(Setting::findSetting("player.activationYOffset")),
+      activationBoxW(Setting::findSetting("player.activationBoxW")),
+      activationBoxH(Setting::findSetting("player.activationBoxH")),
+      activationBoxXOffset(Setting::findSetting("player.activationBoxXOffset")),
+      activationBoxYOffset(Setting::findSetting("player.activationBoxYOffset")) {
     for (std::int32_t& override : directedOverrides) override = 0;
 }
 
@@ -51,7 +68,9 @@ PlayerControl::~PlayerControl() {}
 void PlayerControl::updatePhase0(World::PhaseContext&) {
     applyDirectedInputs();
     updateMovement();
+    updateActivation();
     updateLook();
+    updateActivationTarget();
 }
 
 void PlayerControl::applyDirectedInputs() {
@@ -117,6 +136,50 @@ void PlayerControl::updateLook() {
     zoomingOut = isActionDown(Input::zoomOutAction);
 }
 
+void PlayerControl::updateActivation() {
+    if (!wasActionPressed(Input::activateAction)) return;
+    std::shared_ptr<PlayerHoldObject> hold = currentPlayerPart(&GlobalPlayerManager::getPlayerHoldObject);
+    if (hold && hold->isHolding()) {
+        hold->release(false);
+        return;
+    }
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    if (state) state->tryActivate();
+}
+
+void PlayerControl::updateActivationTarget() {
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    if (!state || state->getActionState() != PlayerState::Activating) activationTarget.reset();
+    World::GameWorld* world = World::GameWorld::getInstance();
+    if (!state || !state->canActivate() || !world) return;
+
+    auto filter = std::make_shared<TWObject::ActivatorCollisionFilter>();
+    filter->setRequireClearLine(true);
+    filter->setViewPoint(playerPosition());
+    filter->setBlockFilter(playerLineOfSightFilter());
+    Collision::CollisionQuery query(Collision::layerSetOf(Collision::ActivationLayer));
+    query.getFilters().addFilter(filter);
+    Spatial::SpatialObjectNearest nearest(getActivationPoint());
+    world->getCollisionManager().query(getActivationBox(), query, nearest);
+
+    std::shared_ptr<Spatial::SpatialObject2D> shape = nearest.getObject().lock();
+    const TWObject::ActivatorCollisionObject* area =
+        shape ? dynamic_cast<const TWObject::ActivatorCollisionObject*>(Collision::collisionObjectOf(*shape)) : nullptr;
+    if (area && area->getActivator()) activationTarget = area->getActivator()->getSelfReference();
+}
+
+Spatial::AlignedBox2D PlayerControl::getActivationBox() const {
+    const Math::Vector2 center =
+        playerPosition() + Math::Vector2(activationBoxXOffset.getDouble() * getFacingSign(), activationBoxYOffset.getDouble());
+    return Spatial::AlignedBox2D(activationBoxW.getDouble(), activationBoxH.getDouble(), center);
+}
+
+Math::Vector2 PlayerControl::getActivationPoint() const {
+    const Math::Vector2 look = getLookPosition();
+    if (getActivationBox().distanceToPoint(look, true) <= mouseActivateThresh.getDouble()) return look;
+    return playerPosition() + Math::Vector2(activationXOffset.getDouble() * getFacingSign(), activationYOffset.getDouble());
+}
+
 void PlayerControl::updateLookPosition(int) {
     // The replay of the look position comes with the look replay; until then
     // a replay looks where the mouse is, like live play.
@@ -179,6 +242,17 @@ bool PlayerControl::wasActionPressed(std::int32_t action) const { return inputSt
 Math::Vector2 PlayerControl::playerPosition() const {
     std::shared_ptr<PlayerPhysicsObject> physics = currentPlayerPart(&GlobalPlayerManager::getPlayerPhysicsObject);
     return physics ? physics->getPosition() : Math::Vector2();
+}
+
+Physics::FixtureFilter playerLineOfSightFilter() {
+    Physics::FixtureFilter filter;
+    filter.setCategoryBits(Collision::CategoryWall | Collision::CategoryProp | Collision::CategoryMechanism |
+                           Collision::CategoryGround);
+    filter.setCategoryMode(1);
+    filter.setMaskBits(Collision::CategoryPlayer | Collision::CategoryProp);
+    filter.setMaskMode(1);
+    filter.setIgnoreSensors(true);
+    return filter;
 }
 
 }  // namespace TWPlayer

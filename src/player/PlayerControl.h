@@ -7,9 +7,15 @@
 #include "foundation/math/Vector2.h"
 #include "foundation/setting/SettingHandle.h"
 #include "foundation/timing/Time.h"
+#include "geometry/physics/FixtureFilter.h"
+#include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/world/WorldObject.h"
 
 namespace Project {
+namespace TWObject {
+class Activator;
+}  // namespace TWObject
+
 namespace TWPlayer {
 
 class CameraController;
@@ -57,6 +63,18 @@ public:
     // vector; the game hands it over at each level load.
     void setCameraController(const std::weak_ptr<CameraController>& controller) { cameraController = controller; }
 
+    // Where the player reaches to activate: activationBoxW x activationBoxH
+    // around the player's position moved by the box offsets (x mirrored by
+    // the facing).
+    Spatial::AlignedBox2D getActivationBox() const;
+    // The look position when it lies within "player.mouseActivateThresh" of
+    // the activation box (the player activates what they point at near
+    // them); otherwise the player's position moved by the activation
+    // offsets, x mirrored by the facing.
+    Math::Vector2 getActivationPoint() const;
+    // What the activate action would work now; empty when nothing.
+    std::shared_ptr<TWObject::Activator> getActivationTarget() const { return activationTarget.lock(); }
+
     // A change keeps the mode left as the previous one.
     void setControlMode(std::int32_t mode);
     std::int32_t getControlMode() const { return controlMode; }
@@ -75,6 +93,11 @@ private:
     void applyDirectedInputs();
     void updateMovement();
     void updateLook();
+    // The activate press: drops a carried prop, else activates the target.
+    void updateActivation();
+    // The nearest activation area around the activation point that may be
+    // activated and that the player can see; kept while activating.
+    void updateActivationTarget();
     void updateLookPosition(int subIndex);
     Math::Vector2 playerPosition() const;
     Input::GameInputState inputState() const;
@@ -100,10 +123,23 @@ private:
     bool zoomingOut;
     bool facingRight;
     std::weak_ptr<CameraController> cameraController;
+    std::weak_ptr<TWObject::Activator> activationTarget;
 
     Setting::SettingHandle walkMoveFactor;
     Setting::SettingHandle changeFaceThreshhold;
+    Setting::SettingHandle mouseActivateThresh;
+    Setting::SettingHandle activationXOffset;
+    Setting::SettingHandle activationYOffset;
+    Setting::SettingHandle activationBoxW;
+    Setting::SettingHandle activationBoxH;
+    Setting::SettingHandle activationBoxXOffset;
+    Setting::SettingHandle activationBoxYOffset;
 };
+
+// What blocks the player's view of what they would activate or carry:
+// walls, props, mechanisms and ground that the player or props collide
+// with; sensors do not.
+Physics::FixtureFilter playerLineOfSightFilter();
 
 }  // namespace TWPlayer
 }  // namespace Project

@@ -2,10 +2,12 @@
 
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/setting/SettingManager.h"
+#include "object/Activator.h"
 #include "object/prop/HoldableObject.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/WorldClock.h"
 #include "player/PlayerActionStateEvent.h"
+#include "player/PlayerControl.h"
 #include "player/PlayerHoldObject.h"
 #include "player/PlayerWeaponState.h"
 #include "weapon/WeaponStand.h"
@@ -70,6 +72,18 @@ bool PlayerState::canMove() const {
     if (actionState == TakingWeapon) return false;
     if (actionState == SwitchingWeapon) return !hasPendingStand();
     return true;
+}
+
+void PlayerState::tryActivate() {
+    if (!canActivate()) return;
+    std::shared_ptr<PlayerControl> control = currentPlayerPart(&GlobalPlayerManager::getPlayerControl);
+    std::shared_ptr<TWObject::Activator> target = control ? control->getActivationTarget() : nullptr;
+    if (!target) return;
+    const std::int32_t remembered = actionState;
+    target->activate();
+    if (!canActivate()) return;
+    setActionState(Activating);
+    startTimer(remembered, durationSetting("player.activate.duration"));
 }
 
 bool PlayerState::canActivate() const {

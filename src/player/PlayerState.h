@@ -80,6 +80,10 @@ public:
     // Drops a held prop, or ends a weapon or zapper aim; false in every
     // other state.
     bool cancelAction();
+    // The activate action while nothing is carried: activates the player
+    // control's target and, unless that moved the player into another
+    // state, plays the activation for "player.activate.duration".
+    void tryActivate();
     // Replaces a running timer: at world time + duration the state becomes
     // followUp.
     void startTimer(std::int32_t followUp, const Timing::Time& duration);

@@ -7,29 +7,18 @@
 // a person to look at.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <SDL.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/event/GlobalEventHandler.h"
-#include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/ScreenSize.h"
-#include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
-#include "game/play/GameLoop.h"
-#include "game/shell/TWMainLoop.h"
 #include "graphics/opengl/Camera2D.h"
-#include "player/GlobalPlayerManager.h"
 #include "player/PlayerAnimState.h"
-#include "player/PlayerPhysicsObject.h"
+#include "player/PlayerGameGLTest.h"
 #include "player/PlayerRenderable.h"
-#include "support/GameFolderTest.h"
 
 using namespace Project;
 
@@ -54,77 +43,30 @@ struct Figure {
     }
 };
 
-class PlayerAnimGLTest : public GameFolderTest {
+class PlayerAnimGLTest : public PlayerGameGLTest {
 protected:
-    PlayerAnimGLTest() : GameFolderTest("player-anim-gl-home") {}
+    PlayerAnimGLTest() : PlayerGameGLTest("player-anim-gl-home") {}
 
     void SetUp() override {
-        GameFolderTest::SetUp();
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        mainLoop.reset(new TWGame::TWMainLoop());
-        ASSERT_TRUE(mainLoop->initialize());
-        game = mainLoop->getGameLoop().get();
+        PlayerGameGLTest::SetUp();
         ASSERT_TRUE(game->loadLevel("level/story/lobby.fhm"));
         game->start();
         mouse(0.75);
         frames(40);
-        ASSERT_TRUE(physics()->isOnGround());
+        ASSERT_TRUE(player()->isOnGround());
     }
 
-    void TearDown() override {
-        if (mainLoop) mainLoop->shutdown();
-        mainLoop.reset();
-        events.reset();
-        settings.reset();
-        GameFolderTest::TearDown();
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game->update(Timing::Time(17));
-    }
-
-    void key(SDLKey symbol, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = symbol;
-        Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
-
-    // The mouse at a fraction of the window's width, at mid height.
-    void mouse(double fraction) {
-        SDL_Event event = {};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.type = SDL_MOUSEMOTION;
-        event.motion.x = static_cast<Uint16>(Input::screenWidth() * fraction);
-        event.motion.y = static_cast<Uint16>(Input::screenHeight() / 2);
-        Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
-
-    std::shared_ptr<TWPlayer::PlayerPhysicsObject> physics() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject();
-    }
     std::shared_ptr<TWPlayer::PlayerAnimState> anim() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerAnimState();
-    }
-
-    std::vector<unsigned char> readFrame() {
-        game->render();
-        std::vector<unsigned char> pixels(static_cast<size_t>(Input::screenWidth()) * Input::screenHeight() * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, Input::screenWidth(), Input::screenHeight(), GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
     }
 
     // The frame as drawn now, with and without the player, around the body
     // (40 by 70 world units, the figure standing about 58 tall).
     Figure figure() {
-        const std::vector<unsigned char> with = readFrame();
+        const std::vector<unsigned char> with = screenshot();
         auto renderable = anim()->getRenderable();
         renderable->getRenderState().setVisible(false);
-        const std::vector<unsigned char> without = readFrame();
+        const std::vector<unsigned char> without = screenshot();
         renderable->getRenderState().setVisible(true);
 
         Figure f;
@@ -132,7 +74,7 @@ protected:
         f.frameWidth = Input::screenWidth();
         f.frameHeight = Input::screenHeight();
         const OpenGL::Camera2D& camera = *game->getDisplay()->getCamera();
-        const Math::Vector2 body = physics()->getPosition();
+        const Math::Vector2 body = player()->getPosition();
         const Math::Vector2 low = camera.worldToView(body + Math::Vector2(-40, -35));
         const Math::Vector2 high = camera.worldToView(body + Math::Vector2(40, 35));
         f.left = std::max(0, static_cast<int>(low.x() * f.frameWidth));
@@ -192,10 +134,6 @@ protected:
         SDL_FreeSurface(surface);
     }
 
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-    std::unique_ptr<TWGame::TWMainLoop> mainLoop;
-    TWGame::GameLoop* game = nullptr;
 };
 
 TEST_F(PlayerAnimGLTest, ThePlayerIsDrawnStandingRunningJumpingAndFacingTheMouse) {
@@ -240,7 +178,7 @@ TEST_F(PlayerAnimGLTest, ThePlayerIsDrawnStandingRunningJumpingAndFacingTheMouse
     key(SDLK_UP, true);
     frames(12);
     key(SDLK_UP, false);
-    ASSERT_FALSE(physics()->isOnGround());
+    ASSERT_FALSE(player()->isOnGround());
     const Figure air = figure();
     save(air, "in-the-air");
     EXPECT_EQ(TWPlayer::PlayerAnimState::Airborne, anim()->getLegState());

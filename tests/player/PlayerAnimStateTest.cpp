@@ -24,6 +24,7 @@
 #include "player/PlayerTestWorld.h"
 #include "player/PlayerWeaponFake.h"
 #include "player/WorldClock.h"
+#include "weapon/LaserSightRenderable.h"
 #include "support/GameFolderTest.h"
 #include "weapon/WeaponRenderable.h"
 
@@ -284,6 +285,27 @@ TEST_F(PlayerAnimStateTest, AimPosesAtTheBandEdgesAreWholePoses) {
                     1e-3)
             << name;
     }
+}
+
+TEST_F(PlayerAnimStateTest, AimingTheZapperShowsThePlayersOwnSight) {
+    auto sight = anim()->getOwnLaserSight();
+    // A frame: a step, then the effects.
+    auto frame = [&] {
+        w->step();
+        w->world->runPhase(World::EffectPhase, stepTime);
+    };
+    frame();
+    EXPECT_FALSE(sight->isEnabled());
+    ASSERT_TRUE(w->state()->startZapperAim());
+    frame();
+    frame();
+    EXPECT_TRUE(sight->isEnabled());
+    EXPECT_EQ(sight.get(), anim()->getSlotItems().get("laserSight").get());
+    // From the zapper toward the aim.
+    EXPECT_EQ(w->position() + anim()->getZapperPosition(PlayerAnimState::CurrentPose), sight->getStart());
+    w->state()->endZapperAim();
+    frame();
+    EXPECT_FALSE(sight->isEnabled());
 }
 
 TEST_F(PlayerAnimStateTest, TheBodyPortionsSplitTheFigureAtTheTorso) {

@@ -3,83 +3,20 @@
 // drawing shows the world scrolling past the followed player.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <SDL.h>
-
 #include <cstdlib>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "foundation/event/GlobalEventHandler.h"
-#include "foundation/input/GlobalInputManager.h"
-#include "foundation/input/ScreenSize.h"
-#include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
-#include "game/play/GameLoop.h"
-#include "game/shell/TWMainLoop.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerPhysicsObject.h"
-#include "support/GameFolderTest.h"
+#include "graphics/opengl/Camera2D.h"
+#include "player/PlayerGameGLTest.h"
 
 using namespace Project;
 
 namespace {
 
-// The game as the player starts it, in data/ with a scratch home.
-class PlayerMovesGLTest : public GameFolderTest {
+class PlayerMovesGLTest : public PlayerGameGLTest {
 protected:
-    PlayerMovesGLTest() : GameFolderTest("player-gl-home") {}
-
-    void SetUp() override {
-        GameFolderTest::SetUp();
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        mainLoop.reset(new TWGame::TWMainLoop());
-        ASSERT_TRUE(mainLoop->initialize());
-        game = mainLoop->getGameLoop().get();
-    }
-
-    void TearDown() override {
-        if (mainLoop) mainLoop->shutdown();
-        mainLoop.reset();
-        events.reset();
-        settings.reset();
-        GameFolderTest::TearDown();
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game->update(Timing::Time(17));
-    }
-
-    void key(SDLKey symbol, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = symbol;
-        Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
-
-    std::shared_ptr<TWPlayer::PlayerPhysicsObject> player() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject();
-    }
-
-    // The frame as drawn, RGB rows bottom up.
-    std::vector<unsigned char> screenshot() {
-        game->render();
-        const int width = Input::screenWidth();
-        const int height = Input::screenHeight();
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
-
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-    std::unique_ptr<TWGame::TWMainLoop> mainLoop;
-    TWGame::GameLoop* game = nullptr;
+    PlayerMovesGLTest() : PlayerGameGLTest("player-gl-home") {}
 };
 
 TEST_F(PlayerMovesGLTest, HoldingTheRightArrowRunsThePlayerRightAndTheCameraFollows) {

@@ -4,8 +4,6 @@
 // no light at all. The game's own screenshots (F3) are compared.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "game/shell/TWMainLoop.h"
 #include "graphics/opengl/Camera2D.h"
 #include "support/GameFolderTest.h"
+#include "support/SavedScreenshot.h"
 #include "weapon/effect/BGLightRenderer.h"
 #include "weapon/effect/BGLightSource.h"
 
@@ -56,7 +55,7 @@ public:
         }
         if (frames == 8 || frames == 14) {
             cameras.push_back(*getGameLoop()->getDisplay()->getCamera());
-            pressF3();
+            requestGameScreenshot();
         }
         if (frames == 10) {
             Setting::SettingManager::getInstance()->set("render.drawBGLights", Setting::SettingValue(0));
@@ -69,44 +68,6 @@ public:
     OpenGL::Color lightColor;
     std::vector<OpenGL::Camera2D> cameras;
     std::vector<std::unique_ptr<TWRender::BGLightSource>> lights;
-
-private:
-    void pressF3() {
-        SDL_Event event = {};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = SDLK_F3;
-        SDL_PushEvent(&event);
-    }
-};
-
-// A screenshot as 32-bit pixels, top row first.
-class Shot {
-public:
-    explicit Shot(const std::string& path) : surface(nullptr) {
-        SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
-        if (!loaded) return;
-        surface = SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32, 0xFF, 0xFF00, 0xFF0000, 0);
-        SDL_BlitSurface(loaded, nullptr, surface, nullptr);
-        SDL_FreeSurface(loaded);
-    }
-    ~Shot() {
-        if (surface) SDL_FreeSurface(surface);
-    }
-    bool loaded() const { return surface != nullptr; }
-    int width() const { return surface->w; }
-    int height() const { return surface->h; }
-    // Red + green + blue of the pixel showing the world point.
-    int brightness(const OpenGL::Camera2D& camera, const Vector2& point) const {
-        const Vector2 fraction = camera.worldToView(point);
-        return sum(static_cast<int>(fraction.x() * width()), static_cast<int>((1.0 - fraction.y()) * height()));
-    }
-    int sum(int x, int y) const {
-        const Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-        return (pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF);
-    }
-
-private:
-    SDL_Surface* surface;
 };
 
 class BackgroundLightsGLTest : public GameFolderTest {
@@ -130,8 +91,8 @@ TEST_F(BackgroundLightsGLTest, LightsShowOnTheWallBehindWithTheLevelsShadowsAndG
         EXPECT_EQ(OpenGL::Color("#e0c8a0ff"), loop.lightColor);
 
         const std::string shots = home + "/Documents/ClockworkFloors/screenshots/";
-        Shot lit(shots + "0.bmp");
-        Shot dark(shots + "1.bmp");
+        SavedScreenshot lit(shots + "0.bmp");
+        SavedScreenshot dark(shots + "1.bmp");
         ASSERT_TRUE(lit.loaded());
         ASSERT_TRUE(dark.loaded());
         ASSERT_EQ(lit.width(), dark.width());

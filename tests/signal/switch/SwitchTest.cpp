@@ -45,22 +45,17 @@ using TWObject::ZapperSwitch;
 
 namespace {
 
-// Switches that note their sounds instead of playing them.
-class ListeningActivatorSwitch : public ActivatorSwitch {
+// A switch that notes its sounds instead of playing them.
+template <typename Base>
+class Listening : public Base {
 public:
     std::vector<std::string> sounds;
 
 protected:
     void playSwitchSound(bool on) override { sounds.push_back(on ? "on" : "off"); }
 };
-
-class ListeningImpactSwitch : public ImpactSwitch {
-public:
-    std::vector<std::string> sounds;
-
-protected:
-    void playSwitchSound(bool on) override { sounds.push_back(on ? "on" : "off"); }
-};
+typedef Listening<ActivatorSwitch> ListeningActivatorSwitch;
+typedef Listening<ImpactSwitch> ListeningImpactSwitch;
 
 // Senders 1, 2 and 3 drive the "turnOn", "turnOff" and "toggle" slots of
 // switch 10, which drives LED 20; switches 11 and 12 stand further right.
@@ -352,10 +347,14 @@ TEST_F(SwitchTest, AZappedButtonRefusesZapsWhileOnAndEndsByItself) {
     EXPECT_EQ(Vector2(200, 100), body->getPosition());
     EXPECT_EQ("zapBaseOff", spriteName(sw->getBaseLayerSprite()));
 
-    sw->zap(body);
+    // As the zapper reaches it: through the struck body's parent.
+    TWWeapon::ZapperTarget* target = dynamic_cast<TWWeapon::ZapperTarget*>(body->getParent());
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(target->acceptsZap(body));
+    target->zap(body);
     EXPECT_TRUE(sw->isOn());
     EXPECT_EQ("zapbuttonOn", spriteName(sw->getSymbolLayerSprite()));
-    EXPECT_FALSE(sw->acceptsZap(body));
+    EXPECT_FALSE(target->acceptsZap(body));
     level.step(31);
     EXPECT_TRUE(sw->isOn());
     level.step();
@@ -366,9 +365,13 @@ TEST_F(SwitchTest, AZappedButtonRefusesZapsWhileOnAndEndsByItself) {
 TEST_F(SwitchTest, ImpactsFlipAToggleSwitchEachTimeAndAPermanentOneOnlyOnce) {
     std::shared_ptr<ListeningImpactSwitch> sw = load<ListeningImpactSwitch>("ImpactSwitch");
     ASSERT_TRUE(sw && sw->getSwitchBody());
-    // Two impacts in one step: on and back off, each heard.
-    sw->impact(sw->getSwitchBody());
-    sw->impact(sw->getSwitchBody());
+    // As a projectile or an explosion reaches it: through the struck body's
+    // parent. Two impacts in one step: on and back off, each heard.
+    TWWeapon::ImpactTarget* target = dynamic_cast<TWWeapon::ImpactTarget*>(sw->getSwitchBody()->getParent());
+    ASSERT_TRUE(target);
+    for (int i = 0; i < 2; ++i) {
+        if (target->acceptsImpact(sw->getSwitchBody())) target->impact(sw->getSwitchBody());
+    }
     EXPECT_FALSE(sw->isOn());
     EXPECT_EQ((std::vector<std::string>{"on", "off"}), sw->sounds);
     level.world->clear();
@@ -376,6 +379,7 @@ TEST_F(SwitchTest, ImpactsFlipAToggleSwitchEachTimeAndAPermanentOneOnlyOnce) {
     sw = load<ListeningImpactSwitch>("ImpactSwitch", "\t{SwitchType} {Permanent}\n", 1);
     ASSERT_TRUE(sw);
     sw->impact(sw->getSwitchBody());
+    EXPECT_FALSE(sw->acceptsImpact(sw->getSwitchBody()));
     sw->impact(sw->getSwitchBody());
     EXPECT_TRUE(sw->isOn());
     EXPECT_EQ(std::vector<std::string>{"on"}, sw->sounds);

@@ -1,0 +1,67 @@
+#pragma once
+
+// One frame of the real game, drawn with the camera on a chosen point of the
+// level and read back from the colour buffer, so that a test can look at
+// what the level shows at a point.
+
+#include <GL/glew.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "foundation/input/ScreenSize.h"
+#include "foundation/math/Vector2.h"
+#include "game/play/GameDisplay.h"
+#include "game/play/GameLoop.h"
+#include "graphics/opengl/Camera2D.h"
+
+struct ScreenPixel {
+    int r, g, b;
+};
+
+inline bool isGreen(const ScreenPixel& p) { return p.g > p.r + 60 && p.g > p.b + 60; }
+inline bool isRed(const ScreenPixel& p) { return p.r > p.g + 60 && p.r > p.b + 60; }
+
+class GameScreenshot {
+public:
+    // The camera would follow the player; the frame is drawn looking at
+    // center instead.
+    GameScreenshot(Project::TWGame::GameLoop& game, const Project::Math::Vector2& center)
+        : width(Project::Input::screenWidth()), height(Project::Input::screenHeight()) {
+        Project::OpenGL::Camera2D& camera = *game.getDisplay()->getCamera();
+        camera.setCenter(center);
+        game.render();
+        this->center = camera.getCenter();
+        viewWidth = camera.getViewWidth();
+        viewHeight = camera.getViewHeight();
+        pixels.resize(static_cast<std::size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    }
+
+    // The pixel at a point of the level; -1 in each channel off the screen.
+    ScreenPixel at(double x, double y) const {
+        const int px = static_cast<int>((x - center.x()) / viewWidth * width + width / 2.0);
+        const int py = static_cast<int>((y - center.y()) / viewHeight * height + height / 2.0);
+        if (px < 0 || py < 0 || px >= width || py >= height) return ScreenPixel{-1, -1, -1};
+        const std::size_t i = (static_cast<std::size_t>(py) * width + px) * 3;
+        return ScreenPixel{pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    long differingPixels(const GameScreenshot& other) const {
+        long count = 0;
+        for (std::size_t i = 0; i + 2 < pixels.size() && i + 2 < other.pixels.size(); i += 3) {
+            count += pixels[i] != other.pixels[i] || pixels[i + 1] != other.pixels[i + 1] ||
+                     pixels[i + 2] != other.pixels[i + 2];
+        }
+        return count;
+    }
+
+private:
+    int width;
+    int height;
+    Project::Math::Vector2 center;
+    double viewWidth = 0.0;
+    double viewHeight = 0.0;
+    std::vector<unsigned char> pixels;
+};
