@@ -1,6 +1,6 @@
 // Arbitrary bytes against the basic text forms every file format stands on:
-// braced strings, line skipping, hex bytes and the container forms (of
-// numbers, texts, vectors and angles). The
+// braced strings, line skipping, hex bytes, numbers and the container forms
+// (of numbers, texts, vectors and angles). The
 // first byte picks the reader; the rest is the text.
 //
 // Besides "no crash, no huge allocation, no endless loop", it checks the
@@ -74,6 +74,21 @@ void fuzzHexBytes(const std::string& text) {
     }
 }
 
+// readDouble stands in for the stream operator: the same values, states and
+// characters left, number after number.
+void fuzzNumbers(const std::string& text) {
+    std::istringstream byOperator(text), byReader(text);
+    for (;;) {
+        double expected = 42.0, value = 42.0;
+        byOperator >> expected;
+        Misc::readDouble(byReader, value);
+        require(byOperator.rdstate() == byReader.rdstate());
+        require(value == expected || (value != value && expected != expected));
+        require(byOperator.tellg() == byReader.tellg());
+        if (!byOperator) break;
+    }
+}
+
 // Reads a container from the text (a failed or partial read included), then
 // checks that what it holds is written and read back to the same text.
 template <typename C>
@@ -119,7 +134,7 @@ void fuzzPlainWordMap(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 11) {
+    switch (data[0] % 12) {
         case 0: fuzzBracedStrings(text); break;
         case 1: fuzzSkipLine(text); break;
         case 2: fuzzHexBytes(text); break;
@@ -131,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 8: fuzzPlainWordMap(text); break;
         case 9: fuzzContainer<Container::Vector<Math::Vector2>>(text); break;
         case 10: fuzzContainer<Container::Vector<Math::Angle>>(text); break;
+        case 11: fuzzNumbers(text); break;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "object/manipulator/Manipulator.h"
 #include "object/manipulator/ManipulatorFactory.h"
 #include "object/zone/EnergyGateFactory.h"
+#include "object/zone/LevelFinishZone.h"
 #include "object/zone/PlatformDenialZone.h"
 
 namespace Project {
@@ -18,6 +19,7 @@ void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("CustomAnimObject", &createCustomSkelAnimObject);
     registry.setFactory("AnchorableFixture", &createFixture);
     registry.setFactory("EnergyGate", &createEnergyGate);
+    registry.setFactory("LevelFinishZone", &createLevelFinishZone);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
     registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {
         return TWMap::makeCreatedObject(std::make_shared<PlatformDenialZone>());

@@ -1,5 +1,6 @@
 #include "player/PlayerControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/input/GlobalInputManager.h"
@@ -8,6 +9,7 @@
 #include "geometry/collision/CollisionCategories.h"
 #include "geometry/collision/CollisionLayers.h"
 #include "geometry/collision/CollisionManager.h"
+#include "geometry/collision/CollisionObject.h"
 #include "geometry/collision/CollisionQuery.h"
 #include "geometry/spatial/SpatialObjectNearest.h"
 #include "object/Activator.h"
@@ -15,11 +17,11 @@
 #include "object/ActivatorCollisionObject.h"
 #include "player/CameraController.h"
 #include "player/GlobalPlayerManager.h"
-#include "player/WorldClock.h"
 #include "player/PlayerHoldObject.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
+#include "player/WorldClock.h"
 #include "weapon/Weapon.h"
 
 namespace Project {
@@ -49,6 +51,7 @@ PlayerControl::PlayerControl()
       jumpHeld(false),
       walk(0.0),
       joystickLookActive(false),
+      recordLook(false),
       zoomingOut(false),
       facingRight(true),
       walkMoveFactor(Setting::findSetting("player.walkMoveFactor")),
@@ -59,7 +62,9 @@ PlayerControl::PlayerControl()
       activationBoxW(Setting::findSetting("player.activationBoxW")),
       activationBoxH(Setting::findSetting("player.activationBoxH")),
       activationBoxXOffset(Setting::findSetting("player.activationBoxXOffset")),
-      activationBoxYOffset(Setting::findSetting("player.activationBoxYOffset")) {
+      activationBoxYOffset(Setting::findSetting("player.activationBoxYOffset")),
+      holdXOffset(Setting::findSetting("player.holdXOffset")),
+      holdYOffset(Setting::findSetting("player.holdYOffset")) {
     for (std::int32_t& override : directedOverrides) override = 0;
 }
 
@@ -68,7 +73,7 @@ PlayerControl::~PlayerControl() {}
 void PlayerControl::updatePhase0(World::PhaseContext&) {
     applyDirectedInputs();
     updateMovement();
-    updateActivation();
+    updateButtons();
     updateLook();
     updateActivationTarget();
 }
@@ -107,6 +112,81 @@ void PlayerControl::updateMovement() {
     jumpHeld = controlMode == Directed ? true : isActionDown(Input::jumpAction);
 }
 
+void PlayerControl::updateButtons() {
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    std::shared_ptr<PlayerHoldObject> hold = currentPlayerPart(&GlobalPlayerManager::getPlayerHoldObject);
+    std::shared_ptr<PlayerWeaponState> weapons = currentPlayerPart(&GlobalPlayerManager::getPlayerWeaponState);
+    if (!state || !hold || !weapons) return;
+
+    // Activate lets go of a carried prop, or works what is in reach.
+    if (wasActionPressed(Input::activateAction)) {
+        if (hold->isHolding()) {
+            hold->release(false);
+        } else {
+            state->tryActivate();
+        }
+    }
+
+    // The fire buttons act by the state the step began in.
+    const Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+    const Input::GameInputState live = input ? input->getActionState(0) : Input::GameInputState();
+    switch (state->getActionState()) {
+        case PlayerState::Normal:
+            if (wasActionPressed(Input::fireAction)) {
+                state->startWeaponAim();
+            } else if (wasActionPressed(Input::secondaryFireAction)) {
+                state->startZapperAim();
+            }
+            break;
+        case PlayerState::Holding:
+            // A throw; the zapper's shot while carrying comes with the zapper.
+            if (wasActionPressed(Input::fireAction) && hold->isHolding()) hold->release(true);
+            break;
+        case PlayerState::AimingWeapon:
+        case PlayerState::AimingZapper:
+            if (wasActionPressed(Input::fireAction)) {
+                weapons->firePressed();
+            } else if (live.wasReleased(Input::fireAction)) {
+                weapons->fireReleased();
+            }
+            if (wasActionPressed(Input::secondaryFireAction)) {
+                weapons->secondaryFirePressed();
+            } else if (live.wasReleased(Input::secondaryFireAction)) {
+                weapons->secondaryFireReleased();
+            }
+            break;
+        default:
+            break;
+    }
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = weapons->getActiveWeapon()) {
+        if (wasActionPressed(Input::weaponSpecialAction)) weapon->onWeaponSpecial();
+        if (wasActionPressed(Input::adjustShotUpAction)) weapon->onAdjustShotUp();
+        if (wasActionPressed(Input::adjustShotDownAction)) weapon->onAdjustShotDown();
+    }
+
+    if (wasActionPressed(Input::switchWeaponAction)) {
+        if (state->getActionState() == PlayerState::AimingZapper) {
+            state->endZapperAim();
+        } else {
+            state->startWeaponSwitch();
+        }
+    }
+
+    // Aiming the weapon again ends its aim; from a carried prop or the
+    // zapper it ends that and aims the weapon. Likewise for the zapper.
+    if (wasActionPressed(Input::weaponAimAction)) {
+        const bool notAiming = state->getActionState() != PlayerState::AimingWeapon;
+        const bool free = state->getActionState() == PlayerState::Normal || state->cancelAction();
+        if (free && notAiming) state->startWeaponAim();
+    }
+    if (wasActionPressed(Input::zapperAimAction)) {
+        const std::int32_t current = state->getActionState();
+        const bool notZapper = current != PlayerState::AimingZapper && current != PlayerState::Zapping;
+        const bool free = current == PlayerState::Normal || state->cancelAction();
+        if (free && notZapper) state->startZapperAim();
+    }
+}
+
 void PlayerControl::updateLook() {
     updateLookPosition(0);
 
@@ -136,56 +216,15 @@ void PlayerControl::updateLook() {
     zoomingOut = isActionDown(Input::zoomOutAction);
 }
 
-void PlayerControl::updateActivation() {
-    if (!wasActionPressed(Input::activateAction)) return;
-    std::shared_ptr<PlayerHoldObject> hold = currentPlayerPart(&GlobalPlayerManager::getPlayerHoldObject);
-    if (hold && hold->isHolding()) {
-        hold->release(false);
-        return;
+void PlayerControl::updateLookPosition(std::uint16_t subIndex) {
+    if (controlMode == Live) {
+        const Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+        if (input) lookPosition = input->getInputHistory().getMousePosition();
+        if (recordLook) lookReplay.record(subIndex, lookPosition - playerPosition());
+    } else if (controlMode == ReplayPlayback) {
+        lookReplay.play(subIndex);
+        lookPosition = playerPosition() + lookReplay.getOffset();
     }
-    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
-    if (state) state->tryActivate();
-}
-
-void PlayerControl::updateActivationTarget() {
-    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
-    if (!state || state->getActionState() != PlayerState::Activating) activationTarget.reset();
-    World::GameWorld* world = World::GameWorld::getInstance();
-    if (!state || !state->canActivate() || !world) return;
-
-    auto filter = std::make_shared<TWObject::ActivatorCollisionFilter>();
-    filter->setRequireClearLine(true);
-    filter->setViewPoint(playerPosition());
-    filter->setBlockFilter(playerLineOfSightFilter());
-    Collision::CollisionQuery query(Collision::layerSetOf(Collision::ActivationLayer));
-    query.getFilters().addFilter(filter);
-    Spatial::SpatialObjectNearest nearest(getActivationPoint());
-    world->getCollisionManager().query(getActivationBox(), query, nearest);
-
-    std::shared_ptr<Spatial::SpatialObject2D> shape = nearest.getObject().lock();
-    const TWObject::ActivatorCollisionObject* area =
-        shape ? dynamic_cast<const TWObject::ActivatorCollisionObject*>(Collision::collisionObjectOf(*shape)) : nullptr;
-    if (area && area->getActivator()) activationTarget = area->getActivator()->getSelfReference();
-}
-
-Spatial::AlignedBox2D PlayerControl::getActivationBox() const {
-    const Math::Vector2 center =
-        playerPosition() + Math::Vector2(activationBoxXOffset.getDouble() * getFacingSign(), activationBoxYOffset.getDouble());
-    return Spatial::AlignedBox2D(activationBoxW.getDouble(), activationBoxH.getDouble(), center);
-}
-
-Math::Vector2 PlayerControl::getActivationPoint() const {
-    const Math::Vector2 look = getLookPosition();
-    if (getActivationBox().distanceToPoint(look, true) <= mouseActivateThresh.getDouble()) return look;
-    return playerPosition() + Math::Vector2(activationXOffset.getDouble() * getFacingSign(), activationYOffset.getDouble());
-}
-
-void PlayerControl::updateLookPosition(int) {
-    // The replay of the look position comes with the look replay; until then
-    // a replay looks where the mouse is, like live play.
-    if (controlMode == Directed) return;
-    const Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
-    if (input) lookPosition = input->getInputHistory().getMousePosition();
 }
 
 void PlayerControl::updateLookForCamera() { updateLookPosition(1); }
@@ -206,6 +245,62 @@ Math::Vector2 PlayerControl::getCameraLookVector() const {
     std::shared_ptr<CameraController> camera = cameraController.lock();
     if (weapon && weapon->hasCameraTarget() && camera) return camera->getLookVectorTowards(weapon->getCameraTarget());
     return joystickLookActive ? joystickVector : mouseVector;
+}
+
+void PlayerControl::updateActivationTarget() {
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    if (!state || state->getActionState() != PlayerState::Activating) activationTarget.reset();
+    World::GameWorld* world = World::GameWorld::getInstance();
+    if (!state || !state->canActivate() || !world) return;
+
+    // The activation areas in the box, in the player's sight; the one
+    // nearest the activation point wins.
+    auto filter = std::make_shared<TWObject::ActivatorCollisionFilter>();
+    filter->setRequireClearLine(true);
+    filter->setViewPoint(playerPosition());
+    filter->setBlockFilter(playerLineOfSightFilter());
+    Collision::CollisionQuery query(Collision::layerSetOf(Collision::ActivationLayer));
+    query.getFilters().addFilter(filter);
+    Spatial::SpatialObjectNearest nearest(getActivationPoint());
+    world->getCollisionManager().query(getActivationBox(), query, nearest);
+    if (!nearest.hasResult()) return;
+    std::shared_ptr<Spatial::SpatialObject2D> shape = nearest.getObject().lock();
+    const TWObject::ActivatorCollisionObject* area =
+        shape ? dynamic_cast<const TWObject::ActivatorCollisionObject*>(Collision::collisionObjectOf(*shape)) : nullptr;
+    if (area && area->getActivator()) activationTarget = area->getActivator()->getSelfReference();
+}
+
+Spatial::AlignedBox2D PlayerControl::getActivationBox() const {
+    const Math::Vector2 centre =
+        playerPosition() + Math::Vector2(activationBoxXOffset.getDouble() * getFacingSign(),
+                                         activationBoxYOffset.getDouble());
+    return Spatial::AlignedBox2D(activationBoxW.getDouble(), activationBoxH.getDouble(), centre);
+}
+
+Math::Vector2 PlayerControl::getActivationPoint() const {
+    const Math::Vector2 look = getLookPosition();
+    const Spatial::AlignedBox2D box = getActivationBox();
+    // Distance from the look position to the box's surface; 0 inside it.
+    const double dx = std::max(0.0, std::max(box.getMinX() - look.x(), look.x() - box.getMaxX()));
+    const double dy = std::max(0.0, std::max(box.getMinY() - look.y(), look.y() - box.getMaxY()));
+    if (std::sqrt(dx * dx + dy * dy) <= mouseActivateThresh.getDouble()) return look;
+    return playerPosition() +
+           Math::Vector2(activationXOffset.getDouble() * getFacingSign(), activationYOffset.getDouble());
+}
+
+Math::Vector2 PlayerControl::getHoldPosition() const {
+    return playerPosition() + Math::Vector2(holdXOffset.getDouble() * getFacingSign(), holdYOffset.getDouble());
+}
+
+Physics::FixtureFilter playerLineOfSightFilter() {
+    Physics::FixtureFilter filter;
+    filter.setCategoryBits(Collision::CategoryWall | Collision::CategoryProp | Collision::CategoryMechanism |
+                           Collision::CategoryGround);
+    filter.setCategoryMode(Physics::MatchAnyBit);
+    filter.setMaskBits(Collision::CategoryPlayer | Collision::CategoryProp);
+    filter.setMaskMode(Physics::MatchAnyBit);
+    filter.setIgnoreSensors(true);
+    return filter;
 }
 
 void PlayerControl::setControlMode(std::int32_t mode) {
@@ -242,17 +337,6 @@ bool PlayerControl::wasActionPressed(std::int32_t action) const { return inputSt
 Math::Vector2 PlayerControl::playerPosition() const {
     std::shared_ptr<PlayerPhysicsObject> physics = currentPlayerPart(&GlobalPlayerManager::getPlayerPhysicsObject);
     return physics ? physics->getPosition() : Math::Vector2();
-}
-
-Physics::FixtureFilter playerLineOfSightFilter() {
-    Physics::FixtureFilter filter;
-    filter.setCategoryBits(Collision::CategoryWall | Collision::CategoryProp | Collision::CategoryMechanism |
-                           Collision::CategoryGround);
-    filter.setCategoryMode(1);
-    filter.setMaskBits(Collision::CategoryPlayer | Collision::CategoryProp);
-    filter.setMaskMode(1);
-    filter.setIgnoreSensors(true);
-    return filter;
 }
 
 }  // namespace TWPlayer

@@ -10,6 +10,7 @@
 #include "geometry/physics/FixtureFilter.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/world/WorldObject.h"
+#include "player/PlayerLookReplay.h"
 
 namespace Project {
 namespace TWObject {
@@ -63,16 +64,17 @@ public:
     // vector; the game hands it over at each level load.
     void setCameraController(const std::weak_ptr<CameraController>& controller) { cameraController = controller; }
 
-    // Where the player reaches to activate: activationBoxW x activationBoxH
-    // around the player's position moved by the box offsets (x mirrored by
-    // the facing).
+    // Width "player.activationBoxW", height "player.activationBoxH", its
+    // centre offset from the player, x mirrored by the facing.
     Spatial::AlignedBox2D getActivationBox() const;
-    // The look position when it lies within "player.mouseActivateThresh" of
-    // the activation box (the player activates what they point at near
-    // them); otherwise the player's position moved by the activation
-    // offsets, x mirrored by the facing.
+    // Where the player points when that is near the activation box, else
+    // the activation offset in front of the player.
     Math::Vector2 getActivationPoint() const;
-    // What the activate action would work now; empty when nothing.
+    // Where a carried prop is held, x mirrored by the facing.
+    Math::Vector2 getHoldPosition() const;
+
+    // The nearest activator in reach that may be activated and is in the
+    // player's sight; empty when none. Kept while the player is activating.
     std::shared_ptr<TWObject::Activator> getActivationTarget() const { return activationTarget.lock(); }
 
     // A change keeps the mode left as the previous one.
@@ -85,6 +87,14 @@ public:
     void setDirectedInput(std::int32_t action, bool down);
     const Input::GameInputState& getDirectedInputState() const { return directedInput; }
 
+    // Live look positions go into the look replay while this is on.
+    void setRecordLook(bool record) { recordLook = record; }
+    bool isRecordingLook() const { return recordLook; }
+    // The game loop resets it at level start, reads or writes it with the
+    // replay file and advances its step counter after every world step.
+    PlayerLookReplay& getLookReplay() { return lookReplay; }
+    const PlayerLookReplay& getLookReplay() const { return lookReplay; }
+
     // The action's state in the current mode's source.
     bool isActionDown(std::int32_t action) const;
     bool wasActionPressed(std::int32_t action) const;
@@ -92,13 +102,11 @@ public:
 private:
     void applyDirectedInputs();
     void updateMovement();
+    // Carrying, the fire buttons, the weapon switch and the aiming toggles.
+    void updateButtons();
     void updateLook();
-    // The activate press: drops a carried prop, else activates the target.
-    void updateActivation();
-    // The nearest activation area around the activation point that may be
-    // activated and that the player can see; kept while activating.
     void updateActivationTarget();
-    void updateLookPosition(int subIndex);
+    void updateLookPosition(std::uint16_t subIndex);
     Math::Vector2 playerPosition() const;
     Input::GameInputState inputState() const;
 
@@ -116,6 +124,8 @@ private:
     double walk;
     bool joystickLookActive;
     Math::Vector2 lookPosition;
+    PlayerLookReplay lookReplay;
+    bool recordLook;
     // The mouse from the screen centre, the edges at +-1, at most length 1.
     Math::Vector2 mouseVector;
     // (look_x, look_y), at most length 1.
@@ -134,11 +144,13 @@ private:
     Setting::SettingHandle activationBoxH;
     Setting::SettingHandle activationBoxXOffset;
     Setting::SettingHandle activationBoxYOffset;
+    Setting::SettingHandle holdXOffset;
+    Setting::SettingHandle holdYOffset;
 };
 
-// What blocks the player's view of what they would activate or carry:
-// walls, props, mechanisms and ground that the player or props collide
-// with; sensors do not.
+// What blocks the player's line of sight to something to activate or carry:
+// the non-sensor walls, props, mechanisms and ground that collide with the
+// player or with props.
 Physics::FixtureFilter playerLineOfSightFilter();
 
 }  // namespace TWPlayer

@@ -135,5 +135,32 @@ void PlayerWeaponState::onActionStateChanged(const std::shared_ptr<const PlayerA
     }
 }
 
+namespace {
+
+// The weapon in hand while the player aims it; empty otherwise.
+std::shared_ptr<TWWeapon::Weapon> aimedWeapon(const PlayerWeaponState& weapons) {
+    std::shared_ptr<PlayerState> state = currentPlayerPart(&GlobalPlayerManager::getPlayerState);
+    if (!state || state->getActionState() != PlayerState::AimingWeapon) return std::shared_ptr<TWWeapon::Weapon>();
+    return weapons.getActiveWeapon();
+}
+
+}  // namespace
+
+void PlayerWeaponState::firePressed() {
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = aimedWeapon(*this)) weapon->onFirePressed();
+}
+
+void PlayerWeaponState::fireReleased() {
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = aimedWeapon(*this)) weapon->onFireReleased();
+}
+
+void PlayerWeaponState::secondaryFirePressed() {
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = aimedWeapon(*this)) weapon->onSecondaryPressed();
+}
+
+void PlayerWeaponState::secondaryFireReleased() {
+    if (std::shared_ptr<TWWeapon::Weapon> weapon = aimedWeapon(*this)) weapon->onSecondaryReleased();
+}
+
 }  // namespace TWPlayer
 }  // namespace Project

@@ -64,6 +64,14 @@ public:
     // False without an active weapon.
     bool activeWeaponMayStartAim() const;
 
+    // The fire inputs, as the control hands them on while the player aims:
+    // in AimingWeapon they reach the active weapon. In AimingZapper a press
+    // is the zapper's shot, which comes with the zapper; until then nothing.
+    void firePressed();
+    void fireReleased();
+    void secondaryFirePressed();
+    void secondaryFireReleased();
+
     // The aim the laser sight shows, in world units. Until an aim ray is
     // cast it runs from the tool (the zapper, or the active weapon's barrel
     // while AimingWeapon) to the control's look position, valid whenever the

@@ -11,6 +11,9 @@
 #include "signal/logic/SignalDisplayFactory.h"
 #include "signal/switch/SignalTriggerFactory.h"
 #include "signal/switch/SwitchFactory.h"
+#include "signal/trigger/CustomAnimTriggerFactory.h"
+#include "signal/trigger/DataTriggerFactory.h"
+#include "signal/trigger/MessageScreenFactory.h"
 
 namespace Project {
 namespace TWSignal {
@@ -30,6 +33,9 @@ void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("SignalStatusSender", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createStatusSender(m)); });
     registry.setFactory("SignalDisplay", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(TWRender::createSignalDisplay(m)); });
     registry.setFactory("SignalTrigger", &TWObject::createSignalTrigger);
+    registry.setFactory("DataTrigger", &TWObject::createDataTriggerObject);
+    registry.setFactory("CustomAnimTrigger", &TWObject::createCustomAnimTriggerObject);
+    registry.setFactory("DisplayObject", &TWObject::createMessageScreen);
     registry.setFactory("Switch", &TWObject::createSwitch);
 }
 

@@ -46,6 +46,20 @@ void Weapon::onAimStart() {}
 
 void Weapon::onAimEnd() {}
 
+void Weapon::onFirePressed() {}
+
+void Weapon::onFireReleased() {}
+
+void Weapon::onSecondaryPressed() {}
+
+void Weapon::onSecondaryReleased() {}
+
+void Weapon::onWeaponSpecial() {}
+
+void Weapon::onAdjustShotUp() {}
+
+void Weapon::onAdjustShotDown() {}
+
 void Weapon::setOption(const WeaponInfo&) {}
 
 WeaponInfo Weapon::getWeaponInfo() const { return WeaponInfo(getWeaponType(), 0); }

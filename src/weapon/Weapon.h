@@ -68,6 +68,17 @@ public:
     virtual void onAimStart();
     virtual void onAimEnd();
 
+    // The player's fire inputs while aiming this weapon; nothing here.
+    virtual void onFirePressed();
+    virtual void onFireReleased();
+    virtual void onSecondaryPressed();
+    virtual void onSecondaryReleased();
+    // Inputs that reach the active weapon in every action state; a weapon
+    // that reacts only while aimed tests that itself. Nothing here.
+    virtual void onWeaponSpecial();
+    virtual void onAdjustShotUp();
+    virtual void onAdjustShotDown();
+
     virtual std::int32_t getWeaponType() const = 0;
     // Takes the option of a weapon made from a stand's record; nothing here.
     virtual void setOption(const WeaponInfo& info);

@@ -2,10 +2,16 @@
 // directed mode, where a level script sets the inputs.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "player/PlayerTestWorld.h"
+#include "player/PlayerWeaponFake.h"
 
 using namespace PlayerTest;
 using Project::TWPlayer::PlayerControl;
+using Project::TWPlayer::PlayerState;
 
 namespace {
 
@@ -60,6 +66,97 @@ TEST(PlayerControlTest, DirectedInputPressesOnceAndMovesUntilReleased) {
     w.step();
     EXPECT_EQ(0.0, control->getWalk());
     EXPECT_EQ(Input::GameInputState::ActionSet(0), control->getDirectedInputState().getDownSet());
+}
+
+// Each press lasts one step and is released in the next.
+void press(PlayerWorld& w, int action) {
+    w.hold(action, true);
+    w.step();
+    w.hold(action, false);
+    w.step();
+}
+
+TEST(PlayerControlTest, TheButtonsAimFireSwitchAndReachTheWeapon) {
+    PlayerWorld w;
+    w.spawnAt(Vector2());
+    auto weapon = std::make_shared<FakeWeapon>(0);
+    w.weapons()->setWeapon(0, weapon);
+    weapon->log.clear();
+    auto state = [&] { return w.state()->getActionState(); };
+
+    // Fire first raises the weapon (its release then reaches the weapon);
+    // only a press while aiming fires it.
+    press(w, Input::fireAction);
+    EXPECT_EQ(PlayerState::AimingWeapon, state());
+    press(w, Input::fireAction);
+    press(w, Input::secondaryFireAction);
+    EXPECT_EQ((std::vector<std::string>{"aimStart", "fireReleased", "firePressed", "fireReleased",
+                                        "secondaryPressed", "secondaryReleased"}),
+              weapon->log);
+
+    // The weapon's own buttons reach it in any state.
+    weapon->log.clear();
+    press(w, Input::weaponSpecialAction);
+    press(w, Input::adjustShotUpAction);
+    press(w, Input::adjustShotDownAction);
+    EXPECT_EQ((std::vector<std::string>{"special", "adjustUp", "adjustDown"}), weapon->log);
+
+    // weapon_aim toggles the aim; zapper_aim ends it and raises the zapper,
+    // and toggles that in turn; switch_weapon lowers the zapper.
+    press(w, Input::weaponAimAction);
+    EXPECT_EQ(PlayerState::Normal, state());
+    press(w, Input::weaponAimAction);
+    EXPECT_EQ(PlayerState::AimingWeapon, state());
+    press(w, Input::zapperAimAction);
+    EXPECT_EQ(PlayerState::AimingZapper, state());
+    press(w, Input::zapperAimAction);
+    EXPECT_EQ(PlayerState::Normal, state());
+    press(w, Input::secondaryFireAction);
+    EXPECT_EQ(PlayerState::AimingZapper, state());
+    press(w, Input::switchWeaponAction);
+    EXPECT_EQ(PlayerState::Normal, state());
+
+    // In Normal, switch_weapon changes hands.
+    auto back = std::make_shared<FakeWeapon>(1);
+    w.weapons()->setWeapon(1, back);
+    w.hold(Input::switchWeaponAction, true);
+    w.step();
+    EXPECT_EQ(PlayerState::SwitchingWeapon, state());
+}
+
+// The activation box and the hold position sit in front of the player,
+// mirrored by the facing; the activation point is where the player looks
+// when that is near the box.
+TEST(PlayerControlTest, ActivationAndHoldPlacesFollowTheFacing) {
+    PlayerWorld w;
+    w.set("player.activationBoxW", 100);
+    w.set("player.activationBoxH", 60);
+    w.set("player.activationBoxXOffset", 20);
+    w.set("player.activationBoxYOffset", 5);
+    w.set("player.activationXOffset", 30);
+    w.set("player.activationYOffset", -4);
+    w.set("player.mouseActivateThresh", 10);
+    w.set("player.holdXOffset", 36);
+    w.set("player.holdYOffset", 12);
+    w.spawnAt(Vector2(200, 100));
+    auto control = w.control();
+    control->setControlMode(PlayerControl::Directed);
+
+    control->setDirectedLookVector(Vector2(75, 0));  // 5 beyond the box's right side
+    w.step();
+    const Vector2 at = w.position();
+    EXPECT_TRUE(control->isFacingRight());
+    EXPECT_EQ(at + Vector2(20 - 50, 5 - 30), control->getActivationBox().getMinCorner());
+    EXPECT_EQ(at + Vector2(75, 0), control->getActivationPoint());
+    EXPECT_EQ(at + Vector2(36, 12), control->getHoldPosition());
+
+    control->setDirectedLookVector(Vector2(-200, 0));  // far from the box
+    w.step();
+    const Vector2 now = w.position();
+    EXPECT_FALSE(control->isFacingRight());
+    EXPECT_EQ(now + Vector2(-20 - 50, 5 - 30), control->getActivationBox().getMinCorner());
+    EXPECT_EQ(now + Vector2(-30, -4), control->getActivationPoint());
+    EXPECT_EQ(now + Vector2(-36, 12), control->getHoldPosition());
 }
 
 }  // namespace

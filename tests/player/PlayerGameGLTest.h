@@ -1,8 +1,8 @@
 #pragma once
 
-// The game as the player starts it, in data/ with a scratch home, for the
-// player's tests under a display: frames of the game loop, keys and the
-// mouse given as SDL events, and the drawn frame read back.
+// The game as the player starts it, for the player's tests under a display:
+// the mouse across the window, the player's body, and the drawn frame read
+// back.
 
 #include <gtest/gtest.h>
 
@@ -13,49 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/event/GlobalEventHandler.h"
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/ScreenSize.h"
-#include "foundation/setting/SettingManager.h"
-#include "game/play/GameLoop.h"
-#include "game/shell/TWMainLoop.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerPhysicsObject.h"
-#include "support/GameFolderTest.h"
+#include "support/GameGLTest.h"
 
-class PlayerGameGLTest : public GameFolderTest {
+class PlayerGameGLTest : public GameGLTest {
 protected:
-    explicit PlayerGameGLTest(const std::string& homePrefix) : GameFolderTest(homePrefix) {}
-
-    void SetUp() override {
-        GameFolderTest::SetUp();
-        settings = std::make_shared<Project::Setting::SettingManager>("config.ini");
-        Project::Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Project::Event::GlobalEventHandler>();
-        Project::Event::GlobalEventHandler::setInstance(events);
-        mainLoop.reset(new Project::TWGame::TWMainLoop());
-        ASSERT_TRUE(mainLoop->initialize());
-        game = mainLoop->getGameLoop().get();
-    }
-
-    void TearDown() override {
-        if (mainLoop) mainLoop->shutdown();
-        mainLoop.reset();
-        events.reset();
-        settings.reset();
-        GameFolderTest::TearDown();
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game->update(Project::Timing::Time(17));
-    }
-
-    void key(SDLKey symbol, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = symbol;
-        Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
+    explicit PlayerGameGLTest(const std::string& homePrefix) : GameGLTest(homePrefix) {}
 
     // The mouse at a fraction of the window's width, at mid height.
     void mouse(double fraction) {
@@ -81,9 +47,4 @@ protected:
         glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
-
-    std::shared_ptr<Project::Setting::SettingManager> settings;
-    std::shared_ptr<Project::Event::GlobalEventHandler> events;
-    std::unique_ptr<Project::TWGame::TWMainLoop> mainLoop;
-    Project::TWGame::GameLoop* game = nullptr;
 };

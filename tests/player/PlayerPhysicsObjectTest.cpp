@@ -157,18 +157,26 @@ TEST(PlayerPhysicsObjectTest, AJumpPressedInTheAirJumpsOnLandingWithinTheDelay) 
         }
     }
     ASSERT_GT(landingStep, 10);
-    // The jump can start in the step after; with a buffer of 120 ms a press
-    // seven steps (119 ms) before that step still jumps, eight do not.
-    for (int early : {7, 8}) {
-        SCOPED_TRACE(early);
+    // The jump can start in the step after; a press made earlier than that
+    // by less than the buffer still jumps: with 17 ms steps and 100 ms five
+    // steps (85 ms) do and six (102 ms) do not, with 120 ms seven do and
+    // eight do not.
+    struct Case {
+        double buffer;
+        int early;
+        int jumps;
+    };
+    for (const Case& c : {Case{100, 5, 1}, Case{100, 6, 0}, Case{120, 7, 1}, Case{120, 8, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.buffer << " ms, " << c.early << " steps early");
         PlayerWorld w;
+        w.set("player.jumpBufferDelay", c.buffer);
         w.addWall(AlignedBox2D(Vector2(-3000, -64), Vector2(3000, 0)));
         w.spawnAt(Vector2(0, 131));
         for (int i = 0; i < 60; ++i) {
-            w.hold(Input::jumpAction, i == landingStep + 1 - early);
+            w.hold(Input::jumpAction, i == landingStep + 1 - c.early);
             w.step();
         }
-        EXPECT_EQ(early == 7 ? 1 : 0, w.triggers->jumps);
+        EXPECT_EQ(c.jumps, w.triggers->jumps);
     }
 }
 

@@ -125,6 +125,7 @@ public:
         world->runPhase(World::LogicPhase, stepTime);
         world->runPhase(World::LightPhase, stepTime);
         world->advanceTime(stepTime);
+        manager->getPlayerControl()->getLookReplay().advanceStep();
     }
     void step() {
         step([] {});

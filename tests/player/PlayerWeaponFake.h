@@ -22,6 +22,13 @@ public:
     void onDiscard() override { log.push_back("discard"); }
     void onAimStart() override { log.push_back("aimStart"); }
     void onAimEnd() override { log.push_back("aimEnd"); }
+    void onFirePressed() override { log.push_back("firePressed"); }
+    void onFireReleased() override { log.push_back("fireReleased"); }
+    void onSecondaryPressed() override { log.push_back("secondaryPressed"); }
+    void onSecondaryReleased() override { log.push_back("secondaryReleased"); }
+    void onWeaponSpecial() override { log.push_back("special"); }
+    void onAdjustShotUp() override { log.push_back("adjustUp"); }
+    void onAdjustShotDown() override { log.push_back("adjustDown"); }
 
     std::int32_t type;
     bool switchable;

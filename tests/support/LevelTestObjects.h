@@ -34,7 +34,7 @@ class TestBox : public Project::TWMap::SelfParsingObject,
                 public Project::Physics::PhysicsParent,
                 public Project::World::WorldObject {
 public:
-    struct Spec {
+    struct Setup {
         b2BodyType type = b2_dynamicBody;
         // Half width and half height, world units.
         double halfWidth = 16;
@@ -45,21 +45,21 @@ public:
         double angularVelocity = 0;
     };
 
-    explicit TestBox(const Spec& spec) : spec(spec) {}
+    explicit TestBox(const Setup& setup) : setup(setup) {}
 
     void parse(Project::TWMap::ParseContext& context) override { position = context.mapObject->getPosition(); }
 
     void addedToWorld(Project::World::GameWorld& world) override {
         Project::Physics::BodyDef def;
-        def.setType(spec.type).setPosition(position).setAllowSleep(false);
+        def.setType(setup.type).setPosition(position).setAllowSleep(false);
         body = world.getPhysicsWorld().createBody(def);
         Project::Physics::FixtureDef fixture;
         fixture.setDensity(1).setFriction(0.6f);
-        fixture.getFilter().categoryBits = spec.category;
-        body->addShape(Project::Spatial::AlignedBox2D(2 * spec.halfWidth, 2 * spec.halfHeight, Project::Math::Vector2()),
+        fixture.getFilter().categoryBits = setup.category;
+        body->addShape(Project::Spatial::AlignedBox2D(2 * setup.halfWidth, 2 * setup.halfHeight, Project::Math::Vector2()),
                        fixture);
-        body->setLinearVelocity(spec.velocity);
-        body->setAngularVelocity(Project::Math::AngleDelta(spec.angularVelocity));
+        body->setLinearVelocity(setup.velocity);
+        body->setAngularVelocity(Project::Math::AngleDelta(setup.angularVelocity));
         addBody(body);
     }
 
@@ -67,7 +67,7 @@ public:
     std::shared_ptr<Project::Physics::PhysicsBody> body;
 
 private:
-    Spec spec;
+    Setup setup;
 };
 
 // A sender whose signal is whatever the test sets.

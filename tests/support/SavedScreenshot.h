@@ -57,7 +57,12 @@ public:
     }
 
 private:
+    // Black outside the picture, so a point off the view reads as dark.
     void rgbAt(int x, int y, int out[3]) const {
+        if (x < 0 || y < 0 || x >= width() || y >= height()) {
+            out[0] = out[1] = out[2] = 0;
+            return;
+        }
         const Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
         out[0] = pixel & 0xFF;
         out[1] = (pixel >> 8) & 0xFF;

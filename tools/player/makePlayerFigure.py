@@ -370,23 +370,23 @@ def make_sprites():
 
 
 # --- Poses ------------------------------------------------------------------
-def absolute_angles(spec):
+def absolute_angles(limbs):
     """Absolute angles of every articulated node from a pose description:
     hands follow their forearm and feet lie flat unless the pose says
     otherwise; the ponytail hangs straight down."""
-    a = {"pelvis": spec.get("pelvis", 0.0), "torso": spec.get("torso", 0.0)}
-    a["head"] = spec.get("head", 0.0)
+    a = {"pelvis": limbs.get("pelvis", 0.0), "torso": limbs.get("torso", 0.0)}
+    a["head"] = limbs.get("head", 0.0)
     for side in "RL":
-        u = spec.get("ua" + side, 0.0)
-        f = spec.get("fa" + side, u)
+        u = limbs.get("ua" + side, 0.0)
+        f = limbs.get("fa" + side, u)
         a["upperArm" + side] = u
         a["forearm" + side] = f
-        a["wrist" + side] = spec.get("h" + side, f)
-        t = spec.get("th" + side, 0.0)
-        s = spec.get("sh" + side, t)
+        a["wrist" + side] = limbs.get("h" + side, f)
+        t = limbs.get("th" + side, 0.0)
+        s = limbs.get("sh" + side, t)
         a["thigh" + side] = t
         a["shin" + side] = s
-        a["foot" + side] = spec.get("ft" + side, 0.0)
+        a["foot" + side] = limbs.get("ft" + side, 0.0)
     a["ponytail"] = 0.0
     return a
 
@@ -433,9 +433,9 @@ class Node:
         self.enabled = enabled
 
 
-def build_nodes(spec, names, grounded=False, extra_lift=0.0):
+def build_nodes(limbs, names, grounded=False, extra_lift=0.0):
     """Node records (rotation relative to the parent) for the named nodes."""
-    angles = absolute_angles(spec)
+    angles = absolute_angles(limbs)
     lift = (ground_lift(angles) if grounded else 0.0) + extra_lift
     _, rot = world_of(angles, lift)
     nodes = {}
@@ -448,7 +448,7 @@ def build_nodes(spec, names, grounded=False, extra_lift=0.0):
             relative = FIXED_ROTATION[name]
         else:
             relative = rot[name] - (rot[parent] if parent else 0.0)
-        nodes[name] = Node((tx, ty), relative, spec.get("slots", {}).get(name, ""))
+        nodes[name] = Node((tx, ty), relative, limbs.get("slots", {}).get(name, ""))
     return nodes
 
 
@@ -497,11 +497,11 @@ def data_text(**keys):
     return "< " + " ".join(parts) + " >"
 
 
-def zap_spec(base):
-    spec = dict(base)
-    spec["torso"] = base.get("torso", 0) + 4  # the recoil leans the body back
-    spec["slots"] = {"zapper": "zapperZap"}
-    return spec
+def zap_pose(base):
+    limbs = dict(base)
+    limbs["torso"] = base.get("torso", 0) + 4  # the recoil leans the body back
+    limbs["slots"] = {"zapper": "zapperZap"}
+    return limbs
 
 
 def make_poses():
@@ -525,11 +525,11 @@ def make_poses():
     hold_data = dict(headTrack=True, headTrackScale=0.6)
     weapon_data = dict(headTrack=True, foregrip=True)
 
-    def both(name, spec, nodes, data, **kw):
+    def both(name, limbs, nodes, data, **kw):
         """A pose and its side form (the same figure, marked as seen from the
         side)."""
         side = dict(data, facingSide=True)
-        built = build_nodes(spec, nodes, **kw)
+        built = build_nodes(limbs, nodes, **kw)
         return [(name, built, data_text(**data)), (name + "Side", built, data_text(**side))]
 
     table = {}
@@ -542,9 +542,9 @@ def make_poses():
                 data_text(headTrack=True, headTrackScale=0.5))
     table[9] = ("player/activate/side", table[8][1], data_text(headTrack=True, headTrackScale=0.5, facingSide=True))
     for i, aim in enumerate(("Forward", "Down", "Up")):
-        spec = ZAPPER_AIMS[aim]
-        (table[10 + i], table[13 + i]) = both("player/zapper/aim" + aim, spec, upper, track)
-        (table[16 + i], table[19 + i]) = both("player/zapper/zap" + aim, zap_spec(spec), upper_zap, track)
+        limbs = ZAPPER_AIMS[aim]
+        (table[10 + i], table[13 + i]) = both("player/zapper/aim" + aim, limbs, upper, track)
+        (table[16 + i], table[19 + i]) = both("player/zapper/zap" + aim, zap_pose(limbs), upper_zap, track)
     for i, aim in enumerate(("Forward", "Down", "Up", "StraightUp")):
         (table[22 + i], table[26 + i]) = both("player/weapon/aim" + aim, WEAPON_AIMS[aim], upper, weapon_data)
     table[30] = ("player/stand/weaponHold", build_nodes(stand_weapon, full, grounded=True), data_text(**weapon_data))
@@ -572,23 +572,23 @@ def gait_keys(legs, arm_swing, elbow, torso, head, backward, weapon, bounce):
     for k in range(8):
         step = (8 - k) % 8 if backward else k
         r, l = legs[step], legs[(step + 4) % 8]
-        spec = dict(thR=r[0], shR=r[1], ftR=r[2], thL=l[0], shL=l[1], ftL=l[2])
+        limbs = dict(thR=r[0], shR=r[1], ftR=r[2], thL=l[0], shL=l[1], ftL=l[2])
         bob = math.cos(4 * math.pi * k / 8)
-        spec["torso"] = torso + 1.5 * bob
-        spec["head"] = head - 1.0 * bob
+        limbs["torso"] = torso + 1.5 * bob
+        limbs["head"] = head - 1.0 * bob
         if weapon:
-            spec.update(LOW_READY)
-            spec["uaR"] += 3 * bob
-            spec["uaL"] += 3 * bob
+            limbs.update(LOW_READY)
+            limbs["uaR"] += 3 * bob
+            limbs["uaL"] += 3 * bob
         else:
-            spec["uaR"] = -arm_swing * (r[0] - 4) / 40.0
-            spec["uaL"] = -arm_swing * (l[0] - 4) / 40.0
-            spec["faR"] = spec["uaR"] + elbow
-            spec["faL"] = spec["uaL"] + elbow
-            spec["hR"] = spec["faR"] + 6
-            spec["hL"] = spec["faL"] + 6
+            limbs["uaR"] = -arm_swing * (r[0] - 4) / 40.0
+            limbs["uaL"] = -arm_swing * (l[0] - 4) / 40.0
+            limbs["faR"] = limbs["uaR"] + elbow
+            limbs["faL"] = limbs["uaL"] + elbow
+            limbs["hR"] = limbs["faR"] + 6
+            limbs["hL"] = limbs["faL"] + 6
         # The pushing-off keys leave the ground a little.
-        keys.append((spec, bounce if k in (3, 7) else 0.0))
+        keys.append((limbs, bounce if k in (3, 7) else 0.0))
     return keys
 
 
@@ -597,8 +597,8 @@ def cycle(keys, period):
     and the first repeated at the end, so that the loop closes."""
     frames = []
     step = period // len(keys)
-    for i, (spec, lift) in enumerate(keys + [keys[0]]):
-        frames.append((i * step, build_nodes(spec, FULL_NODES, grounded=True, extra_lift=lift)))
+    for i, (limbs, lift) in enumerate(keys + [keys[0]]):
+        frames.append((i * step, build_nodes(limbs, FULL_NODES, grounded=True, extra_lift=lift)))
     return step * len(keys) + 1, frames
 
 
@@ -632,11 +632,11 @@ def make_animations():
     for suffix, arms, text in (("default", None, jump_data),
                                ("holdWeapon", LOW_READY, data_text(headTrack=True, headTrackScale=0.6, foregrip=True))):
         frames = []
-        for frame, spec in ((0, rising), (500, top), (1000, falling)):
-            spec = dict(spec)
+        for frame, limbs in ((0, rising), (500, top), (1000, falling)):
+            limbs = dict(limbs)
             if arms:
-                spec.update(arms)
-            frames.append((frame, build_nodes(spec, FULL_NODES)))
+                limbs.update(arms)
+            frames.append((frame, build_nodes(limbs, FULL_NODES)))
         anims.append(("player/jump/" + suffix, 1001, False, text, frames))
 
     # Reloading the crossbow: the right hand draws the string back to the hip

@@ -247,9 +247,9 @@ std::istream& readVector2(std::istream& in, Vector2& v)
     double x = 0.0;
     double y = 0.0;
     Misc::readChar(in, separator);
-    in >> x;
+    Misc::readDouble(in, x);
     Misc::readChar(in, separator);
-    in >> y;
+    Misc::readDouble(in, y);
     Misc::readChar(in, separator);
     if (in)
         v.set(x, y);

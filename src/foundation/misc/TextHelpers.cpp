@@ -1,7 +1,12 @@
 #include "foundation/misc/TextHelpers.h"
 
+#include <clocale>
+#include <cstdlib>
 #include <exception>
+#include <limits>
 #include <sstream>
+
+#include <locale.h>
 
 #include "foundation/misc/StringBuilder.h"
 
@@ -283,7 +288,83 @@ std::istream& readCharUnguarded(std::istream& in, char& c) {
     return in;
 }
 
+bool isDigitChar(int c) { return c >= '0' && c <= '9'; }
+
+// The characters of a number as the stream operator collects them: a sign,
+// leading zeros kept as one, digits with at most one point, then 'e' or 'E'
+// (only after a digit) with an optional sign and digits. Stops at the first
+// character that does not fit, which stays in the stream.
+bool collectNumber(std::streambuf& buffer, std::string& text) {
+    typedef std::char_traits<char> Traits;
+    Traits::int_type next = buffer.sgetc();
+    const auto atEnd = [&] { return Traits::eq_int_type(next, Traits::eof()); };
+    const auto take = [&](char kept) {
+        text += kept;
+        next = buffer.snextc();
+    };
+    if (!atEnd() && (next == '+' || next == '-')) take(Traits::to_char_type(next));
+    bool mantissa = false;
+    while (!atEnd() && next == '0') {
+        if (!mantissa) text += '0';
+        mantissa = true;
+        next = buffer.snextc();
+    }
+    bool point = false;
+    bool exponent = false;
+    while (!atEnd()) {
+        if (isDigitChar(next)) {
+            mantissa = true;
+            take(Traits::to_char_type(next));
+        } else if (next == '.' && !point && !exponent) {
+            point = true;
+            take('.');
+        } else if ((next == 'e' || next == 'E') && !exponent && mantissa) {
+            exponent = true;
+            take('e');
+            if (!atEnd() && (next == '+' || next == '-')) take(Traits::to_char_type(next));
+        } else {
+            break;
+        }
+    }
+    return atEnd();
+}
+
+// strtod in the "C" locale whatever the program's C locale says, as the
+// stream operator converts.
+double parseNumber(const char* text, char** end) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return cLocale ? strtod_l(text, end, cLocale) : std::strtod(text, end);
+}
+
+std::istream& readDoubleUnguarded(std::istream& in, double& number) {
+    if (!skipBlanksUnguarded(in)) {
+        in.setstate(std::ios::failbit);
+        return in;
+    }
+    std::string text;
+    const bool ended = collectNumber(*in.rdbuf(), text);
+    std::ios::iostate state = ended ? std::ios::eofbit : std::ios::goodbit;
+    char* end = nullptr;
+    const double value = parseNumber(text.c_str(), &end);
+    const double largest = std::numeric_limits<double>::max();
+    if (end == text.c_str() || *end != '\0') {
+        number = 0.0;
+        state |= std::ios::failbit;
+    } else if (value > largest || value < -largest) {
+        number = value > 0 ? largest : -largest;
+        state |= std::ios::failbit;
+    } else {
+        number = value;
+    }
+    if (state != std::ios::goodbit) in.setstate(state);
+    return in;
+}
+
 }  // namespace
+
+std::istream& readDouble(std::istream& in, double& number) {
+    return guardedRead(in, [&]() -> std::istream& { return readDoubleUnguarded(in, number); }, in);
+}
 
 std::istream& readBracedString(std::istream& in, std::string& text) {
     return guardedRead(in, [&]() -> std::istream& { return readBracedStringUnguarded(in, text); }, in);

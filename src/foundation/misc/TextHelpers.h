@@ -64,15 +64,19 @@ std::ostream& writeBracedString(std::ostream& out, const std::string& text);
 // On a stream that ends early, text keeps its value and the stream fails.
 std::istream& readBracedString(std::istream& in, std::string& text);
 
-// What in >> std::ws, in >> word and in >> c do on a stream of the classic
-// locale, read straight from the stream buffer: the text formats are read
-// word by word, and the stream operators look up the locale's character
-// table on every call. skipBlanks is false when no character follows the
-// blanks (the stream is then at its end); readWord and readChar fail the
-// stream when nothing follows.
+// What in >> std::ws, in >> word, in >> c and in >> number do on a stream of
+// the classic locale, read straight from the stream buffer: the text formats
+// are read word by word, and the stream operators look up the locale's
+// character table on every call. skipBlanks is false when no character
+// follows the blanks (the stream is then at its end); readWord and readChar
+// fail the stream when nothing follows. readDouble takes the characters the
+// operator takes (sign, digits, one point, an exponent) and, as it does,
+// sets 0 and fails the stream when they are no number, and sets the largest
+// double of their sign and fails it when they overflow.
 bool skipBlanks(std::istream& in);
 std::istream& readWord(std::istream& in, std::string& word);
 std::istream& readChar(std::istream& in, char& c);
+std::istream& readDouble(std::istream& in, double& number);
 
 // Discards characters up to the next c; discards c too when consume is true.
 // When c never comes the stream ends exhausted and failed.

@@ -74,13 +74,7 @@ std::shared_ptr<Texture::TextureObject> menuSpriteTexture(const std::string& spr
     if (!resources) return nullptr;
     std::shared_ptr<const Texture::Sprite> sprite = std::dynamic_pointer_cast<const Texture::Sprite>(
         resources->getResource(Resource::spriteType, spriteName));
-    std::shared_ptr<Texture::TextureObject> texture = sprite ? sprite->getTexture() : nullptr;
-    // Textures load on their first bind.
-    if (texture && !texture->isLoaded()) {
-        texture->bind(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
-    return texture;
+    return sprite ? sprite->getTexture() : nullptr;
 }
 
 }  // namespace TWGame

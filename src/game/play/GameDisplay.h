@@ -9,6 +9,7 @@
 #include "foundation/timing/Time.h"
 #include "graphics/opengl/Camera2D.h"
 #include "graphics/opengl/Viewport.h"
+#include "signal/trigger/ViewHeightControl.h"
 
 namespace Project {
 namespace TWPlayer {
@@ -25,8 +26,14 @@ namespace TWGame {
 // The view height is in world units; the view width is always the height
 // times the viewport's aspect ratio (the game loop keeps the viewport at the
 // window's size).
-class GameDisplay : public Misc::Singleton<GameDisplay> {
+//
+// The game loop registers it as the level triggers' ViewHeightControl too.
+class GameDisplay : public Misc::Singleton<GameDisplay>, public ViewHeightControl {
 public:
+    using Misc::Singleton<GameDisplay>::getInstance;
+    using Misc::Singleton<GameDisplay>::setInstance;
+    using Misc::Singleton<GameDisplay>::hasInstance;
+
     // Reads the view heights from the path array "setting/viewAreaHeights":
     // entries that parse as numbers, in order; a missing list leaves it empty.
     GameDisplay();
@@ -40,11 +47,11 @@ public:
     const std::shared_ptr<TWPlayer::CameraController>& getCameraController() const { return cameraController; }
 
     // The camera controller is told of the forcing and the look factor too.
-    void setViewHeightForced(bool forced);
+    void setViewHeightForced(bool forced) override;
     bool isViewHeightForced() const { return viewHeightForced; }
-    void setForcedViewHeight(double height) { forcedViewHeight = height; }
+    void setForcedViewHeight(double height) override { forcedViewHeight = height; }
     double getForcedViewHeight() const { return forcedViewHeight; }
-    void setMouseLookFactor(double factor);
+    void setMouseLookFactor(double factor) override;
     double getMouseLookFactor() const { return mouseLookFactor; }
 
     const Container::Vector<double>& getViewHeights() const { return viewHeights; }
@@ -57,7 +64,7 @@ public:
     double getAspectRatio() const;
 
     // Sets the camera to the target size at once.
-    void applyViewHeight();
+    void applyViewHeight() override;
     // Moves the camera's height toward the target at the gradual rate (world
     // units per second) for the frame's stepped time; the width always
     // follows the aspect ratio.

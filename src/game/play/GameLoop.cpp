@@ -24,6 +24,7 @@
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/menu/PauseMenu.h"
+#include "game/play/HudOverlay.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
@@ -88,6 +89,7 @@ GameLoop::GameLoop()
     : schedule(FixedStepSchedule::fromSettings()),
       levelBounds(Math::Vector2(), Math::Vector2()),
       pauseMenu(new PauseMenu()),
+      hud(new HudOverlay()),
       paused(false),
       replayMode(0),
       backgroundColor(0.0f, 0.0f, 0.0f, 1.0f),
@@ -131,6 +133,7 @@ void GameLoop::createMessageManager() {
 void GameLoop::createDisplay() {
     display = std::make_shared<GameDisplay>();
     GameDisplay::setInstance(display);
+    ViewHeightControl::setInstance(display);
     resizeViewport();
     applyViewHeight();
     Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
@@ -261,11 +264,15 @@ void GameLoop::start() {
     setFadeTarget(0.0f);
     messageManager->reset();
     applyViewHeight();
+    hud->startLevelName(world->getTime(), display->getViewport()->getWidth());
 
     // Replays: the recording of this level starts afresh; a replay file set
     // for this map plays instead of the live input.
     inputReplay.reset();
     replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
+    std::shared_ptr<TWPlayer::PlayerControl> control = playerManager->getPlayerControl();
+    control->getLookReplay().reset();
+    control->setRecordLook(replayMode == 1);
     if (!replayFile.empty()) {
         Misc::FileProblemReport report(replayFile);
         std::ifstream in;
@@ -280,8 +287,14 @@ void GameLoop::start() {
         } else if (replayMap != levelPath) {
             report.add("level path {" + replayMap + "}", "is not the level started, {" + levelPath + "}");
         } else {
-            if (!inputReplay.read(in)) report.add("input record", "cut short or unreadable: it plays up to there");
+            if (!inputReplay.read(in)) {
+                report.add("input record", "cut short or unreadable: it plays up to there");
+            } else if (!control->getLookReplay().read(in)) {
+                report.add("look record", "cut short or unreadable: it plays up to there");
+            }
             replayMode = 2;
+            control->setRecordLook(false);
+            control->setControlMode(TWPlayer::PlayerControl::ReplayPlayback);
         }
     }
 
@@ -292,6 +305,9 @@ void GameLoop::start() {
 void GameLoop::discardLevel() {
     playerManager->createPlayerParts();
     world->clear();
+    // A level left for the menu halfway through a level-end trigger's fade
+    // must not slow the next level's fade-in.
+    restoreLevelEndSettings();
 }
 
 void GameLoop::finishLevel() {
@@ -305,6 +321,10 @@ void GameLoop::finishLevel() {
         Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
         if (events) events->dispatchTrigger(Event::ReturnToMainMenuTrigger);
     }
+    restoreLevelEndSettings();
+}
+
+void GameLoop::restoreLevelEndSettings() {
     setSetting("render.screenFadeRate", *defaultScreenFadeRate.getValue());
     setSetting("levelEnd.finishDelay", *Setting::findSetting("levelEnd.defaultFinishDelay").getValue());
 }
@@ -315,6 +335,8 @@ std::string GameLoop::replayFileName(const std::string& levelName) {
         const char c = levelName[i];
         if (Misc::isAlphanumeric(c) || c == '-') name += c;
     }
+    // A name with nothing to keep would give a hidden ".rpl".
+    if (name.empty()) name = "replay";
     return name + ".rpl";
 }
 
@@ -335,9 +357,7 @@ bool GameLoop::saveReplay() {
         out << "\n";
         inputReplay.write(out);
         out << "\n";
-        // The look positions come with the player's control; without a
-        // player there are none.
-        out << 0 << "\n";
+        playerManager->getPlayerControl()->getLookReplay().write(out);
     });
 }
 
@@ -407,6 +427,9 @@ void GameLoop::runStep(const Timing::Time& frameTime, const Timing::Time& step) 
     world->runPhase(World::LogicPhase, step);
     world->runPhase(World::LightPhase, step);
     world->advanceTime(step);
+    // Look positions are stamped with this count, in recording and playback
+    // alike.
+    playerManager->getPlayerControl()->getLookReplay().advanceStep();
 }
 
 void GameLoop::update(const Timing::Time& frameTime) {
@@ -435,7 +458,8 @@ void GameLoop::update(const Timing::Time& frameTime) {
     for (std::int32_t i = 0; i < frame.steps; ++i) runStep(frameTime, frame.stepTime);
 
     updateFade(frame.elapsed);
-    messageManager->update(frame.elapsed);
+    // Messages wait while the level's name shows.
+    if (!hud->isLevelNameShowing(world->getTime())) messageManager->update(frame.elapsed);
     display->update(frame.elapsed);
     world->runPhase(World::EffectPhase, frame.elapsed);
     Particle::GlobalParticleManager* particles = Particle::GlobalParticleManager::getInstance();
@@ -471,7 +495,12 @@ void GameLoop::render() {
 
     // The pause menu draws while paused (with the cursor); the HUD otherwise.
     SDL_ShowCursor(paused ? SDL_ENABLE : SDL_DISABLE);
-    if (paused) pauseMenu->render();
+    if (paused) {
+        pauseMenu->render();
+    } else {
+        const OpenGL::Viewport& viewport = *display->getViewport();
+        hud->render(world->getTime(), viewport.getWidth(), viewport.getHeight(), nullptr);
+    }
 }
 
 void GameLoop::drawBoundaryMask() {

@@ -41,6 +41,7 @@ namespace TWGame {
 
 class GameDisplay;
 class GlobalMessageManager;
+class HudOverlay;
 class PauseMenu;
 
 // The sub-loop that runs a level: it loads and starts levels, advances the
@@ -73,11 +74,15 @@ public:
     // Empties the world when the game is left for the menu.
     void discardLevel();
     void finishLevel();
+    // "render.screenFadeRate" and "levelEnd.finishDelay" back to their
+    // defaults, which a level-end trigger may have changed.
+    void restoreLevelEndSettings();
     // Writes the recording of the level just finished (recording mode only)
     // to the replay directory; false when nothing was written.
     bool saveReplay();
     // The file a replay of a level of this name is written to: the ASCII
-    // letters, digits and '-' among its first nine characters, then ".rpl".
+    // letters, digits and '-' among its first nine characters, then ".rpl";
+    // "replay.rpl" when none of them is there.
     static std::string replayFileName(const std::string& levelName);
 
     // Pausing opens the pause menu on its main page.
@@ -109,6 +114,7 @@ public:
     const std::shared_ptr<TWPlayer::GlobalPlayerManager>& getPlayerManager() const { return playerManager; }
     const std::shared_ptr<GlobalMessageManager>& getMessageManager() const { return messageManager; }
     PauseMenu& getPauseMenu() const { return *pauseMenu; }
+    HudOverlay& getHud() const { return *hud; }
 
 private:
     void createWorld();
@@ -141,6 +147,7 @@ private:
     Spatial::AlignedBox2D levelBounds;
     std::string musicTrack;
     std::unique_ptr<PauseMenu> pauseMenu;
+    std::unique_ptr<HudOverlay> hud;
     bool paused;
     Input::InputStateReplay inputReplay;
     int replayMode;

@@ -6,13 +6,10 @@
 
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/setting/SettingManager.h"
+#include "game/shell/LevelObjectFactories.h"
 #include "game/shell/TWMainLoop.h"
 #include "level/parser/ObjectFactoryRegistry.h"
-#include "object/ObjectFactories.h"
-#include "player/PlayerObjectRegistration.h"
 #include "platform/DataFolder.h"
-#include "signal/SignalFactories.h"
-#include "weapon/effect/StaticCollisionRenderable.h"
 
 namespace {
 
@@ -46,14 +43,10 @@ int main(int, char**) {
     Event::GlobalEventHandler::setInstance(events);
 
     // The level parser creates level objects through the factories that the
-    // game's higher layers register here; the entry point is the one place
-    // that sees them all.
+    // game's higher layers register.
     std::shared_ptr<TWMap::ObjectFactoryRegistry> objectFactories = std::make_shared<TWMap::ObjectFactoryRegistry>();
     TWMap::ObjectFactoryRegistry::setInstance(objectFactories);
-    TWRender::registerStaticCollisionRenderable(*objectFactories);
-    TWSignal::registerSignalFactories(*objectFactories);
-    TWObject::registerObjectFactories(*objectFactories);
-    TWPlayer::registerPlayerObjects(*objectFactories);
+    TWGame::registerLevelObjectFactories(*objectFactories);
 
     bool ran = false;
     std::string failure;

@@ -160,6 +160,11 @@ struct ShapeText {
         if (in >> read) value = read;
     }
 
+    static void readValue(std::istream& in, double& value) {
+        double read = value;
+        if (Misc::readDouble(in, read)) value = read;
+    }
+
     static void readValue(std::istream& in, std::string& value) {
         std::string read;
         if (Misc::readBracedString(in, read)) value = read;

@@ -8,7 +8,7 @@ namespace Project {
 namespace GUI {
 
 TextureObjectWidget::TextureObjectWidget(const std::string& name, GUIPageHost* host)
-    : ClickableWidget(name, host), texture(), scaleMode(scaleFit) {}
+    : ClickableWidget(name, host), texture(), scaleMode(scaleFit), placedWidth(0.0), placedHeight(0.0) {}
 
 TextureObjectWidget::~TextureObjectWidget() {}
 
@@ -17,6 +17,8 @@ void TextureObjectWidget::setTextureObject(const std::shared_ptr<Texture::Textur
 }
 
 void TextureObjectWidget::placeChildren() {
+    placedWidth = texture ? texture->getWidth() : 0.0;
+    placedHeight = texture ? texture->getHeight() : 0.0;
     const Spatial::AlignedBox2D area = placeInBounds(getBounds().getWidth(), getBounds().getHeight());
     if (scaleMode == scaleNatural) {
         if (texture) setWidgetBox(placeInBounds(texture->getWidth(), texture->getHeight()));
@@ -40,10 +42,12 @@ void TextureObjectWidget::placeChildren() {
 }
 
 void TextureObjectWidget::render() {
-    const Spatial::AlignedBox2D& box = getWidgetBox();
-    if (!texture || box.getWidth() == 0.0 || box.getHeight() == 0.0) return;
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    if (!texture) return;
     texture->bind(GL_TEXTURE_2D);
+    if (texture->getWidth() != placedWidth || texture->getHeight() != placedHeight) placeChildren();
+    const Spatial::AlignedBox2D& box = getWidgetBox();
+    if (box.getWidth() == 0.0 || box.getHeight() == 0.0) return;
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     const Math::Vector2 corners[4] = {box.getCorner(false, false), box.getCorner(false, true),
                                       box.getCorner(true, true), box.getCorner(true, false)};
     if (scaleMode == scaleNatural || scaleMode == scaleFit) {

@@ -36,12 +36,16 @@ public:
     // area's centre.
     void placeChildren() override;
     // One opaque white textured quad over the widget box; nothing without a
-    // texture or for a box of no width or height.
+    // texture or for a box of no width or height. A texture loads on its
+    // first bind and may only know its size then: when its size differs
+    // from the one the widget was placed for, the widget is placed again.
     void render() override;
 
 private:
     std::shared_ptr<Texture::TextureObject> texture;
     int scaleMode;
+    // The texture's size at the last placement.
+    double placedWidth, placedHeight;
 };
 
 }  // namespace GUI

@@ -120,6 +120,14 @@ namespace {
 // "key {value}", as the level file spells the item.
 std::string keyItem(int label, const std::string& value) { return mapDataKeyName(label) + " {" + value + "}"; }
 
+// "obj: <id>", as the level file spells it; made only for a report, since a
+// string stream per object is a good part of reading a large level.
+std::string objectItem(std::uint32_t id) {
+    std::ostringstream item;
+    item << mapDataKeyName(MapData::objectLabel) << " " << std::hex << id;
+    return item.str();
+}
+
 }  // namespace
 
 std::istream& MapData::read(std::istream& in, const std::string& baseDirectory, const std::string& levelDirectory,
@@ -218,17 +226,15 @@ void MapData::readObject(std::istream& in, const std::shared_ptr<ObjectType>& ty
     in >> std::hex >> id;
     in.setf(std::ios::dec, std::ios::basefield);
     if (!in) return;
-    std::ostringstream item;
-    item << mapDataKeyName(objectLabel) << " " << std::hex << id;
     if (!type || !type->isPlaceable() || !isIdFree(id)) {
-        tell(item.str(), !type ? "no valid \"type:\" before it" : !type->isPlaceable() ? "its type cannot be placed"
-                                                                                      : "its id is taken");
+        tell(objectItem(id), !type ? "no valid \"type:\" before it" : !type->isPlaceable() ? "its type cannot be placed"
+                                                                                        : "its id is taken");
         Misc::skipLine(in);
         return;
     }
     std::shared_ptr<MapObject> object = createObject(type, id);
     if (!object) {
-        tell(item.str(), "cannot be made");
+        tell(objectItem(id), "cannot be made");
         Misc::skipLine(in);
         return;
     }

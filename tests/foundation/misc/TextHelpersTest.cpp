@@ -135,6 +135,28 @@ TEST(BufferReaders, MatchTheStreamOperators) {
     }
 }
 
+// Numbers as the level formats hold them, and the texts at the edges of what
+// the stream operator takes: signs, points and exponents without digits,
+// overflow, underflow, hexadecimal and named values it refuses, and the
+// character after the number that stays for the next reader.
+TEST(BufferReaders, ReadDoubleMatchesTheStreamOperator) {
+    const char* inputs[] = {"",       "  ",        "12",       " -3.25,",   "+0.5)",     "0007.50x",  "000",
+                            "-0",     ".5",        "5.",       ".",         "-.",        "+",         "-",
+                            "1e5",    "2.5E-3 ",   "1e",       "1e+",       "1e-x",      "e5",        ".e5",
+                            "1.2.3",  "1e5e6",     "1e400",    "-1e400",    "1e-400",    "4.9e-324",  "0x1p3",
+                            "inf",    "nan",       "-inf",     "1,5",       "(3,4)",     "\t\n7\n", "12345678901234567890123",
+                            "abc",    "1ee2",      "0.000001", "-.5e+2)",   "+-1"};
+    const std::ios::iostate priorStates[] = {std::ios::goodbit, std::ios::eofbit, std::ios::failbit};
+    for (const char* input : inputs) {
+        for (std::ios::iostate prior : priorStates) {
+            SCOPED_TRACE(::testing::Message() << '"' << input << "\" prior state " << prior);
+            expectSameRead(
+                input, prior, 42.0, [](std::istream& in, double& number) { in >> number; },
+                [](std::istream& in, double& number) { readDouble(in, number); });
+        }
+    }
+}
+
 // A stream buffer that fails by throwing after a few characters, as the file
 // buffer does on a read error (a folder opened as a file): the readers fail
 // the stream instead of letting the exception out.
@@ -150,7 +172,7 @@ private:
 };
 
 TEST(BufferReaders, AReadErrorFailsTheStreamInsteadOfThrowing) {
-    for (const char* text : {"", "  ", "{unclosed", "word"}) {
+    for (const char* text : {"", "  ", "{unclosed", "word", " 12"}) {
         std::string value;
         char c = 'k';
         ThrowingBuffer b1(text), b2(text), b3(text);
@@ -166,6 +188,14 @@ TEST(BufferReaders, AReadErrorFailsTheStreamInsteadOfThrowing) {
             EXPECT_TRUE(blanks.bad()) << text;
             EXPECT_NO_THROW(readChar(letter, c)) << text;
             EXPECT_TRUE(letter.bad()) << text;
+        }
+        // A number reads up to the buffer's end, where the read error comes.
+        if (std::string(text).find_first_not_of(" 0123456789") == std::string::npos) {
+            ThrowingBuffer b5(text);
+            std::istream number(&b5);
+            double x = 1.0;
+            EXPECT_NO_THROW(readDouble(number, x)) << text;
+            EXPECT_TRUE(number.bad()) << text;
         }
     }
 }

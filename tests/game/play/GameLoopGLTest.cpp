@@ -141,6 +141,17 @@ TEST_F(GameLoopGLTest, TheLevelEndsAfterTheDelayOfTheLastFinish) {
     EXPECT_EQ(settings->get("levelEnd.defaultFinishDelay").getInt(), settings->get("levelEnd.finishDelay").getInt());
 }
 
+TEST_F(GameLoopGLTest, ALevelLeftForTheMenuPutsTheLevelEndSettingsBack) {
+    // As a level-end trigger leaves them when the player quits during its
+    // fade: the next level must fade in at the usual rate.
+    set("render.screenFadeRate", 0.01);
+    set("levelEnd.finishDelay", 99000.0);
+    game->discardLevel();
+    EXPECT_DOUBLE_EQ(settings->get("render.defaultScreenFadeRate").getDouble(),
+                     settings->get("render.screenFadeRate").getDouble());
+    EXPECT_EQ(settings->get("levelEnd.defaultFinishDelay").getInt(), settings->get("levelEnd.finishDelay").getInt());
+}
+
 TEST_F(GameLoopGLTest, AFinishedLevelWritesItsRecording) {
     const std::string replays = userRoot + "/replays";
     game->setReplayDirectory(replays);

@@ -192,4 +192,39 @@ TEST_F(GUIPageGLTest, ATextWidgetIsTintedByItsStateAndColour) {
     EXPECT_EQ(hovered[2], 0);
 }
 
+// A texture whose size is known only once it has loaded, on its first bind.
+class LateStripTexture : public StripTexture {
+public:
+    using StripTexture::StripTexture;
+    double getWidth() const override { return loaded ? StripTexture::getWidth() : 0.0; }
+    double getHeight() const override { return loaded ? StripTexture::getHeight() : 0.0; }
+    bool isLoaded() const override { return loaded; }
+    bool bind(uint32_t target) override {
+        loaded = true;
+        return StripTexture::bind(target);
+    }
+
+private:
+    bool loaded = false;
+};
+
+TEST_F(GUIPageGLTest, AFittedPictureWhoseTextureLoadsAfterLayoutIsFittedWhenDrawn) {
+    GUI::GUIPageHost host;
+    auto picture = std::make_shared<GUI::TextureObjectWidget>("picture", &host);
+    picture->setTextureObject(std::make_shared<LateStripTexture>(
+        std::vector<Pixel>{rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255), rgb(255, 255, 255)}, 80, 20));
+    picture->setBounds(GUITest::box(0, 0, GLTest::windowSize, GLTest::windowSize));
+    host.addItem(picture);
+    ASSERT_FALSE(picture->getTextureObject()->isLoaded());
+
+    // 80 x 20 fitted into the 64 x 64 window: 64 x 16 across its middle.
+    draw(host);
+    EXPECT_DOUBLE_EQ(GLTest::windowSize, picture->getWidgetBox().getWidth());
+    EXPECT_DOUBLE_EQ(GLTest::windowSize / 4.0, picture->getWidgetBox().getHeight());
+    EXPECT_EQ(readPixel(4, 32), rgb(255, 0, 0));
+    EXPECT_EQ(readPixel(60, 32), rgb(255, 255, 255));
+    EXPECT_EQ(readPixel(4, 12), rgb(0, 0, 0));
+    EXPECT_EQ(readPixel(4, 52), rgb(0, 0, 0));
+}
+
 }  // namespace

@@ -45,8 +45,8 @@ public:
 class AnchorTest : public ::testing::Test {
 protected:
     // A box entered into the world by hand, as the level loader would.
-    std::shared_ptr<TestBox> addBox(const Vector2& at, const TestBox::Spec& spec) {
-        auto box = std::make_shared<TestBox>(spec);
+    std::shared_ptr<TestBox> addBox(const Vector2& at, const TestBox::Setup& setup) {
+        auto box = std::make_shared<TestBox>(setup);
         box->position = at;
         level.world->addObject(box, true);
         return box;
@@ -67,7 +67,7 @@ void expectNear(const Vector2& expected, const Vector2& actual, double tolerance
 }
 
 TEST_F(AnchorTest, KeepsItsPlaceOnAMovingSpinningAnchor) {
-    TestBox::Spec spinning;
+    TestBox::Setup spinning;
     spinning.type = b2_kinematicBody;
     spinning.velocity = Vector2(30, 10);
     spinning.angularVelocity = 1.5;
@@ -97,7 +97,7 @@ TEST_F(AnchorTest, KeepsItsPlaceOnAMovingSpinningAnchor) {
 }
 
 TEST_F(AnchorTest, ThePlacementIsTheOneTakenWhenTheAnchorWasSet) {
-    TestBox::Spec still;
+    TestBox::Setup still;
     still.type = b2_kinematicBody;
     std::shared_ptr<TestBox> anchor = addBox(Vector2(100, 100), still);
     std::shared_ptr<Rider> rider = addRider(Vector2(140, 100), 4);
@@ -109,7 +109,7 @@ TEST_F(AnchorTest, ThePlacementIsTheOneTakenWhenTheAnchorWasSet) {
 }
 
 TEST_F(AnchorTest, StaysWhereItWasWhenTheAnchorGoes) {
-    TestBox::Spec moving;
+    TestBox::Setup moving;
     moving.type = b2_kinematicBody;
     moving.velocity = Vector2(60, 0);
     std::shared_ptr<TestBox> anchor = addBox(Vector2(100, 100), moving);
@@ -133,7 +133,7 @@ TEST_F(AnchorTest, NeverTouchesItsAnchorButStopsWhatFallsOnIt) {
 
     // A crate resting on the floor carries two static riders that overlap
     // it: without the anchor's pre-solve they would shove it aside.
-    TestBox::Spec crate;
+    TestBox::Setup crate;
     crate.halfWidth = 40;
     crate.halfHeight = 16;
     std::shared_ptr<TestBox> anchor = addBox(Vector2(0, 16), crate);
@@ -142,7 +142,7 @@ TEST_F(AnchorTest, NeverTouchesItsAnchorButStopsWhatFallsOnIt) {
     left->setAnchorParent(anchor);
     right->setAnchorParent(anchor);
     // A prop dropped onto the right rider lands on it.
-    std::shared_ptr<TestBox> dropped = addBox(Vector2(30, 120), TestBox::Spec());
+    std::shared_ptr<TestBox> dropped = addBox(Vector2(30, 120), TestBox::Setup());
 
     level.step(90);
     EXPECT_NEAR(0.0, anchor->body->getPosition().x(), 0.5);

@@ -14,11 +14,10 @@
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GameLoop.h"
+#include "game/shell/LevelObjectFactories.h"
 #include "game/shell/TWMainLoop.h"
 #include "graphics/opengl/Camera2D.h"
 #include "level/parser/ObjectFactoryRegistry.h"
-#include "object/ObjectFactories.h"
-#include "signal/SignalFactories.h"
 #include "support/GameFolderTest.h"
 #include "support/SavedScreenshot.h"
 
@@ -72,8 +71,7 @@ TEST_F(EmbersLevelGLTest, FlamesAreDrawnAndLightTheWallBehindThem) {
     Event::GlobalEventHandler::setInstance(events);
     auto factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
     TWMap::ObjectFactoryRegistry::setInstance(factories);
-    TWSignal::registerSignalFactories(*factories);
-    TWObject::registerObjectFactories(*factories);
+    TWGame::registerLevelObjectFactories(*factories);
     settings->set("render.screenFadeRate", Setting::SettingValue(1000.0));
     ASSERT_TRUE(settings->get("render.drawBGLights").getBool());
     {

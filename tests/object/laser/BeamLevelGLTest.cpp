@@ -11,16 +11,14 @@
 #include <filesystem>
 #include <string>
 
-#include "game/play/GameDisplay.h"
 #include "gameworld/GameWorld.h"
-#include "graphics/opengl/Camera2D.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/physics/PhysicsParent.h"
 #include "object/laser/LaserDetector.h"
 #include "object/laser/LaserRenderable.h"
 #include "object/zone/EnergyGate.h"
-#include "support/GLScreenshot.h"
-#include "support/RunningLevelTest.h"
+#include "support/GameScreenshot.h"
+#include "support/StoryLevelGLTest.h"
 
 using namespace Project;
 using Math::Vector2;
@@ -50,30 +48,27 @@ std::string shotPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("beam-level-" + name + ".bmp")).string();
 }
 
-class BeamLevelGLTest : public RunningLevelTest {
+class BeamLevelGLTest : public StoryLevelGLTest {
 protected:
-    BeamLevelGLTest() : RunningLevelTest("beam-level-gl-home", "level/story/beam.fhm") {}
+    BeamLevelGLTest() : StoryLevelGLTest("beam-level-gl-home", "level/story/beam.fhm") {}
 
     // The camera would follow the player; the puzzle is watched from the
     // middle of the room.
-    GLScreenshot wholeRoom() {
-        game->getDisplay()->getCamera()->setCenter(Vector2(640, 384));
-        return GLScreenshot(*game);
-    }
+    GameScreenshot wholeRoom() { return GameScreenshot(*game, Vector2(640, 384)); }
 };
 
 // The plate spans x 272 to 368; the player starts at x 160.
 TEST_F(BeamLevelGLTest, ThePlayerOnThePlateSendsTheBeamToTheDetectorAndTheGateGoesOut) {
     frames(30);
     const BeamState before = readState(*game->getWorld());
-    const GLScreenshot first = wholeRoom();
+    const GameScreenshot first = wholeRoom();
     first.save(shotPath("before"));
 
     runRightTo(290.0, 200);
     frames(60);
     const Vector2 standing = playerPosition();
     const BeamState after = readState(*game->getWorld());
-    const GLScreenshot second = wholeRoom();
+    const GameScreenshot second = wholeRoom();
     second.save(shotPath("after"));
 
     EXPECT_FALSE(before.detectorLit);
@@ -88,8 +83,8 @@ TEST_F(BeamLevelGLTest, ThePlayerOnThePlateSendsTheBeamToTheDetectorAndTheGateGo
 
     // The pictures: the beam shows between the emitter and the filter (cyan)
     // and below the redirector (green); the gate's band is dimmer once off.
-    const GLPixel cyan = second.at(Vector2(560, 400));
-    const GLPixel green = second.at(Vector2(880, 300));
+    const ScreenPixel cyan = second.at(Vector2(560, 400));
+    const ScreenPixel green = second.at(Vector2(880, 300));
     EXPECT_GT(cyan.g + cyan.b, 2 * cyan.r + 120) << cyan.r << " " << cyan.g << " " << cyan.b;
     EXPECT_GT(green.g, green.r + 60) << green.r << " " << green.g << " " << green.b;
     EXPECT_GT(green.g, green.b + 30) << green.r << " " << green.g << " " << green.b;

@@ -87,7 +87,7 @@ protected:
         addPlateShapes("object/pressurePlate/locking", 12.0, true);
         addPlateShapes("object/pressurePlate/nonLocking", 12.0, true);
         level.setFactory("SignalComponent", LevelTest::makes<ScriptedSender>());
-        level.setFactory("Holdable", LevelTest::makes<TestBox>(TestBox::Spec()));
+        level.setFactory("Holdable", LevelTest::makes<TestBox>(TestBox::Setup()));
         level.setFactory("SignalTrigger", [](const Map::MapObject& mapObject) {
             TWMap::CreatedObject created = TWObject::createSignalTrigger(mapObject);
             if (!std::dynamic_pointer_cast<PressurePlate>(created.object)) return created;
@@ -193,7 +193,7 @@ TEST_F(PressurePlateTest, ANonLockingPlateRisesWhenTheWeightLeaves) {
 }
 
 TEST_F(PressurePlateTest, WithoutMotorForceTheLightestWeightPressesIt) {
-    TestBox::Spec feather;
+    TestBox::Setup feather;
     feather.halfWidth = 2;
     feather.halfHeight = 2;
     level.setFactory("Holdable", LevelTest::makes<TestBox>(feather));
@@ -217,7 +217,7 @@ TEST_F(PressurePlateTest, ClicksAtEachEndAfterTravellingBetween) {
     removeBox();
     level.step(60);
     EXPECT_EQ(std::vector<std::string>({"down", "up"}), plate->clicks);
-    auto again = std::make_shared<TestBox>(TestBox::Spec());
+    auto again = std::make_shared<TestBox>(TestBox::Setup());
     again->position = Vector2(200, 136);
     level.world->addObject(again, true);
     level.step(80);

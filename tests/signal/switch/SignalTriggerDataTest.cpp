@@ -122,7 +122,7 @@ TEST_F(GameData, TheProfileKnowsThePlatesVolumesAndKeplerBodies) {
 // before the delay could lock it again.
 TEST_F(GameData, ACratePressesAPlateThatRisesWhenFreed) {
     level.setFactory("SignalTrigger", &TWObject::createSignalTrigger);
-    level.setFactory("Holdable", LevelTest::makes<TestBox>(TestBox::Spec()));
+    level.setFactory("Holdable", LevelTest::makes<TestBox>(TestBox::Setup()));
     level.load(
         "mapSize: (1024,768)\n"
         "type: {TestBox}\nobj: 1 < origin: (200,130) >\n"
@@ -165,7 +165,7 @@ TEST_F(GameData, TheWeightLevelLightsItsCoresWhenACrateLands) {
     EXPECT_FALSE(other->isActive());
     const double restY = hanging->getCenter().y();
 
-    auto crate = std::make_shared<TestBox>(TestBox::Spec());
+    auto crate = std::make_shared<TestBox>(TestBox::Setup());
     crate->position = Math::Vector2(560, 120);
     level.world->addObject(crate, true);
     level.step(90);

@@ -40,7 +40,7 @@ std::string volumeLevel(const std::string& props, int propCount) {
 class TriggerVolumeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        level.setFactory("Holdable", LevelTest::makes<TestBox>(TestBox::Spec()));
+        level.setFactory("Holdable", LevelTest::makes<TestBox>(TestBox::Setup()));
         level.setFactory("SignalTrigger", &TWObject::createSignalTrigger);
     }
 
@@ -97,7 +97,7 @@ TEST_F(TriggerVolumeTest, AllListedWithNothingListedIsOnAtOnce) {
 }
 
 TEST_F(TriggerVolumeTest, ThePlayerCountsOnlyWhenItIsListed) {
-    TestBox::Spec playerSpec;
+    TestBox::Setup playerSpec;
     playerSpec.category = Collision::CategoryPlayer;
     auto player = std::make_shared<TestBox>(playerSpec);
     player->position = away;
@@ -153,13 +153,13 @@ TEST_F(TriggerVolumeTest, LinkedShapesWidenTheVolume) {
 // A volume hanging on a mover: placed by the anchor after every step, it
 // finds contacts where the previous step left it, one step behind.
 TEST_F(TriggerVolumeTest, AnchoredItFollowsAKinematicBodyOneStepBehind) {
-    TestBox::Spec moving;
+    TestBox::Setup moving;
     moving.type = b2_kinematicBody;
     // 2.55 units per step: no placement comes within Box2D's contact
     // margin (about 1.3 units) of the prop without passing its edge.
     moving.velocity = Vector2(150, 0);
     level.setFactory("Mechanism", LevelTest::makes<TestBox>(moving));
-    TestBox::Spec parked;
+    TestBox::Setup parked;
     parked.type = b2_staticBody;
     parked.halfWidth = 2;
     level.setFactory("Holdable", LevelTest::makes<TestBox>(parked));
@@ -197,7 +197,7 @@ TEST_F(TriggerVolumeTest, AnchoredItFollowsAKinematicBodyOneStepBehind) {
 }
 
 TEST_F(TriggerVolumeTest, WithoutRotatingItKeepsItsOrientationOnATurningAnchor) {
-    TestBox::Spec turning;
+    TestBox::Setup turning;
     turning.type = b2_kinematicBody;
     turning.angularVelocity = 3;
     level.setFactory("Mechanism", LevelTest::makes<TestBox>(turning));

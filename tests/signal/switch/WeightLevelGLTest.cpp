@@ -15,15 +15,13 @@
 #include "geometry/physics/PhysicsParent.h"
 #include "object/fixture/KeplerBodyFixture.h"
 #include "signal/switch/PressurePlate.h"
-#include "support/GLScreenshot.h"
-#include "support/RunningLevelTest.h"
+#include "support/GameScreenshot.h"
+#include "support/StoryLevelGLTest.h"
 
 using namespace Project;
 using Math::Vector2;
 
 namespace {
-
-bool green(const GLPixel& p) { return p.g > p.r + 60 && p.g > p.b + 60; }
 
 // What the test reads of the level at one moment, through the world's bodies.
 struct LevelState {
@@ -64,9 +62,9 @@ std::string shotPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("weight-level-" + name + ".bmp")).string();
 }
 
-class WeightLevelGLTest : public RunningLevelTest {
+class WeightLevelGLTest : public StoryLevelGLTest {
 protected:
-    WeightLevelGLTest() : RunningLevelTest("weight-level-gl-home", "level/story/weight.fhm") {}
+    WeightLevelGLTest() : StoryLevelGLTest("weight-level-gl-home", "level/story/weight.fhm") {}
 };
 
 // The plate spans x 512 to 608; the player starts at x 320 and runs right
@@ -76,21 +74,21 @@ TEST_F(WeightLevelGLTest, ThePlayerStandingOnThePlateLightsTheWallLightItsWireAn
     const Vector2 wireCorner(720, 64);
     frames(30);
     const LevelState before = readState(*game->getWorld());
-    const GLScreenshot first(*game);
+    const GameScreenshot first(*game);
     first.save(shotPath("before"));
 
     runRightTo(525.0, 200);
     frames(90);
     const Vector2 standing = playerPosition();
     const LevelState after = readState(*game->getWorld());
-    const GLScreenshot second(*game);
+    const GameScreenshot second(*game);
     second.save(shotPath("after"));
 
     ASSERT_TRUE(before.found);
     EXPECT_FALSE(before.plateOn);
     EXPECT_FALSE(before.hangingLit);
     EXPECT_FALSE(before.otherLit);
-    EXPECT_FALSE(green(first.at(led)));
+    EXPECT_FALSE(isGreen(first.at(led)));
 
     // The player stands on the plate, which sank its full travel and locked.
     EXPECT_GT(standing.x(), 512.0);
@@ -104,7 +102,7 @@ TEST_F(WeightLevelGLTest, ThePlayerStandingOnThePlateLightsTheWallLightItsWireAn
 
     // The pictures: the light turned green, the wire's dots lit, and each
     // core is brighter once lit.
-    EXPECT_TRUE(green(second.at(led)));
+    EXPECT_TRUE(isGreen(second.at(led)));
     EXPECT_GT(second.brightnessAbout(wireCorner, 6.0), first.brightnessAbout(wireCorner, 6.0) * 11 / 10);
     EXPECT_GT(second.brightnessAbout(after.hangingCenter, 10.0),
               first.brightnessAbout(before.hangingCenter, 10.0) * 11 / 10);

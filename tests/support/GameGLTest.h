@@ -1,9 +1,11 @@
 #pragma once
 
-// A test of one level in the real game under a display: the game's own data,
-// every layer's factories registered as the entry point does, the level
-// loaded and started, frames of one world step each, and key presses as the
-// player makes them.
+// The game as the entry point starts it, in data/ with a scratch home, under
+// a display: the game's own config.ini, every level object factory the game
+// registers, and the application loop initialized. The test drives the game
+// loop frame by frame with key and mouse events.
+
+#include <gtest/gtest.h>
 
 #include <SDL.h>
 
@@ -14,20 +16,14 @@
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
+#include "game/shell/LevelObjectFactories.h"
 #include "game/shell/TWMainLoop.h"
 #include "level/parser/ObjectFactoryRegistry.h"
-#include "object/ObjectFactories.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerObjectRegistration.h"
-#include "player/PlayerPhysicsObject.h"
-#include "signal/SignalFactories.h"
 #include "support/GameFolderTest.h"
-#include "weapon/effect/StaticCollisionRenderable.h"
 
-class RunningLevelTest : public GameFolderTest {
+class GameGLTest : public GameFolderTest {
 protected:
-    RunningLevelTest(const std::string& homePrefix, const std::string& levelPath)
-        : GameFolderTest(homePrefix), levelPath(levelPath) {}
+    explicit GameGLTest(const std::string& homePrefix) : GameFolderTest(homePrefix) {}
 
     void SetUp() override {
         using namespace Project;
@@ -38,15 +34,10 @@ protected:
         Event::GlobalEventHandler::setInstance(events);
         factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
         TWMap::ObjectFactoryRegistry::setInstance(factories);
-        TWRender::registerStaticCollisionRenderable(*factories);
-        TWSignal::registerSignalFactories(*factories);
-        TWObject::registerObjectFactories(*factories);
-        TWPlayer::registerPlayerObjects(*factories);
+        TWGame::registerLevelObjectFactories(*factories);
         mainLoop.reset(new TWGame::TWMainLoop());
         ASSERT_TRUE(mainLoop->initialize());
         game = mainLoop->getGameLoop().get();
-        ASSERT_TRUE(game->loadLevel(levelPath));
-        game->start();
     }
 
     void TearDown() override {
@@ -58,8 +49,9 @@ protected:
         GameFolderTest::TearDown();
     }
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) game->update(Project::Timing::Time(17));
+    // Frames of the given length, each as the main loop runs the game.
+    void frames(int count, int milliseconds = 17) {
+        for (int i = 0; i < count; ++i) game->update(Project::Timing::Time(milliseconds));
     }
 
     void key(SDLKey symbol, bool down) {
@@ -69,16 +61,13 @@ protected:
         Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
     }
 
-    Project::Math::Vector2 playerPosition() const {
-        return Project::TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject()->getPosition();
-    }
-
-    // Holds the right arrow until the player is at least at x (at most
-    // maxFrames frames), then lets go.
-    void runRightTo(double x, int maxFrames) {
-        key(SDLK_RIGHT, true);
-        for (int i = 0; i < maxFrames && playerPosition().x() < x; ++i) frames(1);
-        key(SDLK_RIGHT, false);
+    // The mouse at a point of the window, in pixels from the top left.
+    void mouseAt(int x, int y) {
+        SDL_Event event = {};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<Uint16>(x);
+        event.motion.y = static_cast<Uint16>(y);
+        Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
     }
 
     std::shared_ptr<Project::Setting::SettingManager> settings;
@@ -86,7 +75,4 @@ protected:
     std::shared_ptr<Project::TWMap::ObjectFactoryRegistry> factories;
     std::unique_ptr<Project::TWGame::TWMainLoop> mainLoop;
     Project::TWGame::GameLoop* game = nullptr;
-
-private:
-    std::string levelPath;
 };

@@ -1,0 +1,20 @@
+#include "game/shell/LevelObjectFactories.h"
+
+#include "level/parser/ObjectFactoryRegistry.h"
+#include "object/ObjectFactories.h"
+#include "player/PlayerObjectRegistration.h"
+#include "signal/SignalFactories.h"
+#include "weapon/effect/StaticCollisionRenderable.h"
+
+namespace Project {
+namespace TWGame {
+
+void registerLevelObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
+    TWRender::registerStaticCollisionRenderable(registry);
+    TWSignal::registerSignalFactories(registry);
+    TWObject::registerObjectFactories(registry);
+    TWPlayer::registerPlayerObjects(registry);
+}
+
+}  // namespace TWGame
+}  // namespace Project

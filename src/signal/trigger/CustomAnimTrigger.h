@@ -1,0 +1,15 @@
+#pragma once
+
+#include "signal/trigger/AbstractReceiveTrigger.h"
+
+namespace Project {
+namespace TWObject {
+
+// The receive triggers that act on animated decorations.
+class CustomAnimTrigger : public AbstractReceiveTrigger {
+public:
+    ~CustomAnimTrigger() override;
+};
+
+}  // namespace TWObject
+}  // namespace Project

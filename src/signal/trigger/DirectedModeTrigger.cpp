@@ -1,0 +1,9 @@
+#include "signal/trigger/DirectedModeTrigger.h"
+
+namespace Project {
+namespace TWObject {
+
+DirectedModeTrigger::~DirectedModeTrigger() {}
+
+}  // namespace TWObject
+}  // namespace Project
