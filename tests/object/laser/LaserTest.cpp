@@ -315,7 +315,7 @@ namespace {
 // A redirector hanging on a turning mover turns with it and keeps its map
 // rotation against it: its rotator has nothing to do.
 TEST_F(LaserLevel, AnAnchoredRedirectorKeepsItsMapRotationAgainstItsAnchor) {
-    LevelTest::TestBox::Spec turning;
+    LevelTest::TestBox::Setup turning;
     turning.type = b2_kinematicBody;
     turning.angularVelocity = 1.0;
     level.setFactory("Mechanism", LevelTest::makes<LevelTest::TestBox>(turning));

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(level.useGameData(false));
         level.set("physics.gravityAccel", -640.0);
         level.setFactory("EnergyGate", &TWObject::createEnergyGate);
-        level.setFactory("Holdable", LevelTest::makes<TestBox>(TestBox::Spec()));
+        level.setFactory("Holdable", LevelTest::makes<TestBox>(TestBox::Setup()));
         level.setFactory("SignalComponent", LevelTest::makes<ScriptedSender>());
     }
 
