@@ -5,14 +5,10 @@
 // temporary folder.
 #include <gtest/gtest.h>
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_world.h>
-
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "gameworld/GameWorld.h"
-#include "geometry/physics/PhysicsBody.h"
 #include "geometry/physics/PhysicsParent.h"
 #include "object/laser/LaserDetector.h"
 #include "object/laser/LaserRenderable.h"
@@ -31,11 +27,9 @@ struct BeamState {
     std::size_t segments = 0;
 };
 
-BeamState readState(World::GameWorld& world) {
+BeamState readState(const std::vector<Physics::PhysicsParent*>& parents) {
     BeamState state;
-    for (b2Body* body = world.getPhysicsWorld().getB2World()->GetBodyList(); body; body = body->GetNext()) {
-        Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
-        Physics::PhysicsParent* parent = wrapper ? wrapper->getParent() : nullptr;
+    for (Physics::PhysicsParent* parent : parents) {
         if (auto* detector = dynamic_cast<TWObject::LaserDetector*>(parent)) state.detectorLit = detector->isLit();
         if (auto* gate = dynamic_cast<TWObject::EnergyGate*>(parent)) state.gateOn = gate->isOn();
     }
@@ -60,14 +54,14 @@ protected:
 // The plate spans x 272 to 368; the player starts at x 160.
 TEST_F(BeamLevelGLTest, ThePlayerOnThePlateSendsTheBeamToTheDetectorAndTheGateGoesOut) {
     frames(30);
-    const BeamState before = readState(*game->getWorld());
+    const BeamState before = readState(bodyParents());
     const GameScreenshot first = wholeRoom();
     first.save(shotPath("before"));
 
     runRightTo(290.0, 200);
     frames(60);
     const Vector2 standing = playerPosition();
-    const BeamState after = readState(*game->getWorld());
+    const BeamState after = readState(bodyParents());
     const GameScreenshot second = wholeRoom();
     second.save(shotPath("after"));
 

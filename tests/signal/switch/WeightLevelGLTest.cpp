@@ -4,14 +4,10 @@
 // cores lit; both frames are kept as screenshots in the temporary folder.
 #include <gtest/gtest.h>
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_world.h>
-
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "gameworld/GameWorld.h"
-#include "geometry/physics/PhysicsBody.h"
 #include "geometry/physics/PhysicsParent.h"
 #include "object/fixture/KeplerBodyFixture.h"
 #include "signal/switch/PressurePlate.h"
@@ -35,11 +31,9 @@ struct LevelState {
     Vector2 otherCenter;
 };
 
-LevelState readState(World::GameWorld& world) {
+LevelState readState(const std::vector<Physics::PhysicsParent*>& parents) {
     LevelState state;
-    for (b2Body* body = world.getPhysicsWorld().getB2World()->GetBodyList(); body; body = body->GetNext()) {
-        Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
-        Physics::PhysicsParent* parent = wrapper ? wrapper->getParent() : nullptr;
+    for (Physics::PhysicsParent* parent : parents) {
         if (auto* plate = dynamic_cast<TWObject::PressurePlate*>(parent)) {
             state.found = true;
             state.plateOn = plate->isSignalOn();
@@ -73,14 +67,14 @@ TEST_F(WeightLevelGLTest, ThePlayerStandingOnThePlateLightsTheWallLightItsWireAn
     const Vector2 led(720, 192);
     const Vector2 wireCorner(720, 64);
     frames(30);
-    const LevelState before = readState(*game->getWorld());
+    const LevelState before = readState(bodyParents());
     const GameScreenshot first(*game);
     first.save(shotPath("before"));
 
     runRightTo(525.0, 200);
     frames(90);
     const Vector2 standing = playerPosition();
-    const LevelState after = readState(*game->getWorld());
+    const LevelState after = readState(bodyParents());
     const GameScreenshot second(*game);
     second.save(shotPath("after"));
 
