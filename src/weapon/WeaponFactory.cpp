@@ -1,18 +1,47 @@
 #include "weapon/WeaponFactory.h"
 
+#include "weapon/Crossbow.h"
+#include "weapon/CrossbowRenderable.h"
 #include "weapon/Weapon.h"
 #include "weapon/WeaponInfo.h"
+#include "weapon/WeaponRenderable.h"
 
 namespace Project {
 namespace TWWeapon {
 
+namespace {
+
+WeaponMaker& standInMaker() {
+    static WeaponMaker maker;
+    return maker;
+}
+
+}  // namespace
+
 std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
+    if (standInMaker()) {
+        if (std::shared_ptr<Weapon> weapon = standInMaker()(type)) return weapon;
+    }
     // Each weapon class joins the table here as it is built.
     switch (type) {
+        case gravityCrossbowType:
+            return std::make_shared<Crossbow>();
         default:
             return std::shared_ptr<Weapon>();
     }
 }
+
+std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type) {
+    // Each weapon's renderable joins the table here as it is built.
+    switch (type) {
+        case gravityCrossbowType:
+            return std::make_shared<CrossbowRenderable>();
+        default:
+            return std::shared_ptr<WeaponRenderable>();
+    }
+}
+
+void setStandInWeaponMaker(const WeaponMaker& maker) { standInMaker() = maker; }
 
 }  // namespace TWWeapon
 }  // namespace Project
