@@ -24,7 +24,7 @@ weapons point along +x from the hand that holds them):
   orange ring the grapple claw hooks, pulling the player to it.
 Sounds (sound/weapon/): grappleFire, grappleGrab, grappleReset, grappleHit,
 grappleRetract (a seamless loop), beamHum and beamHit (loops),
-polarityChangeGun, polarityChangeNode, fail.
+polarityChangeGun, polarityChangeNode.
 
 The entries of sprites.spd and sound/sounds.snd, the skeletons and the
 path map are written by hand. The output is committed, so playing needs no
@@ -128,8 +128,6 @@ def sounds():
     beam_hit = mix(tone(165, 1.0, "saw", volume=0.5), (noise(1.0, seed=5, smooth=0.6), 0.25))
     change_gun = decay(mix(tone(440, 0.3, "sine", end_freq=880), (tone(660, 0.3, "triangle", end_freq=1320), 0.5)), 9)
     change_node = decay(mix(tone(880, 0.4, "sine", end_freq=440), (tone(1320, 0.4, "sine"), 0.3)), 8)
-    fail = mix(envelope(tone(140, 0.12, "square"), attack=0.002, release=0.05),
-               (delay(envelope(tone(110, 0.12, "square"), attack=0.002, release=0.06), 0.1), 0.8))
     return {
         "grappleFire": normalize(fire, 0.8),
         "grappleGrab": normalize(grab, 0.8),
@@ -140,7 +138,6 @@ def sounds():
         "beamHit": normalize(beam_hit, 0.5),
         "polarityChangeGun": normalize(change_gun, 0.7),
         "polarityChangeNode": normalize(change_node, 0.7),
-        "fail": normalize(fail, 0.6),
     }
 
 
