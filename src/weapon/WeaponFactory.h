@@ -7,11 +7,14 @@ namespace Project {
 namespace TWWeapon {
 
 class Weapon;
+class WeaponRenderable;
 
 // A new weapon of the type, not yet in any world; empty for type 4 (no
 // weapon), for any number outside the table and for a type whose weapon
 // class this build does not have yet.
 std::shared_ptr<Weapon> createWeapon(std::int32_t type);
+// What draws a weapon of the type on a stand; empty as createWeapon is.
+std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type);
 
 }  // namespace TWWeapon
 }  // namespace Project
