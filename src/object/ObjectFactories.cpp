@@ -7,6 +7,8 @@
 #include "object/fixture/CustomSkelAnimObject.h"
 #include "object/fixture/FixtureFactory.h"
 #include "object/manipulator/Manipulator.h"
+#include "object/prop/HoldableFactory.h"
+#include "object/prop/HoldableObject.h"
 #include "object/manipulator/ManipulatorFactory.h"
 #include "object/zone/LevelFinishZone.h"
 #include "object/zone/PlatformDenialZone.h"
@@ -17,6 +19,7 @@ namespace TWObject {
 void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("CustomAnimObject", &createCustomSkelAnimObject);
     registry.setFactory("AnchorableFixture", &createFixture);
+    registry.setFactory("Holdable", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createHoldable(m)); });
     registry.setFactory("LevelFinishZone", &createLevelFinishZone);
     registry.setFactory("Manipulator", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createManipulator(m)); });
     registry.setFactory("PlatformDenialZone", [](const Map::MapObject&) {

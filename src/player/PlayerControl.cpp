@@ -139,8 +139,12 @@ void PlayerControl::updateButtons() {
             }
             break;
         case PlayerState::Holding:
-            // A throw; the zapper's shot while carrying comes with the zapper.
-            if (wasActionPressed(Input::fireAction) && hold->isHolding()) hold->release(true);
+            // A throw, or the zapper's shot at the carried prop.
+            if (wasActionPressed(Input::fireAction) && hold->isHolding()) {
+                hold->release(true);
+            } else if (wasActionPressed(Input::secondaryFireAction)) {
+                weapons->zap();
+            }
             break;
         case PlayerState::AimingWeapon:
         case PlayerState::AimingZapper:

@@ -1,10 +1,29 @@
 #include "weapon/Weapon.h"
 
+#include "foundation/setting/SettingManager.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerState.h"
+#include "player/PlayerWeaponState.h"
+#include "weapon/ReticuleRequest.h"
 #include "weapon/WeaponLaserSight.h"
 #include "weapon/WeaponRenderable.h"
 
 namespace Project {
 namespace TWWeapon {
+
+namespace {
+
+bool playerAimsWeapon() {
+    std::shared_ptr<TWPlayer::PlayerState> state =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerState);
+    return state && state->getActionState() == TWPlayer::PlayerState::AimingWeapon;
+}
+
+std::shared_ptr<TWPlayer::PlayerWeaponState> playerWeapons() {
+    return TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerWeaponState);
+}
+
+}  // namespace
 
 Weapon::Weapon() {}
 
@@ -21,6 +40,32 @@ bool Weapon::mayStopAiming() const { return true; }
 bool Weapon::maySwitchAway() const { return true; }
 
 bool Weapon::mayStartAim() const { return true; }
+
+bool Weapon::canFire() const {
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons = playerWeapons();
+    return playerAimsWeapon() && weapons && weapons->isAimPoseReady();
+}
+
+bool Weapon::isAimValid() const { return true; }
+
+bool Weapon::usesAimRay() const { return true; }
+
+Physics::FixtureFilter Weapon::getAimFilter() const { return TWPlayer::PlayerWeaponState::getAimRayFilter(); }
+
+double Weapon::getAimRange() const { return Setting::findSetting("weapon.defaultMaxDist").getDouble(); }
+
+OpenGL::Color Weapon::getAimColor() const { return OpenGL::Color(OpenGL::Color::red, 1.0f); }
+
+bool Weapon::getReticulePart(ReticuleRequest&) const { return false; }
+
+void Weapon::drawHud() {}
+
+bool Weapon::isCurrent() const {
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons = playerWeapons();
+    return weapons && weapons->getActiveWeapon().get() == this;
+}
+
+bool Weapon::isCurrentAndAiming() const { return isCurrent() && playerAimsWeapon(); }
 
 Math::Vector2 Weapon::getBarrelOffset() const { return Math::Vector2(64.0, 16.0); }
 

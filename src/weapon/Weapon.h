@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/math/Color.h"
 #include "foundation/math/Vector2.h"
+#include "geometry/physics/FixtureFilter.h"
 #include "geometry/world/WorldObject.h"
 #include "weapon/WeaponInfo.h"
 
@@ -12,6 +14,7 @@ namespace TWWeapon {
 
 class WeaponLaserSight;
 class WeaponRenderable;
+struct ReticuleRequest;
 
 // The base of every weapon the player carries. A weapon is a world object
 // held by the player's weapon state in one of its two slots; it has no
@@ -39,12 +42,26 @@ public:
     virtual bool maySwitchAway() const;
     // Asked before AimingWeapon starts; true here.
     virtual bool mayStartAim() const;
+    // Whether a shot may go off now: here, while the player aims a weapon
+    // and the aim pose is ready.
+    virtual bool canFire() const;
+    // Whether the aim sight is worth showing; true here.
+    virtual bool isAimValid() const;
+    // Whether the weapon state casts its aim ray for this weapon; true here.
+    virtual bool usesAimRay() const;
 
     // The barrel and the front hand's grip in the weapon's own frame (the
     // frame of the weapon node of the player's pose, pose units): (64, 16)
     // and zero here.
     virtual Math::Vector2 getBarrelOffset() const;
     virtual Math::Vector2 getForegripOffset() const;
+    // The fixtures the aim ray stops at: the weapon state's fixed aim ray
+    // filter here.
+    virtual Physics::FixtureFilter getAimFilter() const;
+    // The aim ray's length, world units: "weapon.defaultMaxDist" here.
+    virtual double getAimRange() const;
+    // The aim sight's colour: opaque red here.
+    virtual OpenGL::Color getAimColor() const;
     // Whether the player's head should look at a world point of the
     // weapon's choosing, and that point; false and zero here.
     virtual bool hasLookTarget() const;
@@ -84,6 +101,17 @@ public:
     virtual void setOption(const WeaponInfo& info);
     // (getWeaponType, 0) here.
     virtual WeaponInfo getWeaponInfo() const;
+    // Fills the sprite, transform and colour of the request's part of the
+    // reticule; true when another part follows. False, leaving the request
+    // alone, here.
+    virtual bool getReticulePart(ReticuleRequest& request) const;
+    // The weapon's own HUD drawing, once a frame while carried; nothing here.
+    virtual void drawHud();
+
+    // Whether the player's active weapon is this very object.
+    bool isCurrent() const;
+    // isCurrent, and the player is in AimingWeapon.
+    bool isCurrentAndAiming() const;
 
     // What draws the weapon in the player's hands; empty until the concrete
     // weapon makes one.

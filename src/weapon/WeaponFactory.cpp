@@ -7,7 +7,19 @@
 namespace Project {
 namespace TWWeapon {
 
+namespace {
+
+WeaponMaker& standInMaker() {
+    static WeaponMaker maker;
+    return maker;
+}
+
+}  // namespace
+
 std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
+    if (standInMaker()) {
+        if (std::shared_ptr<Weapon> weapon = standInMaker()(type)) return weapon;
+    }
     // Each weapon class joins the table here as it is built.
     switch (type) {
         default:
@@ -22,6 +34,8 @@ std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type) {
             return std::shared_ptr<WeaponRenderable>();
     }
 }
+
+void setStandInWeaponMaker(const WeaponMaker& maker) { standInMaker() = maker; }
 
 }  // namespace TWWeapon
 }  // namespace Project

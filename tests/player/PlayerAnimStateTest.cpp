@@ -298,6 +298,8 @@ TEST_F(PlayerAnimStateTest, AimingTheZapperShowsThePlayersOwnSight) {
     EXPECT_FALSE(sight->isEnabled());
     ASSERT_TRUE(w->state()->startZapperAim());
     frame();
+    // The sight shows once the arm has come up into the aim.
+    for (int i = 0; i < 60 && anim()->isInTransition(PlayerAnimState::UpperChannel); ++i) frame();
     frame();
     EXPECT_TRUE(sight->isEnabled());
     EXPECT_EQ(sight.get(), anim()->getSlotItems().get("laserSight").get());

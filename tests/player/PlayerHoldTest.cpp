@@ -181,3 +181,30 @@ TEST_F(PlayerHoldTest, HeldMassKeepsInertiaPositiveForAFarCentreOfMass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerHoldTest, TeleportingOrResettingAHeldCrateDropsItFirst) {
+    for (bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "teleport");
+        const Vector2 start = w.position() + Vector2(50, 0);
+        std::shared_ptr<HoldableObject> crate = addCrate(start);
+        ASSERT_TRUE(hold()->tryGrab(*crate));
+        w.steps(20);
+        ASSERT_TRUE(crate->isHeld());
+        const Vector2 target = reset ? start : Vector2(900, 200);
+        if (reset)
+            crate->reset();
+        else
+            crate->teleport(target);
+        EXPECT_FALSE(hold()->isHolding());
+        EXPECT_EQ(PlayerState::Normal, w.state()->getActionState());
+        EXPECT_LT((crate->getPosition() - target).length(), 1e-3);
+        EXPECT_EQ(Vector2(), crate->getBody()->getLinearVelocity());
+        EXPECT_NEAR(0.0, crate->getBody()->getAngle().radians(), 1e-6);
+        w.world->removeObject(crate.get());
+        w.steps(5);
+    }
+}
+
+}  // namespace

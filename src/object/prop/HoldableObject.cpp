@@ -1,17 +1,34 @@
 #include "object/prop/HoldableObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_world_callbacks.h>
 
+#include "foundation/audio/AudioPlayParams.h"
+#include "foundation/audio/Sound.h"
+#include "foundation/container/Map.h"
+#include "foundation/property/EnumProperty.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/resource/GlobalResourceManager.h"
+#include "foundation/resource/ResourcePathArray.h"
+#include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
-#include "geometry/physics/BodyDef.h"
+#include "geometry/collision/CollisionLayers.h"
+#include "geometry/physics/ContactEvent.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/physics/PhysicsUnits.h"
+#include "geometry/physics/PhysicsWorld.h"
+#include "geometry/spatial/Circle.h"
 #include "geometry/spatial/ShapeList.h"
-#include "geometry/collision/CollisionLayers.h"
+#include "geometry/world/PhaseContext.h"
+#include "level/map/MapObject.h"
+#include "level/map/ObjectType.h"
+#include "level/parser/ParseContext.h"
 #include "object/ActivatorCollisionObject.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerHoldObject.h"
@@ -19,53 +36,176 @@
 namespace Project {
 namespace TWObject {
 
+namespace {
+
+// The pool's size comes from the configuration; a count that no sound card
+// offers only wastes names.
+const int maxImpactSources = 16;
+
+unsigned impactSourceCount() {
+    const int count = Setting::findSetting("prop.impactSound.numMultiSources").getInt();
+    return static_cast<unsigned>(std::max(1, std::min(count, maxImpactSources)));
+}
+
+std::shared_ptr<TWPlayer::PlayerHoldObject> playerHold() {
+    return TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerHoldObject);
+}
+
+// Type data by type name, for the whole run.
+Container::Map<std::string, HoldableObject::MapTypeData>& mapTypeDataByName() {
+    static Container::Map<std::string, HoldableObject::MapTypeData> byName;
+    return byName;
+}
+
+}  // namespace
+
 HoldableObject::HoldableObject()
     : savedMassData(),
       massSaved(false),
-      grappleType(0),
       grounded(false),
+      maxImpactThisStep(0.0f),
+      grappleType(GrappleDisallow),
+      impactSoundPool(impactSourceCount(), 0),
+      minImpulse(Setting::findSetting("prop.impactSound.minImpulse")),
+      maxImpulse(Setting::findSetting("prop.impactSound.maxImpulse")),
+      minDeltaVPerSec(Setting::findSetting("prop.impactSound.minDeltaVPerSec")),
       groundNormalThresh(Setting::findSetting("prop.groundNormalThresh")),
-      groundedVYThresh(Setting::findSetting("prop.groundedVYThresh")) {}
+      groundedVYThresh(Setting::findSetting("prop.groundedVYThresh")),
+      idealExplosionMass(Setting::findSetting("prop.idealExplosionMass")),
+      explosionMassVarianceFactor(Setting::findSetting("prop.explosionMassVarianceFactor")) {}
 
 HoldableObject::~HoldableObject() {
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerHoldObject);
+    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
     if (hold) hold->forget(this);
 }
 
 void HoldableObject::onSelfReferenceSet() { setSelfReference(std::dynamic_pointer_cast<Activator>(getSelf().lock())); }
 
+const HoldableObject::MapTypeData& HoldableObject::findMapTypeData(const Map::ObjectType& type) {
+    Container::Map<std::string, MapTypeData>& byName = mapTypeDataByName();
+    const MapTypeData* known = byName.getPointer(type.getName());
+    if (known) return *known;
+
+    Property::PropertyTable table;
+    table.addString("shapeList:", std::string());
+    table.addString("impSounds:", std::string());
+    auto grapple = std::make_shared<Property::EnumProperty>("grappleType:", "disallow grab pullPlayer", 0);
+    table.set("grappleType:", grapple);
+    const std::string meta = type.getMeta();
+    if (!meta.empty()) {
+        std::istringstream in(meta);
+        table.read(in, std::string());
+    }
+    MapTypeData data;
+    data.shapeList = Resource::findResourceAs<Spatial::ShapeList>(Resource::shapeListType,
+                                                                  table.find("shapeList:")->getValueText());
+    data.impactSoundList = Resource::findResourceAs<Resource::ResourcePathArray>(
+        Resource::pathArrayType, table.find("impSounds:")->getValueText());
+    data.grappleType = static_cast<int>(grapple->getIndex());
+    byName.set(type.getName(), data);
+    return *byName.getPointer(type.getName());
+}
+
+void HoldableObject::parse(TWMap::ParseContext& context) {
+    const Map::MapObject& mapObject = *context.mapObject;
+    storedPosition = mapObject.getPosition();
+    storedAngle = mapObject.getRotation();
+    if (!mapObject.getObjectType()) return;
+    const MapTypeData& data = findMapTypeData(*mapObject.getObjectType());
+    shapeList = data.shapeList;
+    grappleType = data.grappleType;
+    if (data.impactSoundList) setImpactSounds(*data.impactSoundList);
+}
+
+void HoldableObject::setImpactSounds(const Resource::ResourcePathArray& paths) {
+    impactSounds.clear();
+    for (std::uint32_t i = 0; i < paths.size(); ++i)
+        impactSounds.add(Resource::findResourceAs<Audio::Sound>(Resource::soundType, paths.get(i)));
+}
+
+Physics::BodyDef HoldableObject::makeBodyDef() const { return Physics::BodyDef(); }
+
 void HoldableObject::addedToWorld(World::GameWorld& world) {
-    Physics::BodyDef def;
+    Physics::BodyDef def = makeBodyDef();
     def.setType(b2_dynamicBody).setPosition(storedPosition).setAngle(storedAngle);
     body = world.getPhysicsWorld().createBody(def);
     if (!body) return;
     addBody(body);
-    if (!shapeList) return;
-    body->addShapeList(*shapeList);
-    auto area = std::make_shared<ActivatorCollisionObject>();
-    area->setLayers(Collision::layerSetOf(Collision::ActivationLayer));
-    area->addShapeList(*shapeList, Math::Vector2());
-    area->setPosition(storedPosition);
-    setCollisionObject(area);
+    attachShapes();
+    listen(world.getPhysicsWorld().getContactListener(), body, Physics::ContactPostSolve);
     registerCollisionObject(world.getCollisionManager());
 }
 
-void HoldableObject::updatePhase4(World::PhaseContext&) {
+void HoldableObject::attachShapes() {
+    if (shapeList && body) body->addShapeList(*shapeList);
+    buildActivationArea();
+}
+
+void HoldableObject::buildActivationArea() {
+    if (!shapeList) return;
+    double radius = 1.0;
+    for (std::uint32_t i = 0; i < shapeList->getEntryCount(); ++i) {
+        const Spatial::SpatialObject2D* shape = shapeList->getShape(i);
+        if (!shapeList->getEntry(i).solid || !shape) continue;
+        const double x = std::max(std::fabs(shape->getMinX()), std::fabs(shape->getMaxX()));
+        const double y = std::max(std::fabs(shape->getMinY()), std::fabs(shape->getMaxY()));
+        radius = std::max(radius, std::hypot(x, y));
+    }
+    auto area = std::make_shared<ActivatorCollisionObject>();
+    area->addShapeCopy(Spatial::Circle(Math::Vector2(), radius), Math::Vector2());
+    area->setPosition(storedPosition);
+    setCollisionObject(area);
+}
+
+void HoldableObject::updatePhase2(World::PhaseContext&) {
+    velocityBeforeStep = body && body->isValid() ? body->getLinearVelocity() : Math::Vector2();
+    maxImpactThisStep = 0.0f;
+}
+
+void HoldableObject::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+    if (!body || !body->isValid() || !impulse) return;
+    const float mass = body->getMass();
+    if (!(mass > 0.0f)) return;
+    const int count = std::min(contact->GetManifold()->pointCount, b2_maxManifoldPoints);
+    float sum = 0.0f;
+    for (int i = 0; i < count; ++i) sum += impulse->normalImpulses[i];
+    maxImpactThisStep = std::max(maxImpactThisStep, sum / mass);
+}
+
+void HoldableObject::updatePhase4(World::PhaseContext& context) {
     std::shared_ptr<ActivatorCollisionObject> area = getCollisionObject();
     if (area) area->setPosition(getPosition());
+    playImpactSound(context.getTime().getSeconds());
     updateGrounded();
 }
 
+int HoldableObject::impactSoundIndex(float impact) const {
+    const int n = static_cast<int>(impactSounds.size());
+    const float lo = minImpulse.getFloat();
+    const float hi = maxImpulse.getFloat();
+    if (n == 0 || !(impact >= lo)) return -1;
+    // A scale without width puts every impact that passes at its top.
+    if (!(hi > lo)) return n - 1;
+    const double place = n * (static_cast<double>(impact) - lo) / (static_cast<double>(hi) - lo);
+    return place >= n ? n - 1 : static_cast<int>(place);
+}
+
+void HoldableObject::playImpactSound(double seconds) {
+    if (impactSounds.isEmpty() || !body || !body->isValid()) return;
+    const double change = (body->getLinearVelocity() - velocityBeforeStep).length();
+    if (!(change * seconds > minDeltaVPerSec.getDouble() * seconds)) return;
+    const int index = impactSoundIndex(maxImpactThisStep);
+    if (index < 0) return;
+    impactSoundPool.play(impactSounds.get(static_cast<std::uint32_t>(index)), Audio::AudioPlayParams(getPosition()));
+}
+
 bool HoldableObject::canGrab() const {
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerHoldObject);
+    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
     return hold && hold->canGrab(*this);
 }
 
 void HoldableObject::activate() {
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerHoldObject);
+    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
     if (hold) hold->tryGrab(*this);
 }
 
@@ -78,9 +218,29 @@ Math::Angle HoldableObject::getHoldAngle() const {
     return Math::Angle(turns * quarter);
 }
 
+float HoldableObject::explosionMassFor(float mass) const {
+    const float ideal = idealExplosionMass.getFloat();
+    return ideal + (mass - ideal) * explosionMassVarianceFactor.getFloat();
+}
+
+float HoldableObject::getExplosionMass() const {
+    if (massSaved) return explosionMassFor(savedMassData.mass);
+    return explosionMassFor(body && body->isValid() ? body->getMass() : 0.0f);
+}
+
+bool HoldableObject::hitByExplosion(const Physics::RayCastHit&, Math::Vector2& force) {
+    if (!body || !body->isValid()) return true;
+    const double explosionMass = getExplosionMass();
+    // An explosion mass of zero or less has no meaning: the force goes on
+    // unscaled rather than as an infinite or reversed push.
+    if (!(explosionMass > 0.0)) return true;
+    const double ratio = body->getMass() / explosionMass;
+    if (std::isfinite(ratio)) force = force * ratio;
+    return true;
+}
+
 bool HoldableObject::isHeld() const {
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerHoldObject);
+    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
     return hold && hold->getHeldObject() == this;
 }
 
@@ -112,11 +272,7 @@ void HoldableObject::restoreMass() {
 }
 
 void HoldableObject::teleport(const Math::Vector2& point) {
-    if (isHeld()) {
-        std::shared_ptr<TWPlayer::PlayerHoldObject> hold =
-            TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerHoldObject);
-        hold->release(false);
-    }
+    if (isHeld()) playerHold()->release(false);
     if (!body || !body->isValid()) return;
     body->getB2Body()->SetTransform(Physics::toPhysicsVector(point), static_cast<float>(storedAngle.radians()));
     body->setLinearVelocity(Math::Vector2());
@@ -139,7 +295,9 @@ void HoldableObject::setStoredAngle(const Math::Angle& angle) {
     if (!body) storedAngle = angle;
 }
 
-void HoldableObject::setShapeList(const std::shared_ptr<const Spatial::ShapeList>& list) { shapeList = list; }
+void HoldableObject::setShapeList(const std::shared_ptr<const Spatial::ShapeList>& list) {
+    if (!body) shapeList = list;
+}
 
 void HoldableObject::updateGrounded() {
     grounded = false;

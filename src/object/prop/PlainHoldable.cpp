@@ -1,0 +1,45 @@
+#include "object/prop/PlainHoldable.h"
+
+#include "foundation/resource/GlobalResourceManager.h"
+#include "foundation/resource/ResourceTypes.h"
+#include "foundation/setting/SettingManager.h"
+#include "gameworld/GameWorld.h"
+#include "graphics/render/PhysicsBodySpriteRenderable.h"
+#include "graphics/texture/Sprite.h"
+#include "level/map/MapObject.h"
+#include "level/parser/ParseContext.h"
+
+namespace Project {
+namespace TWObject {
+
+PlainHoldable::PlainHoldable() {}
+
+PlainHoldable::~PlainHoldable() {}
+
+void PlainHoldable::parse(TWMap::ParseContext& context) {
+    HoldableObject::parse(context);
+    createSpriteRenderable(
+        Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, context.mapObject->getSpriteName()));
+}
+
+void PlainHoldable::createSpriteRenderable(const std::shared_ptr<const Texture::Sprite>& sprite) {
+    if (!sprite) return;
+    spriteRenderable = std::make_shared<Render::PhysicsBodySpriteRenderable>();
+    spriteRenderable->setSprite(sprite);
+    spriteRenderable->getRenderState().setDepth(Setting::findSetting("render.objectDepth").getDouble());
+}
+
+void PlainHoldable::addedToWorld(World::GameWorld& world) {
+    HoldableObject::addedToWorld(world);
+    if (!spriteRenderable || !getBody()) return;
+    spriteRenderable->setBody(getBody());
+    spriteRenderable->syncToBody(false);
+    world.addRenderable(spriteRenderable, false);
+}
+
+void PlainHoldable::updatePhase6(World::PhaseContext&) {
+    if (spriteRenderable) spriteRenderable->syncToBody(false);
+}
+
+}  // namespace TWObject
+}  // namespace Project
