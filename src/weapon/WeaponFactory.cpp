@@ -1,5 +1,7 @@
 #include "weapon/WeaponFactory.h"
 
+#include "weapon/PlatformGun.h"
+#include "weapon/PlatformGunRenderable.h"
 #include "weapon/Weapon.h"
 #include "weapon/WeaponInfo.h"
 #include "weapon/WeaponRenderable.h"
@@ -22,6 +24,8 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
     }
     // Each weapon class joins the table here as it is built.
     switch (type) {
+        case platformGunType:
+            return std::make_shared<PlatformGun>();
         default:
             return std::shared_ptr<Weapon>();
     }
@@ -30,6 +34,8 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
 std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type) {
     // Each weapon's renderable joins the table here as it is built.
     switch (type) {
+        case platformGunType:
+            return std::make_shared<PlatformGunRenderable>();
         default:
             return std::shared_ptr<WeaponRenderable>();
     }
