@@ -81,14 +81,22 @@ void PlatformGunPlatform::render(Render::RenderingInterface& renderer) {
 
     renderer.setVertexGlowColor(OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f));
     OpenGL::ColorPack pack = platformKindColorPack(kind);
+    // The sprites are white: the kind's colour tints them, at the same
+    // alpha as their glow.
+    OpenGL::Color tint = pack.getMainColor();
     if (!sensor && fill && renderer.bindSprite(fill.get())) {
-        pack.setGlowFactor(pack.getGlowFactor(), std::min(1.0f, std::max(0.0f, pulse)));
+        const float alpha = std::min(1.0f, std::max(0.0f, pulse));
+        pack.setGlowFactor(pack.getGlowFactor(), alpha);
         renderer.applyGlowFactor(pack.getGlowFactor());
+        tint.setAlpha(alpha);
+        renderer.applyColor(tint);
         Texture::drawSpriteQuad(*fill, position);
     }
     if (border && renderer.bindSprite(border.get())) {
         pack.setGlowFactor(pack.getGlowFactor(), borderAlpha);
         renderer.applyGlowFactor(pack.getGlowFactor());
+        tint.setAlpha(borderAlpha);
+        renderer.applyColor(tint);
         Texture::drawSpriteQuad(*border, position);
     }
 }
