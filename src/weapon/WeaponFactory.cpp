@@ -1,5 +1,7 @@
 #include "weapon/WeaponFactory.h"
 
+#include "weapon/Crossbow.h"
+#include "weapon/CrossbowRenderable.h"
 #include "weapon/PlatformGun.h"
 #include "weapon/PlatformGunRenderable.h"
 #include "weapon/Weapon.h"
@@ -26,6 +28,8 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
     switch (type) {
         case platformGunType:
             return std::make_shared<PlatformGun>();
+        case gravityCrossbowType:
+            return std::make_shared<Crossbow>();
         default:
             return std::shared_ptr<Weapon>();
     }
@@ -36,6 +40,8 @@ std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type) {
     switch (type) {
         case platformGunType:
             return std::make_shared<PlatformGunRenderable>();
+        case gravityCrossbowType:
+            return std::make_shared<CrossbowRenderable>();
         default:
             return std::shared_ptr<WeaponRenderable>();
     }

@@ -7,7 +7,9 @@
 
 #include "geometry/physics/PhysicsUnits.h"
 #include "geometry/spatial/AlignedBox2D.h"
+#include "foundation/event/ExplosionEvent.h"
 #include "object/prop/HoldableObject.h"
+#include "object/prop/ImpactBomb.h"
 #include "player/PlayerDropHoldableEvent.h"
 #include "player/PlayerHoldObject.h"
 #include "player/PlayerTestWorld.h"
@@ -205,6 +207,37 @@ TEST_F(PlayerHoldTest, TeleportingOrResettingAHeldCrateDropsItFirst) {
         w.world->removeObject(crate.get());
         w.steps(5);
     }
+}
+
+// Whether the player held anything when each explosion went off.
+class BlastWitness : public Event::Enabler {
+public:
+    explicit BlastWitness(std::shared_ptr<PlayerHoldObject> hold) : hold(std::move(hold)) {
+        addObserver(std::make_shared<Event::MethodObserver<BlastWitness, Event::ExplosionEvent>>(
+            this, &BlastWitness::onExplosion));
+    }
+    void onExplosion(const std::shared_ptr<const Event::ExplosionEvent>&) { holdingAtBlast.push_back(hold->isHolding()); }
+    std::shared_ptr<PlayerHoldObject> hold;
+    std::vector<bool> holdingAtBlast;
+};
+
+TEST_F(PlayerHoldTest, ABombThatGoesOffInTheHandsIsLetGoOfBeforeTheBlast) {
+    auto bomb = std::make_shared<Project::TWObject::ImpactBomb>();
+    bomb->setStoredPosition(w.position() + Vector2(50, 0));
+    w.world->addObject(bomb, true);
+    w.step();
+    ASSERT_TRUE(hold()->tryGrab(*bomb));
+    bomb->impact(bomb->getBody());
+    std::weak_ptr<HoldableObject> held = bomb;
+    bomb.reset();
+    BlastWitness witness(hold());
+    const int fuseSteps = Setting::findSetting("fuseBomb.fuseDuration").getInt() / 17 + 2;
+    for (int i = 0; i < fuseSteps && !held.expired(); ++i) w.step();
+    EXPECT_TRUE(held.expired());
+    ASSERT_EQ(1u, witness.holdingAtBlast.size());
+    EXPECT_FALSE(witness.holdingAtBlast[0]);
+    EXPECT_FALSE(hold()->isHolding());
+    EXPECT_EQ(PlayerState::Normal, w.state()->getActionState());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingValue.h"
 #include "gameworld/GameWorld.h"
+#include "weapon/FixedKeplerBody.h"
 #include "weapon/KeplerBody.h"
 #include "weapon/KeplerBodyManager.h"
 
@@ -16,18 +17,6 @@ using TWWeapon::KeplerBody;
 using TWWeapon::KeplerBodyManager;
 
 namespace {
-
-class FixedBody : public KeplerBody {
-public:
-    FixedBody(const Vector2& center, double strength) : center(center), strength(strength) {}
-    bool isActive() const override { return active; }
-    Vector2 getCenter() const override { return center; }
-    double getStrength() const override { return strength; }
-
-    Vector2 center;
-    double strength;
-    bool active = true;
-};
 
 class KeplerBodyTest : public ::testing::Test {
 protected:
@@ -49,7 +38,7 @@ protected:
 TEST_F(KeplerBodyTest, TheFirstBodyMakesTheManagerAndTheWorldKeepsIt) {
     EXPECT_FALSE(KeplerBodyManager::hasInstance());
     {
-        FixedBody body(Vector2(0, 0), 1);
+        FixedKeplerBody body(Vector2(0, 0), 1);
         ASSERT_TRUE(KeplerBodyManager::hasInstance());
         EXPECT_TRUE(KeplerBodyManager::getInstance()->hasBody(&body));
     }
@@ -59,20 +48,20 @@ TEST_F(KeplerBodyTest, TheFirstBodyMakesTheManagerAndTheWorldKeepsIt) {
     EXPECT_EQ(0u, KeplerBodyManager::getInstance()->getBodyCount());
     world->clear();
     EXPECT_FALSE(KeplerBodyManager::hasInstance());
-    FixedBody next(Vector2(0, 0), 1);
+    FixedKeplerBody next(Vector2(0, 0), 1);
     ASSERT_TRUE(KeplerBodyManager::hasInstance());
     EXPECT_EQ(1u, KeplerBodyManager::getInstance()->getBodyCount());
 }
 
 TEST_F(KeplerBodyTest, WithoutAWorldThereIsNoManager) {
     World::GameWorld::setInstance(nullptr);
-    FixedBody body(Vector2(0, 0), 1);
+    FixedKeplerBody body(Vector2(0, 0), 1);
     EXPECT_FALSE(KeplerBodyManager::hasInstance());
 }
 
 TEST_F(KeplerBodyTest, PullsFallWithTheSquareOfTheDistance) {
-    FixedBody near(Vector2(100, 0), 1);
-    FixedBody far(Vector2(200, 0), 1);
+    FixedKeplerBody near(Vector2(100, 0), 1);
+    FixedKeplerBody far(Vector2(200, 0), 1);
     Vector2 pull = pullAt(Vector2(0, 0));
     EXPECT_NEAR(1.25 * 40.0, pull.x(), 1e-9);
     EXPECT_NEAR(0.0, pull.y(), 1e-9);
@@ -85,8 +74,8 @@ TEST_F(KeplerBodyTest, PullsFallWithTheSquareOfTheDistance) {
 }
 
 TEST_F(KeplerBodyTest, ABodyAtThePointIsSkippedAndTheOthersStillPull) {
-    FixedBody here(Vector2(0, 0), 8);
-    FixedBody above(Vector2(0, 50), 1);
+    FixedKeplerBody here(Vector2(0, 0), 8);
+    FixedKeplerBody above(Vector2(0, 50), 1);
     Vector2 pull = pullAt(Vector2(0, 0));
     EXPECT_EQ(0.0, pull.x());
     EXPECT_NEAR(160.0, pull.y(), 1e-9);

@@ -74,7 +74,7 @@ public:
     void reset();
 
     double worldToPixels(double length) const;
-    double pixelsToWorld(double length) const;
+    double pixelsToWorld(double length) const override;
 
 private:
     void readViewHeights();

@@ -206,6 +206,12 @@ void PhysicsBody::addShape(const Spatial::SpatialObject2D& shape, const FixtureD
     for (const std::shared_ptr<b2Shape>& converted : createTwoSidedB2Shapes(shape)) createFixture(*converted, def);
 }
 
+void PhysicsBody::destroyFixtures() {
+    if (!body || isWorldLocked()) return;
+    PhysicsWorld::CallbackScope scope(*world);
+    while (b2Fixture* fixture = body->GetFixtureList()) body->DestroyFixture(fixture);
+}
+
 void PhysicsBody::addShapeList(const Spatial::ShapeList& list) {
     if (!body) return;
     for (std::uint32_t i = 0; i < list.getEntryCount(); ++i) {

@@ -99,6 +99,9 @@ public:
     // The shape converted to physics (createTwoSidedB2Shapes); a shape that
     // cannot be converted adds nothing.
     void addShape(const Spatial::SpatialObject2D& shape, const FixtureDef& def);
+    // Destroys every fixture of the body; the contacts they had end, with
+    // their reports.
+    void destroyFixtures();
     // Every solid entry of the list, each with the fixture definition read
     // from the "fixtureDef:" block of its text (defaults without one).
     void addShapeList(const Spatial::ShapeList& list);

@@ -29,6 +29,11 @@ void BaseParticle::update(const Timing::Time& dt, const ParticleLayer& layer, co
     position += velocity * seconds;
 }
 
+void BaseParticle::multiplyMotion(double factor) {
+    velocity *= factor;
+    acceleration *= factor;
+}
+
 Math::Vector2 BaseParticle::getPosition() const { return position; }
 
 }  // namespace Particle

@@ -35,6 +35,9 @@ public:
     const std::shared_ptr<BaseParticleType>& getType() const { return type; }
     const Math::Vector2& getVelocity() const { return velocity; }
     const Math::Vector2& getAcceleration() const { return acceleration; }
+    // Scales the motion drawn at birth, velocity and acceleration alike (0
+    // holds the particle still).
+    void multiplyMotion(double factor);
 
 protected:
     // velocity = direction * a random speed; acceleration = direction * a

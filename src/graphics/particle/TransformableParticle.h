@@ -25,6 +25,8 @@ public:
 
     const Math::Transform2D& getTransform() const { return transform; }
     void setTransformRotation(const Math::Angle& rotation) { transform.setRotation(rotation); }
+    // Draws it larger or smaller about its position.
+    void multiplyGlobalScale(double factor) { transform.multiplyGlobalScale(factor); }
     const Math::AngleDelta& getRotationRate() const { return rotationRate; }
     const Math::Vector2& getScaleRate() const { return scaleRate; }
 

@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "foundation/math/Angle.h"
-#include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
-#include "foundation/resource/ResourcePathArray.h"
+#include "foundation/resource/NumberTables.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "weapon/effect/EffectDrawHelpers.h"
@@ -110,19 +109,6 @@ bool subdivideOnce(int scheme, bool open, const WeightedChain& in, WeightedChain
     return true;
 }
 
-// The numbers among the path array's texts, in order; empty without it.
-Container::Vector<double> readTable(const char* name) {
-    Container::Vector<double> table;
-    std::shared_ptr<const Resource::ResourcePathArray> array =
-        Resource::findResourceAs<Resource::ResourcePathArray>(Resource::pathArrayType, name);
-    if (!array) return table;
-    for (std::uint32_t i = 0; i < array->size(); ++i) {
-        double value = 0.0;
-        if (Misc::parseDouble(array->get(i), value)) table.pushBack(value);
-    }
-    return table;
-}
-
 }  // namespace
 
 bool subdivideChain(int scheme, bool open, int passes, const WeightedChain& input, WeightedChain& output) {
@@ -146,9 +132,9 @@ bool subdivideChain(int scheme, bool open, int passes, const WeightedChain& inpu
 }
 
 FlameOutline::FlameOutline()
-    : weights(readTable("effect/flameVertWeights")),
-      offsets(readTable("effect/flameVertOffsets")),
-      riseFactors(readTable("effect/flameVertRiseFactors")),
+    : weights(Resource::readNumberArray("effect/flameVertWeights")),
+      offsets(Resource::readNumberArray("effect/flameVertOffsets")),
+      riseFactors(Resource::readNumberArray("effect/flameVertRiseFactors")),
       baseSeparation(Setting::findSetting("effect.flame.baseSeparation")),
       baseRiseHeight(Setting::findSetting("effect.flame.baseRiseHeight")),
       flickerPeriodSecs(Setting::findSetting("effect.flame.flickerPeriodSecs")),

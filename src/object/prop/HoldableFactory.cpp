@@ -4,30 +4,45 @@
 
 #include "level/map/MapObject.h"
 #include "level/map/ObjectType.h"
+#include "object/prop/FuseBomb.h"
+#include "object/prop/ImpactBomb.h"
+#include "object/prop/ImpactSwitchHoldable.h"
+#include "object/prop/Lantern.h"
 #include "object/prop/PlainHoldable.h"
+#include "object/prop/ZapSwitchHoldable.h"
 
 namespace Project {
 namespace TWObject {
 
 namespace {
 
-// Props with behaviour of their own; a level naming one gets nothing rather
-// than a plain prop that would look right and act wrong.
-const char* const specialHoldableNames[] = {"FuseBomb",
-                                            "ImpactBomb",
-                                            "Lantern",
-                                            "ImpactSwitchHoldable",
-                                            "ImpactSwitchHoldableHollow",
-                                            "ZapSwitchHoldable",
-                                            "ZapSwitchHoldableHollow"};
+template <typename T>
+std::shared_ptr<HoldableObject> makeHoldable() {
+    return std::make_shared<T>();
+}
+
+// Props with behaviour of their own, by the type's own name (a derived type
+// of another name is a plain prop).
+const struct {
+    const char* typeName;
+    std::shared_ptr<HoldableObject> (*make)();
+} specialHoldables[] = {
+    {"FuseBomb", &makeHoldable<FuseBomb>},
+    {"ImpactBomb", &makeHoldable<ImpactBomb>},
+    {"Lantern", &makeHoldable<Lantern>},
+    {"ImpactSwitchHoldable", &makeHoldable<ImpactSwitchHoldable>},
+    {"ImpactSwitchHoldableHollow", &makeHoldable<ImpactSwitchHoldable>},
+    {"ZapSwitchHoldable", &makeHoldable<ZapSwitchHoldable>},
+    {"ZapSwitchHoldableHollow", &makeHoldable<ZapSwitchHoldable>},
+};
 
 }  // namespace
 
 std::shared_ptr<HoldableObject> createHoldable(const Map::MapObject& mapObject) {
     const std::shared_ptr<Map::ObjectType>& type = mapObject.getObjectType();
     const std::string name = type ? type->getName() : std::string();
-    for (const char* special : specialHoldableNames)
-        if (name == special) return nullptr;
+    for (const auto& special : specialHoldables)
+        if (name == special.typeName) return special.make();
     return std::make_shared<PlainHoldable>();
 }
 

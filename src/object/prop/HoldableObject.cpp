@@ -280,6 +280,12 @@ void HoldableObject::teleport(const Math::Vector2& point) {
     body->getB2Body()->SetAwake(true);
 }
 
+void HoldableObject::releaseFromPlayer() {
+    if (!isHeld()) return;
+    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
+    if (!hold->release(false)) hold->forget(this);
+}
+
 bool HoldableObject::isThrowable() const { return true; }
 
 Math::Vector2 HoldableObject::getPosition() const {

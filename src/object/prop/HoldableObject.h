@@ -129,6 +129,9 @@ public:
 
     std::shared_ptr<Physics::PhysicsBody> getBody() const { return body; }
     bool isHeld() const;
+    // Out of the player's hands: dropped, or when the player may not drop
+    // it now, the hold simply ends. Nothing when not held.
+    void releaseFromPlayer();
     // Saves the body's mass record and gives it "physics.hold.massWhileHeld"
     // with the inertia scaled to match (kept positive).
     void setHeldMass();

@@ -5,5 +5,7 @@ namespace TWGame {
 
 ViewHeightControl::~ViewHeightControl() {}
 
+double ViewHeightControl::pixelsToWorld(double length) const { return length; }
+
 }  // namespace TWGame
 }  // namespace Project

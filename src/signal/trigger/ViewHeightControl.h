@@ -19,6 +19,10 @@ public:
     virtual void setMouseLookFactor(double factor) = 0;
     // Moves the camera to the target height at once instead of gradually.
     virtual void applyViewHeight() = 0;
+    // A length on the screen, in pixels, as world units at the current view
+    // (the HUD's reticule parts are spaced in pixels); the length itself
+    // when nothing implements the view.
+    virtual double pixelsToWorld(double length) const;
 };
 
 }  // namespace TWGame

@@ -21,6 +21,7 @@
 #include "level/map/ObjectType.h"
 #include "object/ActivatorCollisionObject.h"
 #include "object/ObjectFactories.h"
+#include "object/prop/FuseBomb.h"
 #include "object/prop/PlainHoldable.h"
 #include "support/HeadlessLevel.h"
 
@@ -86,7 +87,8 @@ TEST_F(PlainHoldableTest, LevelPropsTakeTheirTypeDataAndComeToRestOnTheFloor) {
     level.load(propLevel);
     std::shared_ptr<PlainHoldable> crate = prop(1), tilted = prop(2), barrel = prop(3);
     ASSERT_TRUE(crate && tilted && barrel);
-    EXPECT_FALSE(level.object<HoldableObject>(4)) << "a bomb is not a plain prop";
+    EXPECT_TRUE(std::dynamic_pointer_cast<TWObject::FuseBomb>(level.object<HoldableObject>(4)))
+        << "a bomb is a class of its own";
 
     // One set of type data for both crates; the barrel has its own.
     EXPECT_EQ(crate->getShapeList(), tilted->getShapeList());
