@@ -1,0 +1,152 @@
+// The story level "Freight" in the real game under a display: the player
+// picks up the crate, carries it across the room, throws it at the ledge
+// and climbs it; and zaps the receptor on the ledge's face, which turns on
+// and lights the lamp.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "foundation/input/ScreenSize.h"
+#include "geometry/physics/PhysicsBody.h"
+#include "object/Activator.h"
+#include "object/prop/HoldableObject.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerControl.h"
+#include "player/PlayerGameGLTest.h"
+#include "player/PlayerHoldObject.h"
+#include "player/PlayerState.h"
+#include "player/PlayerWeaponState.h"
+#include "signal/switch/Switch.h"
+#include "support/GameScreenshot.h"
+
+using namespace Project;
+using TWPlayer::PlayerState;
+
+namespace {
+
+class FreightLevelGLTest : public PlayerGameGLTest {
+protected:
+    FreightLevelGLTest() : PlayerGameGLTest("freight-gl-home") {}
+
+    void SetUp() override {
+        PlayerGameGLTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(game->loadLevel("level/story/freight.fhm"));
+        game->start();
+        // Looking right.
+        mouse(0.95);
+        frames(30);
+    }
+
+    std::shared_ptr<TWPlayer::PlayerControl> control() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
+    }
+    std::int32_t actionState() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->getActionState();
+    }
+    void press(SDLKey symbol) {
+        key(symbol, true);
+        frames(1);
+        key(symbol, false);
+        frames(1);
+    }
+    void click() {
+        for (Uint8 type : {Uint8(SDL_MOUSEBUTTONDOWN), Uint8(SDL_MOUSEBUTTONUP)}) {
+            SDL_Event event = {};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Uint16>(Input::screenWidth() * 0.95);
+            event.button.y = static_cast<Uint16>(Input::screenHeight() / 2);
+            Input::GlobalInputManager::getInstance()->handleEvent(event);
+            frames(1);
+        }
+    }
+    // Runs right until the player passes x.
+    void runRightTo(double x) {
+        key(SDLK_RIGHT, true);
+        for (int i = 0; i < 300 && player()->getPosition().x() < x; ++i) frames(1);
+        key(SDLK_RIGHT, false);
+        frames(20);
+    }
+};
+
+TEST_F(FreightLevelGLTest, ThePlayerCarriesTheCrateThrowsItAtTheLedgeAndClimbsOnIt) {
+    runRightTo(360.0);
+    std::shared_ptr<TWObject::Activator> target = control()->getActivationTarget();
+    ASSERT_TRUE(target);
+    EXPECT_EQ("Pick Up", target->getPrompt());
+    auto crate = std::dynamic_pointer_cast<TWObject::HoldableObject>(target);
+    ASSERT_TRUE(crate);
+    const Math::Vector2 crateStart = crate->getPosition();
+
+    // "e" picks it up; it rides at the hold point while the player runs.
+    press(SDLK_e);
+    frames(20);
+    ASSERT_EQ(PlayerState::Holding, actionState());
+    EXPECT_TRUE(crate->isHeld());
+    runRightTo(640.0);
+    EXPECT_EQ(PlayerState::Holding, actionState());
+    EXPECT_LT((crate->getPosition() - control()->getHoldPosition()).length(), 16.0);
+    EXPECT_GT(crate->getPosition().x(), crateStart.x() + 150.0);
+
+    // The left button throws it at the ledge; it lands at its foot.
+    click();
+    EXPECT_FALSE(crate->isHeld());
+    EXPECT_GT(crate->getBody()->getLinearVelocity().x(), 100.0);
+    frames(90);
+    EXPECT_GT(crate->getPosition().x(), 700.0);
+    EXPECT_LT(crate->getPosition().x(), 864.0);
+    EXPECT_TRUE(crate->isGrounded());
+
+    // From the crate the ledge is in reach: run at it and jump twice.
+    key(SDLK_RIGHT, true);
+    for (int jump = 0; jump < 4 && player()->getPosition().y() < 176.0; ++jump) {
+        frames(10);
+        key(SDLK_SPACE, true);
+        frames(25);
+        key(SDLK_SPACE, false);
+        frames(30);
+    }
+    frames(40);
+    key(SDLK_RIGHT, false);
+    EXPECT_GT(player()->getPosition().y(), 176.0);
+    EXPECT_GT(player()->getPosition().x(), 864.0);
+}
+
+TEST_F(FreightLevelGLTest, TheZapperTurnsTheReceptorOnTheLedgesFace) {
+    runRightTo(640.0);
+    const GameScreenshot before(*game, Math::Vector2(900, 200));
+    EXPECT_FALSE(isGreen(before.at(960, 272)));
+
+    // "q" aims the zapper; the mouse moves until the aim rests on the
+    // receptor, and once the arm is up, "q" zaps.
+    press(SDLK_q);
+    frames(20);
+    ASSERT_EQ(PlayerState::AimingZapper, actionState());
+    auto weapons = TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
+    TWObject::Switch* receptor = nullptr;
+    for (int y = Input::screenHeight() / 4; y < Input::screenHeight() * 3 / 4 && !receptor; y += 8) {
+        mouseAt(Input::screenWidth() - 10, y);
+        frames(4);
+        std::shared_ptr<Physics::PhysicsBody> aimed = weapons->getAimTarget().lock();
+        if (aimed) receptor = dynamic_cast<TWObject::Switch*>(aimed->getParent());
+    }
+    ASSERT_TRUE(receptor);
+    for (int i = 0; i < 60 && !weapons->isZapperAimValid(); ++i) frames(1);
+    ASSERT_TRUE(weapons->isZapperAimValid());
+    EXPECT_FALSE(receptor->isOn());
+
+    press(SDLK_q);
+    EXPECT_EQ(PlayerState::Zapping, actionState());
+    frames(10);
+    EXPECT_TRUE(receptor->isOn());
+    // After the zap the player aims again.
+    frames(30);
+    EXPECT_EQ(PlayerState::AimingZapper, actionState());
+    const GameScreenshot after(*game, Math::Vector2(900, 200));
+    EXPECT_TRUE(isGreen(after.at(960, 272)));
+}
+
+}  // namespace
