@@ -6,6 +6,8 @@
 #include "weapon/GrappleGunRenderable.h"
 #include "weapon/PolarityBeam.h"
 #include "weapon/PolarityBeamRenderable.h"
+#include "weapon/PlatformGun.h"
+#include "weapon/PlatformGunRenderable.h"
 #include "weapon/Weapon.h"
 #include "weapon/WeaponInfo.h"
 #include "weapon/WeaponRenderable.h"
@@ -28,6 +30,8 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
     }
     // Each weapon class joins the table here as it is built.
     switch (type) {
+        case platformGunType:
+            return std::make_shared<PlatformGun>();
         case gravityCrossbowType:
             return std::make_shared<Crossbow>();
         case grappleGunType:
@@ -42,6 +46,8 @@ std::shared_ptr<Weapon> createWeapon(std::int32_t type) {
 std::shared_ptr<WeaponRenderable> createWeaponRenderable(std::int32_t type) {
     // Each weapon's renderable joins the table here as it is built.
     switch (type) {
+        case platformGunType:
+            return std::make_shared<PlatformGunRenderable>();
         case gravityCrossbowType:
             return std::make_shared<CrossbowRenderable>();
         case grappleGunType:

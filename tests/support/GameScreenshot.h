@@ -86,6 +86,27 @@ public:
         SDL_FreeSurface(surface);
     }
 
+    // Of the pixels that differ from the other frame, how many lie within
+    // the box of the level from (minX, minY) to (maxX, maxY).
+    long differingPixelsWithin(const GameScreenshot& other, double minX, double minY, double maxX,
+                               double maxY) const {
+        long count = 0;
+        for (int py = 0; py < height; ++py) {
+            for (int px = 0; px < width; ++px) {
+                const std::size_t i = (static_cast<std::size_t>(py) * width + px) * 3;
+                if (i + 2 >= other.pixels.size()) return count;
+                if (pixels[i] == other.pixels[i] && pixels[i + 1] == other.pixels[i + 1] &&
+                    pixels[i + 2] == other.pixels[i + 2]) {
+                    continue;
+                }
+                const double x = center.x() + (px + 0.5 - width / 2.0) / width * viewWidth;
+                const double y = center.y() + (py + 0.5 - height / 2.0) / height * viewHeight;
+                count += x >= minX && x <= maxX && y >= minY && y <= maxY;
+            }
+        }
+        return count;
+    }
+
 private:
     void capture(Project::TWGame::GameLoop& game) {
         game.render();
