@@ -132,9 +132,15 @@ int main(int argc, char** argv) {
     }
     // Mesa draws on worker threads: only the wall clock sees it all.
     benchmark::RegisterBenchmark("BM_BackgroundLights", BM_BackgroundLights)
-        ->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->UseRealTime()
+        ->Apply(Bench::repeated);
     benchmark::RegisterBenchmark("BM_BackgroundLightsWithoutShadows", BM_BackgroundLightsWithoutShadows)
-        ->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->UseRealTime()
+        ->Apply(Bench::repeated);
     Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -144,12 +150,12 @@ int main(int argc, char** argv) {
     const double plain = reporter.time("BM_BackgroundLightsWithoutShadows");
     if (shadowed > 0) {
         std::printf("\nbackground lights (%d lights, %d shadow edges, %dx%d): %.2f ms, %.0f%% of the %.1f ms frame "
-                    "budget (target: at most 15%%)\n",
+                    "budget, median of %d runs (target: at most 15%%)\n",
                     lightCount, 4 * blockCount, windowWidth, windowHeight, shadowed, 100.0 * shadowed / frameBudgetMs,
-                    frameBudgetMs);
+                    frameBudgetMs, Bench::repetitions);
     }
     if (shadowed > 0 && plain > 0) {
-        std::printf("with shadows / without: %.2fx the time\n", shadowed / plain);
+        std::printf("with shadows / without: %.2fx the time (medians)\n", shadowed / plain);
     }
     return 0;
 }

@@ -13,12 +13,11 @@ uniform sampler2D glowMap;
 uniform sampler2D specularMap;
 uniform sampler2D lightMap;
 uniform int textureEnabled[3];
-uniform vec4 ambientLight;
 
-varying vec4 specularFactor;
-varying vec4 glowFactor;
-varying vec4 specularColor;
-varying vec4 glowColor;
+varying vec3 steadyLight;
+varying vec3 specularFactor;
+varying vec3 glowFactor;
+varying vec3 specularColor;
 varying vec2 lightCoord;
 
 void main() {
@@ -27,15 +26,14 @@ void main() {
     if (textureEnabled[0] != 0) base *= texture2D(colorMap, uv);
 
     vec3 light = texture2D(lightMap, lightCoord).rgb;
-    vec3 selfLight = glowColor.rgb * glowFactor.rgb;
-    vec3 lit = base.rgb * clamp(ambientLight.rgb + light + selfLight, 0.0, 1.0);
+    vec3 lit = base.rgb * clamp(steadyLight + light, 0.0, 1.0);
 
-    vec3 shine = specularColor.rgb;
-    if (textureEnabled[2] != 0) shine += texture2D(specularMap, uv).rgb * specularFactor.rgb;
+    vec3 shine = specularColor;
+    if (textureEnabled[2] != 0) shine += texture2D(specularMap, uv).rgb * specularFactor;
     vec3 specular = shine * light;
 
     vec3 glow = vec3(0.0);
-    if (textureEnabled[1] != 0) glow = texture2D(glowMap, uv).rgb * glowFactor.rgb;
+    if (textureEnabled[1] != 0) glow = texture2D(glowMap, uv).rgb * glowFactor;
 
     gl_FragColor = vec4(clamp(lit + specular + glow, 0.0, 1.0), base.a);
 }

@@ -1,14 +1,11 @@
 #version 120
-// The light of one background light: full at lightPosition, falling off
-// smoothly to nothing at lightRadius (world units), tinted by the colour.
+// The light of one background light: full at the light's position, falling
+// off smoothly to nothing at its radius, tinted by the colour. The vertex
+// shader gives the fragment's offset from the light in radii.
 
-uniform vec2 lightPosition;
-uniform float lightRadius;
-
-varying vec2 worldPosition;
+varying vec2 reachOffset;
 
 void main() {
-    float reach = max(lightRadius, 0.0001);
-    float left = clamp(1.0 - distance(worldPosition, lightPosition) / reach, 0.0, 1.0);
-    gl_FragColor = vec4(gl_Color.rgb * left * left, gl_Color.a);
+    float left = max(1.0 - length(reachOffset), 0.0);
+    gl_FragColor = vec4(gl_Color.rgb * (left * left), gl_Color.a);
 }

@@ -1,12 +1,16 @@
 #version 120
-// The disc of one background light: the quad is given in world units, so
-// the untransformed vertex is the world position the fragment measures its
-// distance from.
+// The disc of one background light: the polygon is given in world units, so
+// the untransformed vertex is the world position; its offset from the light
+// in radii varies linearly over the polygon, so it is found here once a
+// vertex rather than once a fragment.
 
-varying vec2 worldPosition;
+uniform vec2 lightPosition;
+uniform float lightRadius;
+
+varying vec2 reachOffset;
 
 void main() {
     gl_Position = ftransform();
     gl_FrontColor = gl_Color;
-    worldPosition = gl_Vertex.xy;
+    reachOffset = (gl_Vertex.xy - lightPosition) / max(lightRadius, 0.0001);
 }

@@ -11,6 +11,7 @@
 #include "object/prop/HoldableObject.h"
 #include "object/spawn/SpawnPipe.h"
 #include "object/manipulator/ManipulatorFactory.h"
+#include "object/zone/EnergyGateFactory.h"
 #include "object/mechanism/Mechanism.h"
 #include "object/mechanism/MechanismFactory.h"
 #include "object/zone/LevelFinishZone.h"
@@ -22,6 +23,7 @@ namespace TWObject {
 void registerObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("CustomAnimObject", &createCustomSkelAnimObject);
     registry.setFactory("AnchorableFixture", &createFixture);
+    registry.setFactory("EnergyGate", &createEnergyGate);
     registry.setFactory("Holdable", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createHoldable(m)); });
     registry.setFactory("LevelFinishZone", &createLevelFinishZone);
     registry.setFactory("Mechanism", [](const Map::MapObject& m) { return TWMap::makeCreatedObject(createMechanism(m)); });

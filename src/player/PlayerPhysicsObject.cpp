@@ -33,6 +33,8 @@
 #include "player/PlayerControl.h"
 #include "player/PlayerDangerEvent.h"
 #include "player/PlayerState.h"
+#include "player/PlayerWeaponState.h"
+#include "weapon/GrappleGun.h"
 
 namespace Project {
 namespace TWPlayer {
@@ -223,10 +225,24 @@ void PlayerPhysicsObject::updatePhase2(World::PhaseContext& context) {
 }
 
 void PlayerPhysicsObject::updateGrapplePull() {
-    // The pull toward the grapple point needs the grapple gun in hand, and
-    // this build has no grapple gun: the pull ends at once, as it does when
-    // the player no longer holds the gun, and phase 4 returns to Normal.
-    grappleEnded = true;
+    // Over once the body touched something; phase 4 then returns to Normal.
+    if (grappleEnded) return;
+    std::shared_ptr<PlayerWeaponState> weapons = currentPlayerPart(&GlobalPlayerManager::getPlayerWeaponState);
+    std::shared_ptr<TWWeapon::GrappleGun> gun =
+        weapons ? std::dynamic_pointer_cast<TWWeapon::GrappleGun>(weapons->getActiveWeapon())
+                : std::shared_ptr<TWWeapon::GrappleGun>();
+    if (!gun) {
+        grappleEnded = true;
+        return;
+    }
+    Physics::PhysicsBody* body = activeBody();
+    if (!body) return;
+    const Math::Vector2 toPoint = gun->getGrapplePoint() - getPosition();
+    // Exactly on the point there is no way to go: the body stays as it is
+    // until the gun sees the pull complete.
+    if (toPoint.isZero()) return;
+    // Set, not added: the grapple body has no gravity and flies straight.
+    body->setLinearVelocity(toPoint.normalized() * Setting::findSetting("grappleGun.grappleSpeed").getDouble());
 }
 
 void PlayerPhysicsObject::updateMovement(double dt) {

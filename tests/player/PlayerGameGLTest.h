@@ -15,6 +15,8 @@
 
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/ScreenSize.h"
+#include "game/play/GameDisplay.h"
+#include "graphics/opengl/Camera2D.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerPhysicsObject.h"
 #include "support/GameGLTest.h"
@@ -30,6 +32,21 @@ protected:
         event.motion.type = SDL_MOUSEMOTION;
         event.motion.x = static_cast<Uint16>(Project::Input::screenWidth() * fraction);
         event.motion.y = static_cast<Uint16>(Project::Input::screenHeight() / 2);
+        Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
+    }
+
+    // The mouse over a world point, through the camera as it is now.
+    void mouseOver(const Project::Math::Vector2& point) {
+        const Project::Math::Vector2 view = game->getDisplay()->getCamera()->worldToView(point);
+        mouseAt(static_cast<int>(view.x() * Project::Input::screenWidth()),
+                static_cast<int>((1.0 - view.y()) * Project::Input::screenHeight()));
+    }
+
+    // The left mouse button (the fire button of the default mapping).
+    void leftButton(bool down) {
+        SDL_Event event = {};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
         Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
     }
 

@@ -23,6 +23,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingValue.h"
 #include "gameworld/GameWorld.h"
+#include "geometry/spatial/ShapeList.h"
 #include "graphics/texture/Sprite.h"
 #include "level/map/MapObject.h"
 #include "level/parser/CreatedObject.h"
@@ -73,6 +74,20 @@ public:
         sprite->setTextureWidth(width);
         sprite->setTextureHeight(height);
         resources->getResourceMap(Project::Resource::spriteType)->add(sprite, true);
+    }
+
+    // The game's own config.ini in place of the test's settings (keeping the
+    // map profile the level was made with) and, with shapes, the game's
+    // shape lists: for levels that must behave as in the game.
+    bool useGameData(bool shapes) {
+        const std::string dataDir = PROJECT_DATA_DIR;
+        const std::string profile = settings->get("map.mapProfileFile").getString();
+        if (!settings->loadFile(dataDir + "/config.ini")) return false;
+        set("map.mapProfileFile", profile);
+        set("file.baseDataDirectory", dataDir);
+        if (!shapes) return true;
+        Project::Spatial::ShapeList::registerResourceType();
+        return resources->getResourceMap(Project::Resource::shapeListType)->loadList(dataDir + "/shapes.shd", false);
     }
 
     // Registers the factory for the category; what it makes is noted by id.

@@ -3,9 +3,18 @@
 // A story level in the real game under a display, started as the entry
 // point starts the game, then loaded and running.
 
-#include <string>
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
 
+#include <string>
+#include <vector>
+
+#include "foundation/math/Vector2.h"
 #include "gameworld/GameWorld.h"
+#include "geometry/physics/PhysicsBody.h"
+#include "geometry/physics/PhysicsParent.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerPhysicsObject.h"
 #include "support/GameGLTest.h"
 
 class StoryLevelGLTest : public GameGLTest {
@@ -24,6 +33,30 @@ protected:
     // Frames until the world has run that many steps.
     void runToStep(int steps) {
         while (static_cast<int>(game->getWorld()->getTime().getMilliseconds()) < steps * 17) frames(1);
+    }
+
+    // The owners of the world's bodies, one entry per body, for a test to
+    // find the level's objects by their class.
+    std::vector<Project::Physics::PhysicsParent*> bodyParents() const {
+        std::vector<Project::Physics::PhysicsParent*> parents;
+        b2World* world = game->getWorld()->getPhysicsWorld().getB2World();
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+            Project::Physics::PhysicsBody* wrapper = Project::Physics::physicsBodyOf(body);
+            if (wrapper && wrapper->getParent()) parents.push_back(wrapper->getParent());
+        }
+        return parents;
+    }
+
+    Project::Math::Vector2 playerPosition() const {
+        return Project::TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject()->getPosition();
+    }
+
+    // Holds the right arrow until the player is at least at x (at most
+    // maxFrames frames), then lets go.
+    void runRightTo(double x, int maxFrames) {
+        key(SDLK_RIGHT, true);
+        for (int i = 0; i < maxFrames && playerPosition().x() < x; ++i) frames(1);
+        key(SDLK_RIGHT, false);
     }
 
     std::string levelPath;

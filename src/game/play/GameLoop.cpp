@@ -44,6 +44,7 @@
 #include "level/parser/TWMapParser.h"
 #include "weapon/effect/BGLightManager.h"
 #include "weapon/effect/BGLightRenderer.h"
+#include "object/Activator.h"
 #include "player/CameraController.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerStatusReport.h"
@@ -499,7 +500,11 @@ void GameLoop::render() {
         pauseMenu->render();
     } else {
         const OpenGL::Viewport& viewport = *display->getViewport();
-        hud->render(world->getTime(), viewport.getWidth(), viewport.getHeight(), nullptr);
+        // The prompt of whatever the player could use right now.
+        std::shared_ptr<TWPlayer::PlayerControl> control =
+            TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
+        std::shared_ptr<TWObject::Activator> target = control ? control->getActivationTarget() : nullptr;
+        hud->render(world->getTime(), viewport.getWidth(), viewport.getHeight(), target.get());
     }
 }
 

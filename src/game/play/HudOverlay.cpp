@@ -8,6 +8,7 @@
 
 #include "foundation/math/ColorPack.h"
 #include "foundation/setting/SettingManager.h"
+#include "foundation/input/GlobalInputManager.h"
 #include "foundation/timing/GlobalTimer.h"
 #include "game/menu/MainMenuPageHandler.h"
 #include "game/play/GameDisplay.h"
@@ -18,12 +19,18 @@
 #include "graphics/text/FormattedTextSequencer.h"
 #include "graphics/texture/BaseTextureBinder.h"
 #include "graphics/texture/GlobalSpriteManager.h"
+#include "graphics/texture/Sprite.h"
+#include "graphics/texture/SpriteInstance.h"
 #include "graphics/texture/StringTexture.h"
 #include "graphics/texture/TextureRowSequence.h"
 #include "object/Activator.h"
 #include "object/ActivatorCollisionObject.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerWeaponState.h"
 #include "signal/trigger/MessagePortrait.h"
 #include "signal/trigger/ProgressiveMessage.h"
+#include "weapon/ReticuleRequest.h"
+#include "weapon/Weapon.h"
 #include "weapon/effect/EffectDrawHelpers.h"
 
 namespace Project {
@@ -43,6 +50,7 @@ HudOverlay::HudOverlay()
       bannerText(std::make_shared<Texture::TextureRowSequence>()),
       tooltipStyle(Text::settingTextStyle("HUD.activatorTooltipFont")),
       debugText(std::make_shared<Texture::TextureRowSequence>()),
+      enableReticule(Setting::findSetting("HUD.enableReticule")),
       activatorTooltipEnabled(Setting::findSetting("HUD.activatorTooltipEnabled")),
       activatorTooltipYOffset(Setting::findSetting("HUD.activatorTooltipYOffset")),
       activatorTooltipScale(Setting::findSetting("HUD.activatorTooltipScale")),
@@ -98,6 +106,9 @@ float HudOverlay::getLevelNameAlpha(const Timing::Time& now) const {
 
 void HudOverlay::render(const Timing::Time& now, double screenWidth, double screenHeight,
                         const TWObject::Activator* activator) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (enableReticule.getBool()) drawReticule(screenHeight);
     setProjection(Math::Vector2(0.0, 0.0), Math::Vector2(screenWidth, screenHeight));
     glBindTexture(GL_TEXTURE_2D, 0);
     glEnable(GL_BLEND);
@@ -110,6 +121,40 @@ void HudOverlay::render(const Timing::Time& now, double screenWidth, double scre
     }
     if (showDebugText.getBool()) drawDebugText(screenHeight);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void HudOverlay::drawReticule(double screenHeight) {
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerWeaponState);
+    if (!weapons) return;
+    for (std::int32_t slot = 0; slot < 2; ++slot) {
+        if (std::shared_ptr<TWWeapon::Weapon> weapon = weapons->getWeapon(slot)) weapon->drawHud();
+    }
+
+    const Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
+    GameDisplay* display = GameDisplay::getInstance();
+    if (!input || !display || screenHeight <= 0.0) return;
+    const Math::Vector2 mouse = input->getInputHistory().getMousePosition();
+    // Reticule sizes are given in pixels.
+    const double pixelSize = display->getCamera()->getViewHeight() / screenHeight;
+    Texture::BaseTextureBinder binder;
+    // A weapon that always claims another part cannot hold the frame.
+    for (std::int32_t index = 0; index < maxReticuleParts; ++index) {
+        TWWeapon::ReticuleRequest request(index);
+        const bool another = weapons->getReticule(request);
+        if (request.sprite && binder.bindSprite(request.sprite.get())) {
+            Math::Transform2D transform = request.transform;
+            transform.multiplyGlobalScale(pixelSize);
+            Texture::SpriteInstance instance;
+            instance.setTransform(transform);
+            glColor4f(request.color.getRed(), request.color.getGreen(), request.color.getBlue(),
+                      request.color.getAlpha());
+            instance.draw(*request.sprite, mouse);
+        }
+        if (!another) break;
+    }
+    binder.unbind();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void HudOverlay::setProjection(const Math::Vector2& origin, const Math::Vector2& size) {

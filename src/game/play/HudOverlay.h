@@ -24,8 +24,9 @@ class Activator;
 
 namespace TWGame {
 
-// What lies over the level in window pixels (origin bottom left, y up)
-// while the game runs: the activator's prompt, the level-name banner, the
+// What lies over the level while the game runs: the weapons' overlays and
+// the reticule at the mouse, in world coordinates; then in window pixels
+// (origin bottom left, y up) the activator's prompt, the level-name banner, the
 // transmission and dialog boxes with their portraits, the tutorial line and
 // the debug text. The game loop owns it, starts the banner at each level
 // start and draws it last in every frame that is not paused.
@@ -46,8 +47,8 @@ public:
     float getLevelNameAlpha(const Timing::Time& now) const;
     const std::shared_ptr<Texture::TextureRowSequence>& getBannerText() const { return bannerText; }
 
-    // Draws one frame; the activator is the one the player can use now
-    // (none for no prompt).
+    // Draws one frame, starting in the world camera's projection; the
+    // activator is the one the player can use now (none for no prompt).
     void render(const Timing::Time& now, double screenWidth, double screenHeight,
                 const TWObject::Activator* activator);
 
@@ -62,7 +63,14 @@ public:
     // A world point's place on the screen projection last set.
     Math::Vector2 worldToHud(const Math::Vector2& point) const;
 
+    // The most reticule parts drawn in a frame: a weapon that always claims
+    // another part cannot hold the frame.
+    static const int maxReticuleParts = 16;
+
 private:
+    // The carried weapons' own drawing, then the reticule's parts at the
+    // mouse, sized in pixels.
+    void drawReticule(double screenHeight);
     void drawActivatorTooltip(const TWObject::Activator& activator);
     bool drawLevelName(const Timing::Time& now, double screenWidth, double screenHeight);
     bool drawMessageBox(int channel, double screenWidth, double screenHeight);
@@ -83,7 +91,7 @@ private:
     // The sequence holds its texts weakly.
     std::vector<std::shared_ptr<Texture::StringTexture>> debugStrings;
     Render::TextureSequenceRenderable sequenceRenderable;
-    Setting::SettingHandle activatorTooltipEnabled, activatorTooltipYOffset, activatorTooltipScale,
+    Setting::SettingHandle enableReticule, activatorTooltipEnabled, activatorTooltipYOffset, activatorTooltipScale,
         activatorTooltipFadeExtend, levelNameFadeDuration, levelNameDuration, levelNameYOffsetFactor,
         tutorialYOffsetFactor, progMessageYOffsetFactor, progMessageMinHeight, transmissionYOffsetFactor,
         transmissionXPadding, messagePortraitPadding, dialogPortraitMinPadding, dialogPortraitPaddingFactor,

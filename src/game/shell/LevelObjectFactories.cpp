@@ -4,6 +4,7 @@
 #include "object/ObjectFactories.h"
 #include "player/PlayerObjectRegistration.h"
 #include "signal/SignalFactories.h"
+#include "weapon/WeaponFactories.h"
 #include "weapon/effect/StaticCollisionRenderable.h"
 
 namespace Project {
@@ -14,6 +15,7 @@ void registerLevelObjectFactories(TWMap::ObjectFactoryRegistry& registry) {
     TWSignal::registerSignalFactories(registry);
     TWObject::registerObjectFactories(registry);
     TWPlayer::registerPlayerObjects(registry);
+    TWWeapon::registerWeaponFactories(registry);
 }
 
 }  // namespace TWGame

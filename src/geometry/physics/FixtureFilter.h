@@ -27,6 +27,7 @@ public:
     void setCategoryBits(std::uint16_t bits);
     void setMaskBits(std::uint16_t bits);
     void setIgnoreSensors(bool ignore);
+    std::uint16_t getCategoryBits() const { return categoryBits; }
 
     bool accepts(const b2Fixture* fixture) const;
 

@@ -132,5 +132,13 @@ Circle shapeListBoundingCircle(const ShapeList& list, const Math::Vector2& centr
     return circle;
 }
 
+const SpatialObject2D* findNamedShape(const ShapeList& list, const std::string& name) {
+    for (std::uint32_t i = 0; i < list.getEntryCount(); ++i) {
+        const ShapeList::ShapeListShape& entry = list.getEntry(i);
+        if (entry.shape && entry.shape->getName() == name) return list.getShape(i);
+    }
+    return nullptr;
+}
+
 }  // namespace Spatial
 }  // namespace Project

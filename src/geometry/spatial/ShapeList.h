@@ -96,6 +96,8 @@ private:
 AlignedBox2D shapeListBounds(const ShapeList& list);
 // The smallest circle about centre that holds the bounds of every shape.
 Circle shapeListBoundingCircle(const ShapeList& list, const Math::Vector2& centre);
+// The shape of the first entry of that name, solid or not; null for none.
+const SpatialObject2D* findNamedShape(const ShapeList& list, const std::string& name);
 
 }  // namespace Spatial
 }  // namespace Project

@@ -21,8 +21,12 @@ const char* const lightingShaderName = "flatLighting";
 const int lightMapUnit = 3;
 const int packUnitCount = 3;
 
+// The buffer is read texel for texel (it has the effective viewport's size
+// and is mapped onto it), so it is never shrunk and nearest sampling shows
+// the same picture as linear; one filter for both also spares a software
+// rasteriser the choice between them for every pixel.
 OpenGL::TextureParameters lightBufferParameters() {
-    return OpenGL::TextureParameters(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_LINEAR, GL_NEAREST, false);
+    return OpenGL::TextureParameters(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_NEAREST, GL_NEAREST, false);
 }
 
 // A zero-sized camera side stands for no expansion rather than a division
@@ -165,18 +169,23 @@ void LightingPass::drawLayers(const RenderLayerRegistry& registry) {
 
     // Walk the lit things from the deepest: each batch is the run of lit
     // things that lie behind the same set of lights (q and everything in
-    // front of it); between batches the buffer is cleared and refilled.
+    // front of it); between batches the buffer is cleared and refilled. The
+    // pass starts on a cleared buffer, so only a batch after another one
+    // clears it: a clear is a whole pass over the buffer for a software
+    // rasteriser.
     Layer::const_iterator q = std::prev(lights.end());
     Layer::const_iterator r = std::prev(lit.end());
     bool unlitRemain = false;
+    bool bufferDirty = false;
     for (;;) {
         Layer::const_iterator p = lit.upper_bound(q->first);
         if (p != lit.end()) {
+            if (bufferDirty) clearLightBuffer();
             bindTarget(lightTarget);
             drawAscending(lights.begin(), q, lightTarget);
             bindTarget(screenTarget);
             drawDescending(p, r, screenTarget);
-            clearLightBuffer();
+            bufferDirty = true;
         }
         if (p == lit.begin()) break;
         r = std::prev(p);
@@ -188,6 +197,8 @@ void LightingPass::drawLayers(const RenderLayerRegistry& registry) {
         q = std::prev(firstNotInFront);
     }
     if (unlitRemain) {
+        // What lies in front of every light sees none of them.
+        if (bufferDirty) clearLightBuffer();
         bindTarget(screenTarget);
         drawDescending(lit.begin(), r, screenTarget);
     }

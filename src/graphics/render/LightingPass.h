@@ -36,7 +36,7 @@ public:
     enum Target { screenTarget = 0, lightTarget = 1 };
 
     // Creates the light buffer: one RGB colour texture, clamped at the
-    // edges, linear when shrunk, nearest when enlarged, no mipmaps.
+    // edges, nearest sampling (it is read texel for texel), no mipmaps.
     LightingPass();
     LightingPass(const LightingPass&) = delete;
     LightingPass& operator=(const LightingPass&) = delete;

@@ -39,6 +39,9 @@ public:
     const Math::Vector2& getWorldOffset() const { return worldOffset; }
     // The object's angle minus the anchor body's, in [0, 2pi).
     const Math::AngleDelta& getAngleOffset() const { return angleOffset; }
+    // For objects that turn on their anchor (a redirector's rotator): the
+    // next placement applies the new angle offset.
+    void setAngleOffset(const Math::AngleDelta& offset) { angleOffset = offset; }
 
 private:
     Math::Vector2 localPoint;

@@ -57,6 +57,9 @@ public:
     void setRotateWithAnchor(bool value) { rotateWithAnchor = value; }
     bool isOffsetCaptured() const { return offsetCaptured; }
     const AnchorOffset& getAnchorOffset() const { return anchorOffset; }
+    // The angle the body keeps against the anchor body from the next
+    // placement on.
+    void setAnchorAngleOffset(const Math::AngleDelta& offset) { anchorOffset.setAngleOffset(offset); }
 
 private:
     bool offsetCaptured;

@@ -43,21 +43,17 @@ void readFuseParts(const Spatial::ShapeList* list) {
     if (parts.read) return;
     parts.read = true;
     if (!list) return;
-    for (std::uint32_t i = 0; i < list->getEntryCount(); ++i) {
-        const Spatial::ShapeList::ShapeListShape& entry = list->getEntry(i);
-        const Spatial::SpatialObject2D* shape = list->getShape(i);
-        if (!shape || !entry.shape) continue;
-        const std::string& name = entry.shape->getName();
-        if (name == "flameOrigin") {
-            parts.flameOrigin = shape->getCenter();
-        } else if (name == "flameShape") {
-            parts.flameShape = shape->clone();
-        } else if (name == "flameIgniteBody") {
-            parts.igniteBody = shape->clone();
-        } else if (name == "flameIgniteFuse") {
-            parts.igniteFuse = shape->clone();
-        }
+    if (const Spatial::SpatialObject2D* origin = Spatial::findNamedShape(*list, "flameOrigin")) {
+        parts.flameOrigin = origin->getCenter();
     }
+    const auto copy = [list](const char* name) -> std::shared_ptr<const Spatial::SpatialObject2D> {
+        const Spatial::SpatialObject2D* shape = Spatial::findNamedShape(*list, name);
+        if (!shape) return nullptr;
+        return shape->clone();
+    };
+    parts.flameShape = copy("flameShape");
+    parts.igniteBody = copy("flameIgniteBody");
+    parts.igniteFuse = copy("flameIgniteFuse");
 }
 
 }  // namespace

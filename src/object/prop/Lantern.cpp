@@ -34,15 +34,11 @@ void readLanternParts(const Spatial::ShapeList* list) {
     if (parts.read) return;
     parts.read = true;
     if (!list) return;
-    for (std::uint32_t i = 0; i < list->getEntryCount(); ++i) {
-        const Spatial::ShapeList::ShapeListShape& entry = list->getEntry(i);
-        const Spatial::SpatialObject2D* shape = list->getShape(i);
-        if (!shape || !entry.shape) continue;
-        if (entry.shape->getName() == "flameOrigin") {
-            parts.flameOrigin = shape->getCenter();
-        } else if (entry.shape->getName() == "flameShape") {
-            parts.flameShape = shape->clone();
-        }
+    if (const Spatial::SpatialObject2D* origin = Spatial::findNamedShape(*list, "flameOrigin")) {
+        parts.flameOrigin = origin->getCenter();
+    }
+    if (const Spatial::SpatialObject2D* flameShape = Spatial::findNamedShape(*list, "flameShape")) {
+        parts.flameShape = flameShape->clone();
     }
 }
 

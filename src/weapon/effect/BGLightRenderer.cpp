@@ -108,6 +108,13 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     glEnable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearStencil(0);
+    // The depth shares its words with the stencil and is never tested:
+    // clearing both writes whole words where clearing the stencil alone
+    // would read each back and mask it (the game keeps depth writes off).
+    GLboolean depthWrites = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    glDepthMask(GL_TRUE);
+    const GLbitfield depthStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     // Each light marks its shadows with a stencil value of its own, so that
     // the marks of the lights before it need no clearing; the stencil is
     // cleared again only when the values run out.
@@ -115,12 +122,13 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     for (std::uint32_t i = 0; i < visible.size(); ++i) {
         if (mark == maxStencilMark) {
             glScissor(left, bottom, right - left, top - bottom);
-            glClear(i == 0 ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
+            glClear(i == 0 ? GL_COLOR_BUFFER_BIT | depthStencil : depthStencil);
             mark = 0;
         }
         addLight(visible.get(i), filter, ++mark);
     }
     shaders->unuse();
+    glDepthMask(depthWrites);
 
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
     viewport.apply();

@@ -12,6 +12,7 @@
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/event/EventTypes.h"
 #include "foundation/resource/ResourcePathArray.h"
+#include "foundation/setting/SettingManager.h"
 #include "game/menu/MainMenuLoop.h"
 #include "game/menu/MainMenuSettingPageHandler.h"
 #include "game/menu/MenuTestSupport.h"
@@ -181,6 +182,28 @@ TEST_F(SettingPageTest, ThePausePageHasTheSameOptionsAndGoesBackToTheMainPausePa
     EXPECT_EQ(PauseMenu::mainPage, pause.getCurrentPage());
     pause.showPage(3);  // no such page
     EXPECT_EQ(PauseMenu::mainPage, pause.getCurrentPage());
+}
+
+TEST_F(SettingPageTest, ShowingAPausePageRefreshesItAndANumberThatIsNoPageChangesNothing) {
+    PauseMenu pause;
+    auto settingsPage = std::dynamic_pointer_cast<PauseSettingPageHandler>(pause.getPage(PauseMenu::settingPage));
+    ASSERT_TRUE(settingsPage);
+    pause.showPage(PauseMenu::settingPage);
+    auto fullscreen = pageText(*settingsPage, "fullscreen");
+    ASSERT_TRUE(fullscreen);
+    ASSERT_EQ("Fullscreen: Off", widgetText(*fullscreen));
+
+    // The setting changes behind the page's back; only showing the page
+    // again reads it.
+    Setting::SettingManager::getInstance()->set("display.fullscreen", Setting::SettingValue(1));
+    for (int page : {3, -1, 99}) {
+        SCOPED_TRACE(page);
+        pause.showPage(page);
+        EXPECT_EQ(PauseMenu::settingPage, pause.getCurrentPage());
+        EXPECT_EQ("Fullscreen: Off", widgetText(*fullscreen));
+    }
+    pause.showPage(PauseMenu::settingPage);
+    EXPECT_EQ("Fullscreen: On", widgetText(*fullscreen));
 }
 
 }  // namespace

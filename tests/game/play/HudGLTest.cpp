@@ -131,6 +131,24 @@ TEST_F(HudGLTest, TheLevelNameFadesInOverTheLevelAndMessagesWaitForIt) {
     shoot("transmission");
 }
 
+TEST_F(HudGLTest, PausingAgainAfterLeavingFromTheSettingsPageOpensTheMainPage) {
+    SDL_Event escape = {};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    TWGame::PauseMenu& pause = game->getPauseMenu();
+    game->handleEvent(escape);
+    ASSERT_TRUE(game->isPaused());
+    EXPECT_EQ(TWGame::PauseMenu::mainPage, pause.getCurrentPage());
+    pause.showPage(TWGame::PauseMenu::settingPage);
+    game->update(Timing::Time(20));
+    game->handleEvent(escape);  // Escape on the settings page leaves the pause
+    ASSERT_FALSE(game->isPaused());
+    game->update(Timing::Time(20));
+    game->handleEvent(escape);
+    ASSERT_TRUE(game->isPaused());
+    EXPECT_EQ(TWGame::PauseMenu::mainPage, pause.getCurrentPage());
+}
+
 TEST_F(HudGLTest, RestartFromThePauseMenuLoadsTheLevelWithANewBanner) {
     TWGame::HudOverlay& hud = game->getHud();
     runFor(Setting::findSetting("HUD.levelName.fadeDuration").getInt() * 2 +

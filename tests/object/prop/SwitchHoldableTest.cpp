@@ -33,21 +33,7 @@ class SwitchPropLevel : public HeadlessLevel {
 public:
     SwitchPropLevel() {
         ExplosionSupport::setExplosionSettings(*this);
-        set("switch.buttonSteps", 30.0);
-        set("switch.numMultiSources", 2.0);
-        set("render.objectDepth", 50.0);
-        set("prop.impactSound.numMultiSources", 2.0);
-        set("prop.impactSound.minImpulse", 1.0);
-        set("prop.impactSound.maxImpulse", 5.0);
-        set("prop.groundNormalThresh", 0.6);
-        set("prop.groundedVYThresh", 30.0);
-        set("prop.idealExplosionMass", 0.5);
-        set("prop.explosionMassVarianceFactor", 0.5);
-        Spatial::ShapeList::registerResourceType();
-        const std::string data = PROJECT_DATA_DIR;
-        resources->getResourceMap(Resource::shapeListType)->loadList(data + "/shapes.shd", false);
-        resources->getResourceMap(Resource::pathArrayType)->loadList(data + "/level/paths.par", false);
-        resources->getResourceMap(Resource::pathMapType)->loadList(data + "/pathMaps.pma", false);
+        ExplosionSupport::setUpProps(*this);
         // Sprites named after themselves, so that a test reads which one a
         // layer shows.
         for (const char* kind : {"impactHoldable", "impactHoldableHollow", "zapHoldable", "zapHoldableHollow"}) {

@@ -41,14 +41,8 @@ const std::string dataDir = PROJECT_DATA_DIR;
 class GameData : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string profile = level.settings->get("map.mapProfileFile").getString();
-        ASSERT_TRUE(level.settings->loadFile(dataDir + "/config.ini"));
-        // The game's paths are relative to the data folder; the test's are not.
-        level.set("map.mapProfileFile", profile);
-        level.set("file.baseDataDirectory", dataDir);
-        Spatial::ShapeList::registerResourceType();
+        ASSERT_TRUE(level.useGameData(true));
         Texture::SpriteResourceMap::registerResourceType();
-        ASSERT_TRUE(level.resources->getResourceMap(Resource::shapeListType)->loadList(dataDir + "/shapes.shd", false));
     }
 
     std::shared_ptr<const Spatial::ShapeList> shapes(const std::string& name) {

@@ -1,0 +1,169 @@
+#include "object/zone/EnergyGate.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "foundation/container/Map.h"
+#include "foundation/math/Color.h"
+#include "foundation/property/PropertyTable.h"
+#include "foundation/property/StringProperty.h"
+#include "foundation/resource/GlobalResourceManager.h"
+#include "foundation/setting/SettingHandle.h"
+#include "foundation/setting/SettingManager.h"
+#include "gameworld/GameWorld.h"
+#include "geometry/collision/CollisionCategories.h"
+#include "geometry/physics/BodyDef.h"
+#include "geometry/physics/PhysicsBody.h"
+#include "geometry/spatial/AlignedBox2D.h"
+#include "geometry/spatial/ShapeList.h"
+#include "geometry/spatial/SpatialObject2D.h"
+#include "geometry/world/PhaseContext.h"
+#include "graphics/texture/Sprite.h"
+#include "level/map/MapObject.h"
+#include "level/map/ObjectType.h"
+#include "level/map/SignalParser.h"
+#include "level/parser/ParseContext.h"
+#include "object/zone/EnergyGateRenderable.h"
+
+namespace Project {
+namespace TWObject {
+
+namespace {
+
+const double pi = 3.14159265358979323846;
+
+// The look of every gate, read at each frame.
+struct GateSettings {
+    Setting::SettingHandle offAlpha;
+    Setting::SettingHandle offPulsateFactor;
+    Setting::SettingHandle pulsatePeriodSecs;
+    Setting::SettingHandle pulsateWidthMagnitude;
+    Setting::SettingHandle pulsateAlphaMagnitude;
+};
+
+GateSettings& gateSettings() {
+    static GateSettings settings;
+    return settings;
+}
+
+std::string readString(const Property::PropertyTable& table, const char* name) {
+    std::shared_ptr<Property::Property> property = table.find(name);
+    return property ? property->getValueText() : std::string();
+}
+
+}  // namespace
+
+const EnergyGate::MapTypeData& EnergyGate::typeData(const std::string& typeName, const std::string& meta) {
+    static Container::Map<std::string, MapTypeData>* types = new Container::Map<std::string, MapTypeData>();
+    if (const MapTypeData* known = types->getPointer(typeName)) return *known;
+    Property::PropertyTable table;
+    table.addString("backSprite:", "");
+    table.addString("frontSprite:", "");
+    table.addString("mask:", "");
+    std::istringstream in(meta);
+    table.read(in, std::string());
+    MapTypeData data;
+    data.backSprite = readString(table, "backSprite:");
+    data.frontSprite = readString(table, "frontSprite:");
+    data.mask = Collision::parseCollisionCategories(readString(table, "mask:"));
+    types->set(typeName, data);
+    return *types->getPointer(typeName);
+}
+
+EnergyGate::EnergyGate() : position(), body(), fixtureDef(), shape(), renderable() {
+    GateSettings& settings = gateSettings();
+    if (!settings.offAlpha.isSet()) {
+        settings.offAlpha = Setting::findSetting("enGate.offAlpha");
+        settings.offPulsateFactor = Setting::findSetting("enGate.offPulsateFactor");
+        settings.pulsatePeriodSecs = Setting::findSetting("enGate.pulsatePeriodSecs");
+        settings.pulsateWidthMagnitude = Setting::findSetting("enGate.pulsateWidthMagnitude");
+        settings.pulsateAlphaMagnitude = Setting::findSetting("enGate.pulsateAlphaMagnitude");
+    }
+}
+
+EnergyGate::~EnergyGate() {}
+
+void EnergyGate::parse(TWMap::ParseContext& context) {
+    const Map::MapObject& mapObject = *context.mapObject;
+    position = mapObject.getPosition();
+    std::shared_ptr<const Spatial::SpatialObject2D> mapShape = mapObject.getShape();
+    if (mapShape) shape = std::shared_ptr<Spatial::SpatialObject2D>(mapShape->clone());
+    const std::shared_ptr<Map::ObjectType>& type = mapObject.getObjectType();
+    MapTypeData data;
+    if (type) data = typeData(type->getName(), type->getMeta());
+    // The definition is changed, never replaced: a subclass may have set
+    // flags on it already.
+    fixtureDef.getFilter().maskBits = data.mask;
+    std::shared_ptr<const Texture::Sprite> back =
+        Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, data.backSprite);
+    std::shared_ptr<const Texture::Sprite> front =
+        Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, data.frontSprite);
+    renderable = std::make_shared<EnergyGateRenderable>(back, front, shape);
+    std::shared_ptr<TWSignal::SignalReceiver> receiver =
+        std::dynamic_pointer_cast<TWSignal::SignalReceiver>(context.object);
+    if (context.signalParser) context.signalParser->addReceiver(mapObject.getId(), receiver, std::string());
+}
+
+void EnergyGate::addedToWorld(World::GameWorld& world) {
+    if (!shape) return;
+    Physics::BodyDef def;
+    def.setPosition(position);
+    body = world.getPhysicsWorld().createBody(def);
+    if (!body) return;
+    fixtureDef.getFilter().categoryBits = Collision::CategoryWall;
+    fixtureDef.setFriction(Setting::findSetting("enGate.defaultFriction").getFloat());
+    shape->translate(Math::Vector2() - position);
+    body->addShape(*shape, fixtureDef);
+    shape->translate(position);
+    addBody(body);
+    if (!renderable) return;
+    double margin = 0.0;
+    for (const Texture::Sprite* sprite : {renderable->getBackSprite(), renderable->getFrontSprite()}) {
+        if (sprite && sprite->getWidth() > margin) margin = sprite->getWidth();
+    }
+    Spatial::AlignedBox2D box(*shape);
+    box.growBy(margin, margin);
+    world.addBoundedRenderable(renderable, false, Spatial::ShapeList(box, std::string()), Math::Vector2());
+}
+
+bool EnergyGate::inPhase2() const { return true; }
+
+void EnergyGate::updatePhase2(World::PhaseContext&) {
+    if (!body || !body->isValid()) return;
+    const bool on = !hasSenders() || isSignalOn();
+    if (body->isActive() != on) body->setActive(on);
+}
+
+bool EnergyGate::inPhase6() const { return true; }
+
+void EnergyGate::updatePhase6(World::PhaseContext& context) {
+    if (!renderable) return;
+    const GateSettings& settings = gateSettings();
+    float alpha = settings.offAlpha.getFloat();
+    double pulsate = settings.offPulsateFactor.getDouble();
+    if (isOn()) {
+        const World::GameWorld* world = World::GameWorld::getInstance();
+        const double t = world ? world->getTime().getSeconds() : 0.0;
+        const double period = settings.pulsatePeriodSecs.getDouble();
+        // A period of 0 (or none set) holds the pulse still instead of
+        // dividing by it.
+        const double s = period > 0.0 ? std::sin(2.0 * pi * t / period) : 0.0;
+        pulsate = 1.0 - settings.pulsateWidthMagnitude.getDouble() * s;
+        alpha = 1.0f - settings.pulsateAlphaMagnitude.getFloat() * (static_cast<float>(s) + 1.0f);
+        renderable->advanceScroll(context.getTime().getSeconds());
+    }
+    if (alpha < 0.0f) alpha = 0.0f;
+    if (alpha > 1.0f) alpha = 1.0f;
+    renderable->setPulsateFactor(pulsate);
+    OpenGL::ColorPack& colors = renderable->getRenderState().getColorPack();
+    for (int i = 0; i < OpenGL::ColorPack::colorCount; ++i) {
+        OpenGL::Color color = colors.getColor(i);
+        color.setAlpha(alpha);
+        colors.setColor(i, color);
+    }
+}
+
+bool EnergyGate::isOn() const { return body && body->isValid() && body->isActive(); }
+
+}  // namespace TWObject
+}  // namespace Project

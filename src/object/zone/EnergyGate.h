@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/math/Vector2.h"
+#include "foundation/signal/SignalReceiver.h"
+#include "geometry/physics/FixtureDef.h"
+#include "geometry/physics/PhysicsParent.h"
+#include "geometry/world/WorldObject.h"
+#include "level/parser/SelfParsingObject.h"
+
+namespace Project {
+namespace Spatial {
+class SpatialObject2D;
+}  // namespace Spatial
+
+namespace TWObject {
+
+class EnergyGateRenderable;
+
+// A wall of energy along the outline of its map shape: a static body that
+// stops the collision categories its type names ("mask:" in the type's meta
+// text) while the gate is on and lets everything through while it is off.
+// It is on while its signal is on, and always without senders. It pulses
+// and scrolls while on and is drawn dim while off.
+class EnergyGate : public Physics::PhysicsParent,
+                   public World::WorldObject,
+                   public TWMap::SelfParsingObject,
+                   public TWSignal::SignalReceiver {
+public:
+    // What a gate type's meta text gives, read once per type name for the
+    // run: < backSprite: {name} frontSprite: {name} mask: {categories} >.
+    struct MapTypeData {
+        std::string backSprite;
+        std::string frontSprite;
+        std::uint16_t mask = 0;
+    };
+
+    EnergyGate();
+    ~EnergyGate() override;
+
+    // Position, shape, the type's data and the renderable; registers as the
+    // map object's receiver.
+    void parse(TWMap::ParseContext& context) override;
+    // The static body with the shape's fixtures (nothing without a shape)
+    // and the renderable, bounded by the shape's box grown by the sprites.
+    void addedToWorld(World::GameWorld& world) override;
+
+    bool inPhase2() const override;
+    // Switches the body on or off by the signal.
+    void updatePhase2(World::PhaseContext& context) override;
+    bool inPhase6() const override;
+    // The pulse, scroll and alpha of the drawing.
+    void updatePhase6(World::PhaseContext& context) override;
+
+    // Whether the body takes part in the simulation.
+    bool isOn() const;
+
+    // The definition its fixtures are made with. Subclasses change it in
+    // place (a gate that only senses sets the sensor flag), before the gate
+    // enters the world.
+    Physics::FixtureDef& getFixtureDef() { return fixtureDef; }
+    const std::shared_ptr<EnergyGateRenderable>& getRenderable() const { return renderable; }
+
+    // The data of a type, read from its meta text on first use.
+    static const MapTypeData& typeData(const std::string& typeName, const std::string& meta);
+
+private:
+    Math::Vector2 position;
+    std::shared_ptr<Physics::PhysicsBody> body;
+    Physics::FixtureDef fixtureDef;
+    std::shared_ptr<Spatial::SpatialObject2D> shape;
+    std::shared_ptr<EnergyGateRenderable> renderable;
+};
+
+}  // namespace TWObject
+}  // namespace Project

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Project {
+namespace TWMap {
+class ObjectFactoryRegistry;
+}  // namespace TWMap
+
+namespace TWWeapon {
+
+// Lets the level loader make the weapon layer's level objects (weapon
+// stands). The entry point calls it once.
+void registerWeaponFactories(TWMap::ObjectFactoryRegistry& registry);
+
+}  // namespace TWWeapon
+}  // namespace Project
