@@ -9,10 +9,7 @@ over a clock tower whose ground floor is the first story floor. The floor
 select shapes in shapes.shd are given in this picture's pixels (origin at the
 lower left) and follow TOWER_LEFT, TOWER_RIGHT, GROUND and FLOOR_HEIGHT below:
 change them together. logo.png (1024 x 256): the game's name in block
-letters with a gear. fadeBorderCornerSmall.png (16 x 16): the soft frame
-behind the HUD's message text, white so that the colour it is drawn with
-shows; opaque at its upper right corner (which covers the framed box) and
-fading to nothing towards its left and bottom edges (the frame's outside).
+letters with a gear.
 The output is committed, so playing needs no generator.
 """
 import math
@@ -111,23 +108,12 @@ def logo():
     return img
 
 
-def fade_border_corner(size=16):
-    img = Image(size, size)
-    for y in range(size):
-        for x in range(size):
-            u, v = x / (size - 1), y / (size - 1)
-            fade = (u * u * (3 - 2 * u)) * (v * v * (3 - 2 * v))
-            img.put(x, y, (255, 255, 255, int(round(255 * fade))))
-    return img
-
-
 def main():
     if len(sys.argv) != 2:
         print("usage: makeMenuImages.py <data/menu folder>", file=sys.stderr)
         return 2
     background().save(sys.argv[1] + "/background.png")
     logo().save(sys.argv[1] + "/logo.png")
-    fade_border_corner().save(sys.argv[1] + "/fadeBorderCornerSmall.png")
     return 0
 
 
