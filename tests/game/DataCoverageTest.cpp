@@ -31,7 +31,7 @@
 #include "graphics/text/FontResourceMap.h"
 #include "graphics/texture/SpriteResourceMap.h"
 #include "level/map/MapProfile.h"
-#include "support/GameFolderTest.h"
+#include "support/GameDataTest.h"
 
 using namespace Project;
 
@@ -182,42 +182,28 @@ std::vector<fs::path> filesUnder(const fs::path& folder, const std::set<std::str
     return files;
 }
 
-class DataCoverageTest : public GameFolderTest {
+class DataCoverageTest : public GameDataTest {
 protected:
-    DataCoverageTest() : GameFolderTest("data-coverage") {}
+    DataCoverageTest() : GameDataTest("data-coverage") {}
 
     void SetUp() override {
-        GameFolderTest::SetUp();
-        Animation::registerAnimationResourceTypes();
-        Spatial::ShapeList::registerResourceType();
-        Texture::SpriteResourceMap::registerResourceType();
-        Text::FontResourceMap::registerResourceType();
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        resources = std::make_shared<Resource::GlobalResourceManager>();
-        Resource::GlobalResourceManager::setInstance(resources);
-        resources->loadStartupLists(*settings);
+        GameDataTest::SetUp();
         profile = std::make_unique<Map::MapProfile>(settings->get("map.mapProfileFile").getString());
         readSettingFile("config.ini");
     }
 
-    void TearDown() override {
-        Resource::GlobalResourceManager::setInstance(nullptr);
-        Setting::SettingManager::setInstance(nullptr);
-        GameFolderTest::TearDown();
-    }
-
     // Notes the file of every key set in the file and the files it includes.
     void readSettingFile(const std::string& path) {
+        // Each file once, so files that include each other cannot recurse.
+        if (!settingFilesRead.insert(path).second) return;
         std::ifstream in(path);
         std::string line;
-        int depth = 0;
-        while (std::getline(in, line) && depth < 32) {
+        while (std::getline(in, line)) {
             const std::size_t start = skipBlanks(line, 0);
             if (start >= line.size() || line[start] == '#') continue;
             if (line.compare(start, 8, "include ") == 0) {
                 const std::vector<std::string> included = bracedWords(line);
-                if (!included.empty() && included[0] != path) readSettingFile(included[0]);
+                if (!included.empty()) readSettingFile(included[0]);
                 continue;
             }
             const std::size_t equals = line.find('=');
@@ -254,10 +240,9 @@ protected:
         }
     }
 
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Resource::GlobalResourceManager> resources;
     std::unique_ptr<Map::MapProfile> profile;
     std::map<std::string, std::vector<std::string>> settingFiles;
+    std::set<std::string> settingFilesRead;
 };
 
 TEST_F(DataCoverageTest, EveryNameTheCodeAsksForIsInData) {

@@ -24,37 +24,15 @@
 #include "signal/trigger/CharacterMessagePortrait.h"
 #include "signal/trigger/MessagePortraitFactory.h"
 #include "signal/trigger/StaticMessagePortrait.h"
-#include "support/GameFolderTest.h"
+#include "support/GameDataTest.h"
 
 using namespace Project;
 
 namespace {
 
-class MessageDataTest : public GameFolderTest {
+class MessageDataTest : public GameDataTest {
 protected:
-    MessageDataTest() : GameFolderTest("message-data") {}
-
-    void SetUp() override {
-        GameFolderTest::SetUp();
-        Animation::registerAnimationResourceTypes();
-        Spatial::ShapeList::registerResourceType();
-        Texture::SpriteResourceMap::registerResourceType();
-        Text::FontResourceMap::registerResourceType();
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        resources = std::make_shared<Resource::GlobalResourceManager>();
-        Resource::GlobalResourceManager::setInstance(resources);
-        resources->loadStartupLists(*settings);
-    }
-
-    void TearDown() override {
-        Resource::GlobalResourceManager::setInstance(nullptr);
-        Setting::SettingManager::setInstance(nullptr);
-        GameFolderTest::TearDown();
-    }
-
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Resource::GlobalResourceManager> resources;
+    MessageDataTest() : GameDataTest("message-data") {}
 };
 
 TEST_F(MessageDataTest, FontsPortraitsFrameAndTickAreThere) {
