@@ -1,0 +1,187 @@
+// The story level "Kindle" in the real game under a display, played with
+// key and mouse events: the player carries the lit lantern through the dark
+// hall to the short torch, which catches; brings the loose impact switch
+// from behind the start to the gate; lights the fuse bomb at the torch and
+// sets it down by the switches. The blast strikes both, the gate drops, the
+// player walks out; the level
+// ends.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+#include "foundation/event/EventTypes.h"
+#include "foundation/event/GlobalEventHandler.h"
+#include "gameworld/GameWorld.h"
+#include "geometry/physics/PhysicsBody.h"
+#include "object/Activator.h"
+#include "object/fire/FlameObject.h"
+#include "object/prop/FuseBomb.h"
+#include "object/prop/ImpactSwitchHoldable.h"
+#include "object/prop/Lantern.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerControl.h"
+#include "player/PlayerGameGLTest.h"
+#include "player/PlayerState.h"
+#include "signal/switch/ImpactSwitch.h"
+#include "support/GameScreenshot.h"
+#include "support/LevelFinishCounter.h"
+
+using namespace Project;
+using Math::Vector2;
+using TWPlayer::PlayerState;
+
+namespace {
+
+// The short torch on the wall and, a little above it, its flame.
+const double torchX = 880.0;
+const Vector2 torchFlame(880, 88);
+const double gateX = 1264.0;
+
+class KindleLevelGLTest : public PlayerGameGLTest {
+protected:
+    KindleLevelGLTest() : PlayerGameGLTest("kindle-gl-home") {}
+
+    void SetUp() override {
+        PlayerGameGLTest::SetUp();
+        if (HasFatalFailure()) return;
+        finished = std::make_shared<LevelFinishCounter>();
+        events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
+        ASSERT_TRUE(game->loadLevel("level/story/kindle.fhm"));
+        game->start();
+        face(SDLK_d);
+        frames(30);
+    }
+
+    std::shared_ptr<TWPlayer::PlayerControl> control() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
+    }
+    std::int32_t actionState() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->getActionState();
+    }
+    void press(SDLKey symbol) {
+        key(symbol, true);
+        frames(1);
+        key(symbol, false);
+        frames(1);
+    }
+    // The player faces the mouse.
+    void face(SDLKey direction) { mouse(direction == SDLK_d ? 0.95 : 0.05); }
+    // Walks (facing that way) until the player passes x, or a time-out.
+    void walkTo(double x, SDLKey direction) {
+        face(direction);
+        key(direction, true);
+        for (int i = 0; i < 400; ++i) {
+            const double at = player()->getPosition().x();
+            if (direction == SDLK_d ? at >= x : at <= x) break;
+            frames(1);
+        }
+        key(direction, false);
+        frames(15);
+    }
+    // Walks right to x, jumping over a prop that lies in the way at overX.
+    void hopRightTo(double overX, double x) {
+        walkTo(overX - 70.0, SDLK_d);
+        key(SDLK_d, true);
+        key(SDLK_SPACE, true);
+        frames(20);
+        key(SDLK_SPACE, false);
+        key(SDLK_d, false);
+        frames(30);
+        walkTo(x, SDLK_d);
+    }
+    // "e" on what is in reach; the held prop of that class, or null.
+    template <typename T>
+    std::shared_ptr<T> pickUp() {
+        auto held = std::dynamic_pointer_cast<T>(control()->getActivationTarget());
+        if (!held) return nullptr;
+        press(SDLK_e);
+        frames(15);
+        return actionState() == PlayerState::Holding ? held : nullptr;
+    }
+    // The first object of the class that holds a body in the world.
+    template <typename T>
+    T* withBody() const {
+        b2World* world = game->getWorld()->getPhysicsWorld().getB2World();
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+            Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
+            T* found = wrapper ? dynamic_cast<T*>(wrapper->getParent()) : nullptr;
+            if (found) return found;
+        }
+        return nullptr;
+    }
+    void setDown() {
+        press(SDLK_e);
+        frames(15);
+    }
+
+    std::shared_ptr<LevelFinishCounter> finished;
+};
+
+TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpensTheWay) {
+    // The torch is dark at first.
+    const long darkTorch = GameScreenshot(*game, torchFlame).brightnessAbout(torchFlame, 12);
+
+    // The lantern burns from the start; carried to the torch, it lights it.
+    walkTo(180.0, SDLK_d);
+    auto lantern = pickUp<TWObject::Lantern>();
+    ASSERT_TRUE(lantern);
+    ASSERT_TRUE(lantern->getFlame());
+    EXPECT_TRUE(lantern->getFlame()->isLit());
+    walkTo(torchX - 40.0, SDLK_d);
+    frames(20);
+    setDown();
+    EXPECT_FALSE(lantern->isHeld());
+    // Back to the start: the torch burns on without the lantern near.
+    walkTo(130.0, SDLK_a);
+    const long litTorch = GameScreenshot(*game, torchFlame).brightnessAbout(torchFlame, 12);
+    EXPECT_GT(litTorch, darkTorch + darkTorch / 2) << darkTorch << " " << litTorch;
+
+    // The loose impact switch behind the start goes to the gate.
+    auto loose = pickUp<TWObject::ImpactSwitchHoldable>();
+    ASSERT_TRUE(loose);
+    EXPECT_FALSE(loose->isOn());
+    TWObject::FuseBomb* lying = withBody<TWObject::FuseBomb>();
+    ASSERT_TRUE(lying);
+    const double bombX = lying->getPosition().x();
+    hopRightTo(lantern->getPosition().x(), bombX - 100.0);
+    hopRightTo(bombX, gateX - 110.0);
+    EXPECT_NEAR(lying->getPosition().x(), bombX, 8.0);
+    setDown();
+    EXPECT_FALSE(loose->isHeld());
+
+    // The fuse bomb, lit at the torch, set down by the switches.
+    walkTo(bombX + 40.0, SDLK_a);
+    auto bomb = pickUp<TWObject::FuseBomb>();
+    ASSERT_TRUE(bomb) << player()->getPosition().x();
+    EXPECT_FALSE(bomb->isLit());
+    walkTo(torchX + 10.0, SDLK_a);
+    frames(10);
+    EXPECT_TRUE(bomb->isLit());
+    walkTo(gateX - 150.0, SDLK_d);
+    setDown();
+    // The gate stops the player.
+    key(SDLK_d, true);
+    frames(30);
+    key(SDLK_d, false);
+    EXPECT_LT(player()->getPosition().x(), gateX);
+    walkTo(torchX, SDLK_a);
+
+    // The blast strikes both switches and the gate drops.
+    TWObject::ImpactSwitch* wallSwitch = withBody<TWObject::ImpactSwitch>();
+    ASSERT_TRUE(wallSwitch);
+    for (int i = 0; i < 240 && !loose->isOn(); ++i) frames(1);
+    EXPECT_TRUE(loose->isOn());
+    EXPECT_TRUE(wallSwitch->isOn());
+    frames(10);
+    walkTo(gateX + 40.0, SDLK_d);
+    EXPECT_GT(player()->getPosition().x(), gateX);
+    for (int i = 0; i < 600 && finished->count == 0; ++i) frames(1);
+    EXPECT_EQ(1, finished->count);
+}
+
+}  // namespace

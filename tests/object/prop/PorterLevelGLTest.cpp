@@ -1,0 +1,233 @@
+// The story level "Porter" in the real game under a display, played with
+// key and mouse events: the player zaps the hollow receptor by the start,
+// carries the barrel to the stone tower as a step, climbs, takes the button
+// receptor from the top, carries it to the gate, zaps it in hand and walks
+// out through the open gate; the level ends. A second run shows why it must
+// be carried: zapped on the tower, the button lets the gate close again
+// before the player gets there.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "foundation/event/EventTypes.h"
+#include "foundation/event/GlobalEventHandler.h"
+#include "foundation/input/ScreenSize.h"
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+#include "gameworld/GameWorld.h"
+#include "geometry/physics/PhysicsBody.h"
+#include "object/Activator.h"
+#include "object/prop/HoldableObject.h"
+#include "object/prop/ZapSwitchHoldable.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerControl.h"
+#include "player/PlayerGameGLTest.h"
+#include "player/PlayerHoldObject.h"
+#include "player/PlayerState.h"
+#include "player/PlayerWeaponState.h"
+#include "support/LevelFinishCounter.h"
+
+using namespace Project;
+using TWPlayer::PlayerState;
+
+namespace {
+
+// The gate stands at x 1120; the tower's top is at y 160.
+const double gateX = 1120.0;
+const double towerTop = 160.0;
+
+class PorterLevelGLTest : public PlayerGameGLTest {
+protected:
+    PorterLevelGLTest() : PlayerGameGLTest("porter-gl-home") {}
+
+    void SetUp() override {
+        PlayerGameGLTest::SetUp();
+        if (HasFatalFailure()) return;
+        finished = std::make_shared<LevelFinishCounter>();
+        events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
+        ASSERT_TRUE(game->loadLevel("level/story/porter.fhm"));
+        game->start();
+        // Looking right.
+        mouse(0.95);
+        frames(30);
+    }
+
+    std::shared_ptr<TWPlayer::PlayerControl> control() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
+    }
+    std::int32_t actionState() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->getActionState();
+    }
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
+    }
+    void press(SDLKey symbol) {
+        key(symbol, true);
+        frames(1);
+        key(symbol, false);
+        frames(1);
+    }
+    // Runs right until the player passes x (or a time-out).
+    void runRightTo(double x) {
+        key(SDLK_d, true);
+        for (int i = 0; i < 300 && player()->getPosition().x() < x; ++i) frames(1);
+        key(SDLK_d, false);
+        frames(20);
+    }
+    // Jumps while holding right until the player stands higher than y; the
+    // right key is let go once the player is past stopX.
+    void climbRight(double y, double stopX) {
+        for (int jump = 0; jump < 4 && player()->getPosition().y() < y; ++jump) {
+            key(SDLK_d, true);
+            frames(10);
+            key(SDLK_SPACE, true);
+            for (int i = 0; i < 55; ++i) {
+                if (i == 25) key(SDLK_SPACE, false);
+                if (player()->getPosition().x() > stopX) key(SDLK_d, false);
+                frames(1);
+            }
+            key(SDLK_SPACE, false);
+            key(SDLK_d, false);
+            frames(20);
+        }
+        frames(20);
+    }
+    // The receptor prop of the level with that look.
+    TWObject::ZapSwitchHoldable* receptor(bool hollow) const {
+        b2World* world = game->getWorld()->getPhysicsWorld().getB2World();
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+            Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
+            auto* found = wrapper ? dynamic_cast<TWObject::ZapSwitchHoldable*>(wrapper->getParent()) : nullptr;
+            if (found && found->isHollow() == hollow) return found;
+        }
+        return nullptr;
+    }
+    // "q" aims the zapper; with the mouse over the receptor and the aim
+    // resting on it, "q" zaps; Tab ends the aim.
+    bool zapWhereItLies(TWObject::ZapSwitchHoldable& receptor) {
+        press(SDLK_q);
+        frames(20);
+        if (actionState() != PlayerState::AimingZapper) return false;
+        bool aimed = false;
+        for (int i = 0; i < 60 && !aimed; ++i) {
+            mouseOver(receptor.getPosition());
+            frames(1);
+            std::shared_ptr<Physics::PhysicsBody> target = weapons()->getAimTarget().lock();
+            aimed = target && target->getParent() == &receptor && weapons()->isZapperAimValid();
+        }
+        if (!aimed) return false;
+        press(SDLK_q);
+        // The zap runs its course before Tab ends the aim.
+        frames(30);
+        press(SDLK_TAB);
+        mouse(0.95);
+        frames(10);
+        return true;
+    }
+    // Carries the barrel from the floor to the tower's foot and sets it
+    // down there, then climbs onto the tower.
+    void barrelStepAndClimb() {
+        runRightTo(330.0);
+        std::shared_ptr<TWObject::Activator> target = control()->getActivationTarget();
+        ASSERT_TRUE(target);
+        auto barrel = std::dynamic_pointer_cast<TWObject::HoldableObject>(target);
+        ASSERT_TRUE(barrel);
+        press(SDLK_e);
+        frames(20);
+        ASSERT_EQ(PlayerState::Holding, actionState());
+        runRightTo(430.0);
+        press(SDLK_e);
+        frames(40);
+        EXPECT_FALSE(barrel->isHeld());
+        EXPECT_GT(barrel->getPosition().x(), 440.0);
+        EXPECT_LT(barrel->getPosition().x(), 512.0);
+        climbRight(towerTop, 530.0);
+        ASSERT_GT(player()->getPosition().y(), towerTop);
+    }
+    // The button receptor on the tower.
+    std::shared_ptr<TWObject::ZapSwitchHoldable> takeButtonReceptor() {
+        std::shared_ptr<TWObject::Activator> target = control()->getActivationTarget();
+        auto button = std::dynamic_pointer_cast<TWObject::ZapSwitchHoldable>(target);
+        if (!button) return nullptr;
+        press(SDLK_e);
+        frames(20);
+        return actionState() == PlayerState::Holding ? button : nullptr;
+    }
+
+    std::shared_ptr<LevelFinishCounter> finished;
+};
+
+TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
+    // The hollow receptor by the start, zapped where it lies, turns on.
+    runRightTo(180.0);
+    TWObject::ZapSwitchHoldable* hollow = receptor(true);
+    ASSERT_TRUE(hollow);
+    EXPECT_FALSE(hollow->isOn());
+    ASSERT_TRUE(zapWhereItLies(*hollow));
+    EXPECT_TRUE(hollow->isOn());
+    EXPECT_EQ(PlayerState::Normal, actionState());
+
+    // Without the barrel the tower is too high.
+    climbRight(towerTop, 480.0);
+    EXPECT_LT(player()->getPosition().y(), towerTop);
+    EXPECT_LT(player()->getPosition().x(), 512.0);
+    // Back to fetch the barrel.
+    key(SDLK_a, true);
+    for (int i = 0; i < 300 && player()->getPosition().x() > 300.0; ++i) frames(1);
+    key(SDLK_a, false);
+    mouse(0.95);
+    frames(20);
+
+    barrelStepAndClimb();
+    if (HasFatalFailure()) return;
+    std::shared_ptr<TWObject::ZapSwitchHoldable> button = takeButtonReceptor();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isOn());
+
+    // Down from the tower to the gate, which stops the player.
+    runRightTo(gateX - 80.0);
+    key(SDLK_d, true);
+    frames(60);
+    key(SDLK_d, false);
+    EXPECT_LT(player()->getPosition().x(), gateX);
+    EXPECT_EQ(PlayerState::Holding, actionState());
+
+    // Zapped in hand, the button opens the gate: out, and the level ends.
+    press(SDLK_q);
+    frames(5);
+    EXPECT_TRUE(button->isOn());
+    key(SDLK_d, true);
+    for (int i = 0; i < 60 && player()->getPosition().x() < gateX + 40.0; ++i) frames(1);
+    key(SDLK_d, false);
+    EXPECT_GT(player()->getPosition().x(), gateX);
+    // The finish zone walks the player out and ends the level after its delay.
+    for (int i = 0; i < 600 && finished->count == 0; ++i) frames(1);
+    EXPECT_EQ(1, finished->count);
+}
+
+TEST_F(PorterLevelGLTest, TheButtonZappedOnTheTowerClosesBeforeThePlayerReachesTheGate) {
+    barrelStepAndClimb();
+    if (HasFatalFailure()) return;
+    TWObject::ZapSwitchHoldable* button = receptor(false);
+    ASSERT_TRUE(button);
+    // A step back: the zapper cannot start inside the receptor.
+    key(SDLK_a, true);
+    for (int i = 0; i < 60 && player()->getPosition().x() > 560.0; ++i) frames(1);
+    key(SDLK_a, false);
+    frames(20);
+    ASSERT_TRUE(zapWhereItLies(*button));
+    EXPECT_TRUE(button->isOn());
+
+    key(SDLK_d, true);
+    for (int i = 0; i < 240 && finished->count == 0; ++i) frames(1);
+    key(SDLK_d, false);
+    EXPECT_FALSE(button->isOn());
+    EXPECT_LT(player()->getPosition().x(), gateX);
+    EXPECT_EQ(0, finished->count);
+}
+
+}  // namespace
