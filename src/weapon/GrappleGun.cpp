@@ -28,6 +28,7 @@
 #include "graphics/particle/ParticleListHandle.h"
 #include "graphics/particle/SpriteArrayParticle.h"
 #include "graphics/particle/SpriteArrayParticleType.h"
+#include "graphics/texture/Sprite.h"
 #include "object/prop/HoldableObject.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerActionStateEvent.h"
@@ -39,6 +40,7 @@
 #include "weapon/GrappleGunRenderable.h"
 #include "weapon/GrappleProjectile.h"
 #include "weapon/ImpactTarget.h"
+#include "weapon/ReticuleRequest.h"
 
 namespace Project {
 namespace TWWeapon {
@@ -83,7 +85,8 @@ void capSpeed(Physics::PhysicsBody& body, double maxSpeed) {
 }  // namespace
 
 GrappleGun::GrappleGun()
-    : clawLanded(false),
+    : reticule(Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, "reticule/grappleGun")),
+      clawLanded(false),
       savedGravityScale(1.0f),
       contactImpulse(0.0f),
       fireSound(findSound("weapon/grappleGun/fire")),
@@ -472,6 +475,11 @@ void GrappleGun::emitSparks(const Math::Vector2& point) const {
     // Bounded: a configuration cannot make a hit allocate without limit.
     const int count = std::clamp(Setting::findSetting("particle.grappleSparks.numEmit").getInt(), 0, 256);
     for (int i = 0; i < count; ++i) list.addParticle(std::make_shared<Particle::SpriteArrayParticle>(type, point), 1.0);
+}
+
+bool GrappleGun::getReticulePart(ReticuleRequest& request) const {
+    request.sprite = reticule;
+    return false;
 }
 
 }  // namespace TWWeapon

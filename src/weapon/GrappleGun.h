@@ -16,6 +16,10 @@ namespace Audio {
 class Sound;
 }  // namespace Audio
 
+namespace Texture {
+class Sprite;
+}  // namespace Texture
+
 namespace Physics {
 class MouseJoint;
 class PhysicsBody;
@@ -76,6 +80,8 @@ public:
     void onDeactivate() override { release(); }
     void onDiscard() override { release(); }
     std::int32_t getWeaponType() const override { return grappleGunType; }
+    // One part: the gun's reticule sprite.
+    bool getReticulePart(ReticuleRequest& request) const override;
 
     // Lets go of whatever the claw holds; the claw then returns. False,
     // doing nothing, when it holds nothing.
@@ -108,6 +114,7 @@ private:
     void playAtPlayer(const std::shared_ptr<const Audio::Sound>& sound) const;
     void emitSparks(const Math::Vector2& point) const;
 
+    std::shared_ptr<const Texture::Sprite> reticule;
     std::shared_ptr<GrappleGunRenderable> gunRenderable;
     std::shared_ptr<GrappleProjectile> claw;
     bool clawLanded;

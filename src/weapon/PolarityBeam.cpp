@@ -12,6 +12,8 @@
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/world/PhaseContext.h"
 #include "graphics/animation/Skeleton.h"
+#include "graphics/texture/Sprite.h"
+#include "object/fixture/PolarityChangeNode.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerAudio.h"
 #include "player/PlayerPhysicsObject.h"
@@ -19,6 +21,9 @@
 #include "weapon/PolarityBeamRenderable.h"
 #include "weapon/PolarityColor.h"
 #include "weapon/PolarityTarget.h"
+#include "weapon/ReticuleRequest.h"
+#include "weapon/effect/FadingLineEffect.h"
+#include "weapon/effect/RenderEffect.h"
 
 namespace Project {
 namespace TWWeapon {
@@ -37,10 +42,14 @@ std::shared_ptr<TWPlayer::PlayerAudio> playerAudio() {
     return TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerAudio);
 }
 
+// World units: the effect draws its line in world coordinates.
+const float changeFlashWidth = 4.0f;
+
 }  // namespace
 
 PolarityBeam::PolarityBeam()
-    : red(false),
+    : reticule(Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, "reticule/polarityBeam")),
+      red(false),
       firing(false),
       humSource(Audio::SoundEffectChannel),
       hitSource(Audio::SoundEffectChannel),
@@ -58,6 +67,11 @@ PolarityBeam::PolarityBeam()
 PolarityBeam::~PolarityBeam() {}
 
 OpenGL::Color PolarityBeam::getAimColor() const { return polarityColor(red); }
+
+bool PolarityBeam::getReticulePart(ReticuleRequest& request) const {
+    request.sprite = reticule;
+    return false;
+}
 
 void PolarityBeam::setPolarity(bool toRed) {
     red = toRed;
@@ -88,7 +102,34 @@ void PolarityBeam::stopBeam() {
 
 void PolarityBeam::changePolarity() {
     if (!Weapon::canFire()) return;
-    if (std::shared_ptr<TWPlayer::PlayerAudio> audio = playerAudio()) audio->playSound(TWPlayer::PlayerAudio::FailSound);
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons = playerWeapons();
+    std::shared_ptr<TWPlayer::PlayerAudio> audio = playerAudio();
+    std::shared_ptr<Physics::PhysicsBody> body = weapons ? weapons->getAimTarget().lock() : nullptr;
+    auto* node = body ? dynamic_cast<TWObject::PolarityChangeNode*>(body->getParent()) : nullptr;
+    const bool toRed = !red;
+    if (!node || !node->offersPolarity(toRed ? TWObject::PolarityChangeNode::Red : TWObject::PolarityChangeNode::Blue)) {
+        if (audio) audio->playSound(TWPlayer::PlayerAudio::FailSound);
+        return;
+    }
+    setPolarity(toRed);
+    node->startGlow();
+
+    // A flash of the new colour along the aim, behind the player.
+    auto* flash = new TWRender::FadingLineEffect();
+    flash->setDuration(Timing::Time(Setting::findSetting("polarityBeam.polarityChangeEffectDur").getInt()));
+    flash->getLine().appendVertex(weapons->getAimOrigin());
+    flash->getLine().appendVertex(weapons->getAimPoint());
+    flash->setLineWidth(changeFlashWidth);
+    const OpenGL::Color color = polarityColor(red);
+    flash->getRenderState().getColorPack().setMainColor(color);
+    flash->getRenderState().setGlowColor(color);
+    flash->getRenderState().setDepth(Setting::findSetting("render.playerBackEffectDepth").getDouble());
+    TWRender::spawnRenderEffect(flash);
+
+    if (audio) {
+        if (changeGunSound) audio->playSoundAtPlayer(changeGunSound);
+        if (changeNodeSound) audio->playSoundAt(changeNodeSound, body->getPosition(), true);
+    }
 }
 
 void PolarityBeam::updatePhase5(World::PhaseContext& context) {

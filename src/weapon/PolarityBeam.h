@@ -11,6 +11,9 @@ namespace Project {
 namespace Audio {
 class Sound;
 }  // namespace Audio
+namespace Texture {
+class Sprite;
+}  // namespace Texture
 
 namespace TWWeapon {
 
@@ -45,6 +48,8 @@ public:
     void onDeactivate() override { stopBeam(); }
     void onAimEnd() override { stopBeam(); }
     void onSecondaryPressed() override { changePolarity(); }
+    // One part: the beam's reticule sprite.
+    bool getReticulePart(ReticuleRequest& request) const override;
     std::int32_t getWeaponType() const override { return polarityBeamType; }
     // Red exactly when the option is 1.
     void setOption(const WeaponInfo& info) override { setPolarity(info.option == 1); }
@@ -59,7 +64,9 @@ public:
 
     void startBeam();
     void stopBeam();
-    // Takes the polarity a node under the aim offers, or plays the refusal.
+    // Takes the other polarity when the node under the aim offers it (the
+    // node glows, a flash runs along the aim, gun and node sound), else plays
+    // the refusal.
     void changePolarity();
     // One step of the beam: dt in seconds.
     void updateBeam(double dt);
@@ -69,6 +76,7 @@ protected:
 
 private:
     std::shared_ptr<PolarityBeamRenderable> beamRenderable;
+    std::shared_ptr<const Texture::Sprite> reticule;
     bool red;
     bool firing;
     Audio::AudioSource humSource;

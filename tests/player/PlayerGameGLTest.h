@@ -18,6 +18,7 @@
 #include "game/play/GameDisplay.h"
 #include "graphics/opengl/Camera2D.h"
 #include "player/GlobalPlayerManager.h"
+#include "player/PlayerControl.h"
 #include "player/PlayerPhysicsObject.h"
 #include "support/GameGLTest.h"
 
@@ -40,6 +41,19 @@ protected:
         const Project::Math::Vector2 view = game->getDisplay()->getCamera()->worldToView(point);
         mouseAt(static_cast<int>(view.x() * Project::Input::screenWidth()),
                 static_cast<int>((1.0 - view.y()) * Project::Input::screenHeight()));
+    }
+
+    // Points the mouse at a world point until the player looks there: the
+    // camera leans toward where the player aims, so the pointing is repeated
+    // until it holds.
+    void pointAt(const Project::Math::Vector2& target) {
+        for (int i = 0; i < 20; ++i) {
+            mouseOver(target);
+            frames(2);
+            const Project::Math::Vector2 look =
+                Project::TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl()->getLookPosition();
+            if ((look - target).length() < 2.0) return;
+        }
     }
 
     // The left mouse button (the fire button of the default mapping).

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@
 #include "game/shell/LevelObjectFactories.h"
 #include "game/shell/TWMainLoop.h"
 #include "level/parser/ObjectFactoryRegistry.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerPhysicsObject.h"
+#include "player/PlayerWeaponState.h"
 #include "support/GameFolderTest.h"
 
 class GameGLTest : public GameFolderTest {
@@ -68,6 +72,29 @@ protected:
         event.motion.x = static_cast<Uint16>(x);
         event.motion.y = static_cast<Uint16>(y);
         Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
+    }
+
+    // Walks the player to the weapon stand standing at x (world units),
+    // presses the activate key and waits for the weapon to be in hand; false
+    // when none came.
+    bool takeWeaponFromStand(double x) {
+        using Project::TWPlayer::GlobalPlayerManager;
+        GlobalPlayerManager& player = *GlobalPlayerManager::getInstance();
+        const double from = player.getPlayerPhysicsObject()->getPosition().x();
+        const SDLKey direction = x > from ? SDLK_RIGHT : SDLK_LEFT;
+        // Let go a little early: the player slides on to a stop.
+        key(direction, true);
+        for (int i = 0; i < 400 && std::fabs(player.getPlayerPhysicsObject()->getPosition().x() - x) > 20.0; ++i) {
+            frames(1);
+        }
+        key(direction, false);
+        frames(20);
+        key(SDLK_e, true);
+        frames(1);
+        key(SDLK_e, false);
+        for (int i = 0; i < 200 && !player.getPlayerWeaponState()->getActiveWeapon(); ++i) frames(1);
+        frames(30);
+        return player.getPlayerWeaponState()->getActiveWeapon() != nullptr;
     }
 
     std::shared_ptr<Project::Setting::SettingManager> settings;

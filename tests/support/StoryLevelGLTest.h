@@ -1,7 +1,8 @@
 #pragma once
 
 // A story level in the real game under a display, started as the entry
-// point starts the game, then loaded and running.
+// point starts the game, then loaded and running; the player's helpers
+// (mouse, buttons, frames read back) come with it.
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
@@ -14,17 +15,17 @@
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/physics/PhysicsParent.h"
 #include "player/GlobalPlayerManager.h"
+#include "player/PlayerGameGLTest.h"
 #include "player/PlayerPhysicsObject.h"
-#include "support/GameGLTest.h"
 
-class StoryLevelGLTest : public GameGLTest {
+class StoryLevelGLTest : public PlayerGameGLTest {
 protected:
     // levelPath is relative to data/.
     StoryLevelGLTest(const std::string& homePrefix, const std::string& levelPath)
-        : GameGLTest(homePrefix), levelPath(levelPath) {}
+        : PlayerGameGLTest(homePrefix), levelPath(levelPath) {}
 
     void SetUp() override {
-        GameGLTest::SetUp();
+        PlayerGameGLTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(game->loadLevel(levelPath));
         game->start();

@@ -1,6 +1,6 @@
-// The real game under a display: the story level Orbit. The player is given
-// a kepler crossbow, aims it past the kepler body hanging in the hall and
-// draws it fully; the sight's predicted path bends toward the body, and the
+// The real game under a display: the story level Orbit. The player takes a
+// kepler crossbow from its stand, aims it past the kepler body hanging in
+// the hall and draws it fully; the sight's predicted path bends toward the body, and the
 // frame shows the bent path where a straight one would not be.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,6 @@
 #include "weapon/Crossbow.h"
 #include "weapon/CrossbowLaserSight.h"
 #include "weapon/KeplerBodyManager.h"
-#include "weapon/WeaponInfo.h"
 
 using namespace Project;
 using Math::Vector2;
@@ -64,7 +63,8 @@ TEST_F(CrossbowSightGLTest, TheKeplerCrossbowsPathBendsTowardTheBody) {
     frames(20);
     std::shared_ptr<TWPlayer::PlayerWeaponState> weapons =
         TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
-    ASSERT_TRUE(weapons->exchangeActiveWeapon(TWWeapon::WeaponInfo(TWWeapon::gravityCrossbowType, 1), nullptr));
+    // The stand a few steps from the start holds a kepler crossbow.
+    ASSERT_TRUE(takeWeaponFromStand(288.0));
     auto crossbow = std::dynamic_pointer_cast<TWWeapon::Crossbow>(weapons->getActiveWeapon());
     ASSERT_TRUE(crossbow);
     EXPECT_EQ(1, crossbow->getArrowType());

@@ -1,6 +1,6 @@
 // The real game under a display: in the level that needs the grapple, the
-// player given the gun aims at the grapple beam over the far ledge, fires,
-// and is pulled across the pit onto the ledge.
+// player takes the gun from its stand, aims at the grapple beam over the far
+// ledge, fires, and is pulled across the pit onto the ledge.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,7 +16,6 @@
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
 #include "weapon/GrappleGun.h"
-#include "weapon/WeaponInfo.h"
 
 using namespace Project;
 
@@ -53,7 +52,8 @@ TEST_F(GrappleGameGLTest, FiringAtTheGrappleBeamPullsThePlayerOntoTheFarLedge) {
     game->start();
     frames(30);
     ASSERT_TRUE(player()->isOnGround());
-    ASSERT_TRUE(weapons()->exchangeActiveWeapon(TWWeapon::WeaponInfo(TWWeapon::grappleGunType), nullptr));
+    // The gun's stand is between the start and the pit.
+    ASSERT_TRUE(takeWeaponFromStand(464.0));
     auto gun = std::dynamic_pointer_cast<TWWeapon::GrappleGun>(weapons()->getActiveWeapon());
     ASSERT_TRUE(gun);
     frames(10);

@@ -47,19 +47,6 @@ protected:
         Input::GlobalInputManager::getInstance()->handleEvent(event);
     }
 
-    // Points the mouse at a world point; the camera follows the mouse a
-    // little, so the pointing is repeated until it holds.
-    void pointAt(const Math::Vector2& target) {
-        for (int i = 0; i < 20; ++i) {
-            const Math::Vector2 view = game->getDisplay()->getCamera()->worldToView(target);
-            mouseAt(static_cast<int>(view.x() * Input::screenWidth()),
-                    static_cast<int>((1.0 - view.y()) * Input::screenHeight()));
-            frames(2);
-            const Math::Vector2 look = player().getPlayerControl()->getLookPosition();
-            if ((look - target).length() < 2.0) return;
-        }
-    }
-
     void walk(SDLKey direction, double untilX) {
         key(direction, true);
         for (int i = 0; i < 400; ++i) {

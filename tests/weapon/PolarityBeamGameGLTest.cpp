@@ -1,7 +1,8 @@
 // The real game under a display: in the level that needs the polarity beam,
-// the player holding a red beam aims at the red crate on the shelf and
-// holds the fire button; the like polarity pushes the crate away and off
-// the shelf, and the beam is drawn while it holds.
+// the player takes the blue beam from its stand, aims at the red crate on
+// the shelf and holds the fire button; the unlike polarity pulls the crate
+// toward the player and off the shelf, and the beam is drawn while it
+// holds.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -19,7 +20,6 @@
 #include "player/PlayerWeaponState.h"
 #include "weapon/PolarityBeam.h"
 #include "weapon/PolarityBeamRenderable.h"
-#include "weapon/WeaponInfo.h"
 
 using namespace Project;
 
@@ -34,14 +34,14 @@ protected:
     }
 };
 
-TEST_F(PolarityBeamGameGLTest, HoldingALikeBeamOnTheCratePushesItOffTheShelf) {
+TEST_F(PolarityBeamGameGLTest, HoldingAnUnlikeBeamOnTheCratePullsItOffTheShelf) {
     ASSERT_TRUE(game->loadLevel("level/story/magnet.fhm"));
     game->start();
     frames(30);
-    ASSERT_TRUE(weapons()->exchangeActiveWeapon(TWWeapon::WeaponInfo(TWWeapon::polarityBeamType, 1), nullptr));
+    ASSERT_TRUE(takeWeaponFromStand(224.0));
     auto beam = std::dynamic_pointer_cast<TWWeapon::PolarityBeam>(weapons()->getActiveWeapon());
     ASSERT_TRUE(beam);
-    ASSERT_TRUE(beam->isRed());
+    ASSERT_FALSE(beam->isRed());
     // The first press aims.
     const Math::Vector2 crateAt(624.0, 280.0);
     mouseOver(crateAt);
@@ -67,8 +67,9 @@ TEST_F(PolarityBeamGameGLTest, HoldingALikeBeamOnTheCratePushesItOffTheShelf) {
     frames(5);
     EXPECT_FALSE(beam->isFiring());
 
-    // Pushed away from the player: right, and off the shelf's end.
-    EXPECT_GT(crate->getPosition().x() - start.x(), 60.0);
+    // Pulled toward the player: left, and off the shelf's near edge.
+    EXPECT_LT(crate->getPosition().x() - start.x(), -60.0);
+    EXPECT_LT(crate->getPosition().y(), 240.0);
     // The beam's texture scrolled, and stays within one texture width.
     const double offset = beam->getBeamRenderable()->getBeamOffset();
     EXPECT_GE(offset, 0.0);

@@ -13,6 +13,10 @@
 #include "geometry/physics/PhysicsParent.h"
 #include "geometry/physics/PhysicsWorld.h"
 #include "geometry/spatial/AlignedBox2D.h"
+#include "level/map/MapObject.h"
+#include "level/map/ObjectType.h"
+#include "level/parser/ParseContext.h"
+#include "object/fixture/PolarityChangeNode.h"
 #include "player/PlayerTestWorld.h"
 #include "weapon/PolarityBeam.h"
 #include "weapon/PolarityBeamRenderable.h"
@@ -170,6 +174,71 @@ TEST_F(PolarityBeamTest, WhileFiringTheGunKeepsTheAimAndTheBeamShowsOnlyOnATarge
     beam->setOption(Project::TWWeapon::WeaponInfo(Project::TWWeapon::polarityBeamType, 1));
     EXPECT_TRUE(beam->isRed());
     EXPECT_EQ(1, beam->getWeaponInfo().option);
+}
+
+// A polarity change node of a type whose meta text is the given words,
+// parsed and added to the player's world.
+std::shared_ptr<Project::TWObject::PolarityChangeNode> addNode(PlayerWorld& w, const Vector2& at, const char* words) {
+    auto type = std::make_shared<Project::Map::ObjectType>("PolarityChangeNode");
+    type->setMeta(words);
+    Project::Map::MapObject object(type, 1);
+    object.setPosition(at);
+    auto node = std::make_shared<Project::TWObject::PolarityChangeNode>();
+    Project::TWMap::ParseContext context;
+    context.mapObject = &object;
+    context.world = w.world.get();
+    context.object = node;
+    node->parse(context);
+    w.world->addObject(node, true);
+    return node;
+}
+
+// Without the player's animations the aim points straight ahead, level
+// with the gun: the node is put there.
+TEST_F(PolarityBeamTest, TheSecondButtonTakesThePolarityANodeOffers) {
+    const struct {
+        const char* words;
+        bool gunRed;
+        bool afterRed;
+    } cases[] = {{"blue", false, false}, {"blue", true, false}, {"red", false, true}, {"red", true, true},
+                 {"blue red", false, true}, {"blue red", true, false}, {"", false, false}, {"", true, true}};
+    w.control()->setDirectedLookPosition(w.position() + Vector2(300.0, 0.0));
+    w.steps(20);
+    const Vector2 ahead = w.weapons()->getAimOrigin() + Vector2(150.0, 0.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("offers {") + c.words + (c.gunRed ? "}, red gun" : "}, blue gun"));
+        std::shared_ptr<Project::TWObject::PolarityChangeNode> node = addNode(w, ahead, c.words);
+        beam->setPolarity(c.gunRed);
+        w.steps(2);
+        ASSERT_EQ(node->getBody(), w.weapons()->getAimTarget().lock());
+        beam->changePolarity();
+        EXPECT_EQ(c.afterRed, beam->isRed());
+        EXPECT_EQ(c.afterRed, beam->getBeamRenderable()->isRed());
+        // The node glows only when it changed the gun.
+        EXPECT_EQ(c.afterRed != c.gunRed ? 1.0f : 0.0f, node->getGlow());
+        w.world->removeObject(node.get());
+    }
+}
+
+TEST_F(PolarityBeamTest, NothingButANodeChangesThePolarity) {
+    w.control()->setDirectedLookPosition(w.position() + Vector2(300.0, 0.0));
+    w.steps(20);
+    const Vector2 ahead = w.weapons()->getAimOrigin() + Vector2(150.0, 0.0);
+    {
+        FloatingBox box(w, ahead, red, 1.0f);
+        w.steps(2);
+        ASSERT_EQ(box.body, w.weapons()->getAimTarget().lock());
+        beam->changePolarity();
+        EXPECT_FALSE(beam->isRed());
+    }
+    // Nor a node while the gun may not fire (out of weapon aim).
+    std::shared_ptr<Project::TWObject::PolarityChangeNode> node = addNode(w, ahead, "red");
+    w.steps(2);
+    ASSERT_EQ(node->getBody(), w.weapons()->getAimTarget().lock());
+    w.state()->setNormal();
+    beam->changePolarity();
+    EXPECT_FALSE(beam->isRed());
+    EXPECT_EQ(0.0f, node->getGlow());
 }
 
 TEST(PolarityBeamRenderableTest, PulseIsFiniteForAnyPeriod) {
