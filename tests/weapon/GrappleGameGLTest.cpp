@@ -11,11 +11,13 @@
 #include "foundation/input/ScreenSize.h"
 #include "game/play/GameDisplay.h"
 #include "graphics/opengl/Camera2D.h"
+#include "graphics/texture/Sprite.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerGameGLTest.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
 #include "weapon/GrappleGun.h"
+#include "weapon/ReticuleRequest.h"
 
 using namespace Project;
 
@@ -65,6 +67,11 @@ TEST_F(GrappleGameGLTest, FiringAtTheGrappleBeamPullsThePlayerOntoTheFarLedge) {
     mouseOver(beam);
     click();
     ASSERT_EQ(TWPlayer::PlayerState::AimingWeapon, actionState());
+    // The HUD draws the gun's own reticule, in one part.
+    TWWeapon::ReticuleRequest reticule(0);
+    EXPECT_FALSE(weapons()->getReticule(reticule));
+    ASSERT_TRUE(reticule.sprite);
+    EXPECT_EQ("reticule/grappleGun", reticule.sprite->getName());
     frames(10);
     mouseOver(beam);
     const std::vector<unsigned char> before = screenshot();

@@ -15,6 +15,7 @@
 
 #include "foundation/event/EventTypes.h"
 #include "geometry/physics/PhysicsBody.h"
+#include "graphics/texture/Sprite.h"
 #include "object/fixture/PolarityChangeNode.h"
 #include "object/prop/HoldableObject.h"
 #include "object/zone/EnergyGate.h"
@@ -25,6 +26,7 @@
 #include "support/LevelFinishCounter.h"
 #include "support/StoryLevelGLTest.h"
 #include "weapon/PolarityBeam.h"
+#include "weapon/ReticuleRequest.h"
 
 using namespace Project;
 using Math::Vector2;
@@ -107,6 +109,11 @@ TEST_F(PolesLevelGLTest, TheNodesTurnTheBeamSoTheCrateReachesThePlateAndThePlaye
     leftButton(false);
     frames(20);
     ASSERT_EQ(TWPlayer::PlayerState::AimingWeapon, actionState());
+    // The HUD draws the beam's own reticule, in one part.
+    TWWeapon::ReticuleRequest reticule(0);
+    EXPECT_FALSE(weapons()->getReticule(reticule));
+    ASSERT_TRUE(reticule.sprite);
+    EXPECT_EQ("reticule/polarityBeam", reticule.sprite->getName());
 
     // The crate's near side, low: what the player sees of it from below.
     const Vector2 grip(-18, -12);
