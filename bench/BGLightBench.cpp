@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BenchWindow.h"
@@ -121,15 +122,32 @@ void runPass(benchmark::State& state, bool shadows) {
 void BM_BackgroundLights(benchmark::State& state) { runPass(state, true); }
 void BM_BackgroundLightsWithoutShadows(benchmark::State& state) { runPass(state, false); }
 
+// The picture of one pass with shadows.
+int dumpPass(const std::string& path) {
+    bool written = false;
+    {
+        Scene scene(true);
+        if (scene.ready) {
+            scene.pass();
+            written = Bench::writeWindowPixels(path, windowWidth, windowHeight);
+        }
+    }
+    SDL_Quit();
+    if (!written) std::printf("BGLightBench: could not draw or write %s\n", path.c_str());
+    return written ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string dumpPath = Bench::takeDumpArgument(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!Bench::openBenchWindow(windowWidth, windowHeight)) {
         std::printf("BGLightBench: no display available, nothing measured (run it under X or xvfb-run).\n");
         return 0;
     }
+    if (!dumpPath.empty()) return dumpPass(dumpPath);
     // Mesa draws on worker threads: only the wall clock sees it all.
     benchmark::RegisterBenchmark("BM_BackgroundLights", BM_BackgroundLights)
         ->Unit(benchmark::kMillisecond)

@@ -5,7 +5,11 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace Project {
 namespace Bench {
@@ -25,6 +29,42 @@ inline bool openBenchWindow(int width, int height) {
         return false;
     }
     return true;
+}
+
+// Takes "--dump=<file>" out of the arguments (before the benchmark library
+// sees them); empty when it is not there. A program given it draws a fixed
+// number of frames and writes the picture instead of measuring, so that two
+// builds can be shown to draw the same.
+inline std::string takeDumpArgument(int& argc, char** argv) {
+    const char* const prefix = "--dump=";
+    std::string path;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0) {
+            path = argv[i] + std::strlen(prefix);
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return path;
+}
+
+// The window's pixels as a binary PPM, top row first; false when the file
+// cannot be written.
+inline bool writeWindowPixels(const std::string& path, int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    bool written = true;
+    for (int row = height - 1; row >= 0; --row) {
+        const size_t rowBytes = static_cast<size_t>(width) * 3;
+        written = written && std::fwrite(pixels.data() + row * rowBytes, 1, rowBytes, file) == rowBytes;
+    }
+    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace Bench

@@ -303,12 +303,31 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) scene.frame();
 }
 
-}  // namespace
-
 BENCHMARK(BM_GameWorldStep)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Apply(Bench::repeated);
 BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Apply(Bench::repeated);
 
+// The picture after the same two seconds of play as a step benchmark runs.
+int dumpFrame(const std::string& path) {
+    if (!Bench::openBenchWindow(windowWidth, windowHeight)) {
+        std::printf("FrameBench: no display available, nothing drawn.\n");
+        return 1;
+    }
+    bool written = false;
+    {
+        FrameScene scene;
+        for (int i = 0; i < stepsPerRun; ++i) scene.frame();
+        written = Bench::writeWindowPixels(path, windowWidth, windowHeight);
+    }
+    SDL_Quit();
+    if (!written) std::printf("FrameBench: could not write %s\n", path.c_str());
+    return written ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const std::string dumpPath = Bench::takeDumpArgument(argc, argv);
+    if (!dumpPath.empty()) return dumpFrame(dumpPath);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     displayAvailable = Bench::openBenchWindow(windowWidth, windowHeight);

@@ -47,7 +47,7 @@ void RenderingInterface::unbind() {
     Shader::GlobalShaderManager* manager = currentShaderManager();
     if (!manager) return;
     const int disabled[textureUnitCount] = {0, 0, 0};
-    manager->getUniformInterface().setUniformIntArray(Shader::textureEnabledUniform, disabled, textureUnitCount);
+    manager->useTextureLayers(disabled);
 }
 
 bool RenderingInterface::bindTexture(Texture::TextureObject& texture) {
@@ -77,7 +77,7 @@ bool RenderingInterface::bindTexture(Texture::TextureObject& texture) {
             uniforms.setUniformInt(Shader::colorMapUniform, 0);
         }
     }
-    uniforms.setUniformIntArray(Shader::textureEnabledUniform, enabled, textureUnitCount);
+    manager->useTextureLayers(enabled);
     return true;
 }
 

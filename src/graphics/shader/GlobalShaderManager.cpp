@@ -57,6 +57,8 @@ std::shared_ptr<ShaderProfile> GlobalShaderManager::getProfile(const std::string
 bool GlobalShaderManager::useShader(const std::string& name) {
     // After a context rebuild the current profile holds a new program that
     // is not in use yet, so only an unchanged build may skip the GL call.
+    // A program of the shader built for its texture layers counts as the
+    // shader.
     if (current && current->getName() == name && current->hasProgram() &&
         current->getBuildCount() == currentBuild) {
         return true;
@@ -65,6 +67,7 @@ bool GlobalShaderManager::useShader(const std::string& name) {
     std::shared_ptr<ShaderProfile> profile = profiles.get(name);
     if (!profile || !profile->hasProgram()) return false;
     current = profile;
+    family = profile;
     currentBuild = profile->getBuildCount();
     glUseProgram(profile->getProgram());
     return true;
@@ -73,6 +76,24 @@ bool GlobalShaderManager::useShader(const std::string& name) {
 void GlobalShaderManager::unuse() {
     glUseProgram(0);
     current.reset();
+    family.reset();
+}
+
+void GlobalShaderManager::useTextureLayers(const int* enabled) {
+    if (!current || !family || !enabled) return;
+    int layers = 0;
+    for (int layer = 0; layer < ShaderProfile::textureLayerCount; ++layer) {
+        if (enabled[layer] != 0) layers |= 1 << layer;
+    }
+    std::shared_ptr<ShaderProfile> program = family->getTextureLayerVariant(layers);
+    if (!program) program = family;
+    if (program != current && program->hasProgram()) {
+        current = program;
+        currentBuild = program->getBuildCount();
+        glUseProgram(program->getProgram());
+        uniforms.bringUpToFamily();
+    }
+    uniforms.setUniformIntArray(textureEnabledUniform, enabled, ShaderProfile::textureLayerCount);
 }
 
 std::string GlobalShaderManager::getCurrentShaderName() const {

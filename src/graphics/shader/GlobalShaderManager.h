@@ -49,13 +49,28 @@ public:
     bool hasCurrentShader() const { return current != nullptr; }
     // Empty when none.
     std::string getCurrentShaderName() const;
+    // The profile whose program is in use: the named one, or the program of
+    // its files built for the texture layers in use.
     const ShaderProfile* getCurrentShader() const { return current.get(); }
+    ShaderProfile* getCurrentShader() { return current.get(); }
+    // The profile made current by name; null when none.
+    ShaderProfile* getCurrentFamily() { return family.get(); }
+
+    // The texture layers that the next drawing binds: flags for colour,
+    // glow and specular (non-zero for bound), uploaded to "textureEnabled".
+    // When the current shader chooses its layers at build time (see
+    // ShaderProfile), its program for exactly these layers is put in use
+    // first, brought up to the uniforms set on the shader; should that
+    // program not build, the general one is used. Nothing without a current
+    // shader.
+    void useTextureLayers(const int* enabled);
 
     UniformInterface& getUniformInterface() { return uniforms; }
 
 private:
     Container::Map<std::string, std::shared_ptr<ShaderProfile>> profiles;
     std::shared_ptr<ShaderProfile> current;
+    std::shared_ptr<ShaderProfile> family;
     // The build of the current profile whose program was put in use.
     uint32_t currentBuild;
     UniformInterface uniforms;

@@ -7,6 +7,7 @@
 #include "graphics/opengl/OpenGLObject.h"
 #include "graphics/shader/ShaderProgram.h"
 #include "graphics/shader/ShaderSlots.h"
+#include "graphics/shader/UniformValue.h"
 
 namespace Project {
 namespace Shader {
@@ -18,12 +19,24 @@ namespace Shader {
 // A build that fails (a file unreadable, a compile or link error) leaves the
 // profile without a program and every location at -1; the shader manager
 // then treats the profile as absent.
+//
+// A fragment source that tests TEXTURE_LAYERS_FIXED chooses its texture
+// layers at build time: besides its general program (which reads the
+// "textureEnabled" flags at run time) it gets one program per set of layers
+// in use, built when first asked for, in which COLOR_LAYER_ON, GLOW_LAYER_ON
+// and SPECULAR_LAYER_ON are the constants true or false. A software
+// rasteriser runs both sides of a branch on a uniform, and so would sample
+// every image a material lacks.
 class ShaderProfile : public OpenGL::OpenGLObject {
 public:
     enum { locationCount = uniformSlotCount + attributeSlotCount };
+    // The texture layers (colour, glow, specular) as bits 0 to 2.
+    enum { textureLayerCount = 3, textureLayerSetCount = 1 << textureLayerCount };
 
-    // Stores the three texts, then builds.
-    ShaderProfile(const std::string& name, const std::string& fragmentPath, const std::string& vertexPath);
+    // Stores the three texts and the lines of defines put into both
+    // sources, then builds.
+    ShaderProfile(const std::string& name, const std::string& fragmentPath, const std::string& vertexPath,
+                  const std::string& defines = std::string());
     ~ShaderProfile() override;
 
     // Replaces the program by a new one built from the files (the old one
@@ -53,11 +66,38 @@ public:
     // The GL info logs of the last build, kept only while the setting
     // "shader.compileoutput" is on.
     const std::string& getInfoLog() const { return infoLog; }
+    const std::string& getDefines() const { return defines; }
+
+    // Whether the fragment source chooses its texture layers at build time
+    // (read at each build).
+    bool choosesTextureLayers() const { return layersChosen; }
+    // The program of this profile's files for exactly the layers set in
+    // layers (bit i for layer i), built the first time it is asked for and
+    // kept (it is rebuilt with the context like any profile); it has this
+    // profile's name. Null when the source does not choose its layers, the
+    // set is out of range, or that program does not build.
+    std::shared_ptr<ShaderProfile> getTextureLayerVariant(int layers);
+
+    // What the program holds in a uniform slot, as far as it was uploaded
+    // through the uniform interface since the last build: no value when
+    // unknown or outside the slots.
+    const UniformValue& getUploaded(int slot) const;
+    void setUploaded(int slot, const UniformValue& value);
+    // What drawing code last set in a slot while this profile, or one of
+    // its layer programs, was in use: a layer program made current is
+    // brought up to it. Kept across builds.
+    const UniformValue& getIntended(int slot) const;
+    void setIntended(int slot, const UniformValue& value);
 
 private:
     std::string name;
     std::string fragmentPath;
     std::string vertexPath;
+    std::string defines;
+    bool layersChosen;
+    std::shared_ptr<ShaderProfile> layerVariants[textureLayerSetCount];
+    UniformValue uploaded[uniformSlotCount];
+    UniformValue intended[uniformSlotCount];
     int32_t locations[locationCount];
     std::unique_ptr<ShaderProgram> program;
     uint32_t buildCount;

@@ -43,6 +43,19 @@ GLuint compileShader(GLenum kind, const std::string& source, std::string* infoLo
     return shader;
 }
 
+// The source with the lines of defines put after its first line when that
+// is the #version directive (which must come first), else at its start.
+std::string withDefines(const std::string& source, const std::string& defines) {
+    if (defines.empty()) return source;
+    std::string::size_type start = source.find_first_not_of(" \t\r\n");
+    if (start != std::string::npos && source.compare(start, 8, "#version") == 0) {
+        std::string::size_type lineEnd = source.find('\n', start);
+        if (lineEnd == std::string::npos) return source + "\n" + defines;
+        return source.substr(0, lineEnd + 1) + defines + source.substr(lineEnd + 1);
+    }
+    return defines + source;
+}
+
 }  // namespace
 
 bool readShaderSource(const std::string& path, std::string& text) {
@@ -71,14 +84,14 @@ ShaderProgram::~ShaderProgram() {
 }
 
 std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& fragmentPath, const std::string& vertexPath,
-                                                    std::string* infoLog) {
+                                                    std::string* infoLog, const std::string& defines) {
     std::string vertexSource;
     std::string fragmentSource;
     if (!readShaderSource(vertexPath, vertexSource) || !readShaderSource(fragmentPath, fragmentSource)) {
         return nullptr;
     }
-    GLuint vertex = compileShader(GL_VERTEX_SHADER, vertexSource, infoLog);
-    GLuint fragment = vertex ? compileShader(GL_FRAGMENT_SHADER, fragmentSource, infoLog) : 0;
+    GLuint vertex = compileShader(GL_VERTEX_SHADER, withDefines(vertexSource, defines), infoLog);
+    GLuint fragment = vertex ? compileShader(GL_FRAGMENT_SHADER, withDefines(fragmentSource, defines), infoLog) : 0;
     GLuint program = fragment ? glCreateProgram() : 0;
     if (program == 0) {
         if (fragment) glDeleteShader(fragment);

@@ -17,9 +17,10 @@ public:
     // larger than maxSourceBytes, or a shader fails to compile or the
     // program to link (everything created on the way is deleted). When
     // infoLog is given it receives the GL info logs of the two shaders and
-    // the program, whatever the outcome.
+    // the program, whatever the outcome. Lines in defines (preprocessor
+    // definitions) go into both sources after their #version line.
     static std::unique_ptr<ShaderProgram> build(const std::string& fragmentPath, const std::string& vertexPath,
-                                                std::string* infoLog);
+                                                std::string* infoLog, const std::string& defines = std::string());
     // Detaches and deletes everything: fragment shader, then vertex shader.
     ~ShaderProgram();
 

@@ -4,6 +4,8 @@
 #include "graphics/render/RenderGLSupport.h"
 
 #include "graphics/render/RenderingInterface.h"
+#include "graphics/shader/GlobalShaderManager.h"
+#include "graphics/shader/ShaderProfile.h"
 #include "graphics/shader/ShaderSlots.h"
 #include "graphics/texture/TexturePack.h"
 
@@ -31,8 +33,16 @@ protected:
 
     GLuint program() const { return shaders->getProfile("flatLighting")->getProgram(); }
 
+    // The layers the shader draws with: the set its program in use was
+    // built for, or else the flags of its general program.
     std::vector<GLint> textureEnabled() const {
         std::vector<GLint> flags;
+        std::shared_ptr<ShaderProfile> flat = shaders->getProfile("flatLighting");
+        const GLuint inUse = static_cast<GLuint>(integerState(GL_CURRENT_PROGRAM));
+        for (int layers = 0; layers < ShaderProfile::textureLayerSetCount; ++layers) {
+            std::shared_ptr<ShaderProfile> built = flat->getTextureLayerVariant(layers);
+            if (built && built->getProgram() == inUse) return {layers & 1, (layers >> 1) & 1, (layers >> 2) & 1};
+        }
         for (const char* name : {"textureEnabled[0]", "textureEnabled[1]", "textureEnabled[2]"}) {
             GLint value = -1;
             glGetUniformiv(program(), glGetUniformLocation(program(), name), &value);

@@ -2,6 +2,8 @@
 // real context (Mesa's GLSL compiler).
 #include "graphics/opengl/GLTestSupport.h"
 
+#include <vector>
+
 #include "foundation/setting/SettingManager.h"
 #include "graphics/opengl/GlobalOpenGLManager.h"
 #include "graphics/shader/GlobalShaderManager.h"
@@ -169,6 +171,53 @@ TEST_F(GlobalShaderManagerGL, AttributeColoursReachTheDrawnPixels) {
     GLTest::drawPixelQuad(32, 0, 64, 64);  // fixed pipeline: the plain white
     EXPECT_EQ(GLTest::readPixel(10, 10), rgb(255, 0, 255));
     EXPECT_EQ(GLTest::readPixel(50, 10), rgb(255, 255, 255));
+}
+
+// A shader that chooses its texture layers at build time draws each set of
+// layers through a program of its own, which takes on the uniforms set on
+// the shader before; one that does not keeps its program and reads the
+// flags.
+TEST_F(GlobalShaderManagerGL, LayersInUseChooseTheProgramOfAShaderBuiltForThem) {
+    ASSERT_TRUE(shaders->loadShaderList(shaderList));
+    ASSERT_TRUE(shaders->useShader("chosenLayers"));
+    const GLuint general = shaders->getProfile("chosenLayers")->getProgram();
+    UniformInterface& uniforms = shaders->getUniformInterface();
+    uniforms.setUniformColor(ambientLightUniform, Color(1, 1, 1, 1));
+    const struct {
+        int enabled[3];
+        GLTest::Pixel expected;
+    } cases[] = {
+        {{1, 0, 1}, rgb(255, 0, 255)},
+        {{0, 1, 0}, rgb(0, 255, 0)},
+        {{0, 0, 0}, rgb(0, 0, 0)},
+        {{1, 0, 1}, rgb(255, 0, 255)},  // built once, chosen again
+    };
+    std::vector<GLuint> programs;
+    for (const auto& c : cases) {
+        shaders->useTextureLayers(c.enabled);
+        EXPECT_TRUE(shaders->useShader("chosenLayers"));  // still the shader asked for
+        EXPECT_NE(currentProgram(), general);
+        programs.push_back(currentProgram());
+        GLTest::drawPixelQuad(0, 0, 64, 64);
+        EXPECT_EQ(GLTest::readPixel(10, 10), c.expected);
+    }
+    EXPECT_NE(programs[0], programs[1]);
+    EXPECT_EQ(programs[0], programs[3]);
+    // Set while a layer program is in use, a uniform reaches the next one.
+    uniforms.setUniformColor(ambientLightUniform, Color(0, 1, 1, 1));
+    const int colorAndGlow[3] = {1, 1, 0};
+    shaders->useTextureLayers(colorAndGlow);
+    GLTest::drawPixelQuad(0, 0, 64, 64);
+    EXPECT_EQ(GLTest::readPixel(10, 10), rgb(0, 255, 0));
+
+    ASSERT_TRUE(shaders->useShader("layers"));
+    const GLuint layers = currentProgram();
+    shaders->useTextureLayers(colorAndGlow);
+    EXPECT_EQ(currentProgram(), layers);
+    GLint flag = 0;
+    glGetUniformiv(layers, glGetUniformLocation(layers, "textureEnabled[1]"), &flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(GlobalShaderManagerGL, RebuiltProgramIsPutInUseAgain) {
