@@ -45,6 +45,17 @@ protected:
         return lever->isOn();
     }
 
+    // Runs at a door that must hold the player left of doorX, then walks
+    // back left to backTo.
+    void expectShutDoor(double doorX, double backTo, const char* what) {
+        runRightTo(doorX + 200, 150);
+        EXPECT_LT(playerPosition().x(), doorX) << what;
+        key(SDLK_LEFT, true);
+        for (int i = 0; i < 300 && playerPosition().x() > backTo; ++i) frames(1);
+        key(SDLK_LEFT, false);
+        frames(20);
+    }
+
     Math::Vector2 cratePosition() const {
         for (Physics::PhysicsParent* parent : bodyParents()) {
             if (auto* crate = dynamic_cast<TWObject::HoldableObject*>(parent)) return crate->getPosition();
@@ -63,12 +74,7 @@ TEST_F(GatesLevelGLTest, EachDoorOpensToItsLogicAndTheExitFinishesTheLevel) {
 
     // Room one: one lever is not enough for the AND gate.
     EXPECT_TRUE(pullLeverFrom(196));
-    runRightTo(900, 150);
-    EXPECT_LT(playerPosition().x(), 672.0) << "the first door let the player through with one lever";
-    key(SDLK_LEFT, true);
-    for (int i = 0; i < 200 && playerPosition().x() > 360; ++i) frames(1);
-    key(SDLK_LEFT, false);
-    frames(20);
+    expectShutDoor(672, 360, "the first door let the player through with one lever");
     // Both levers: the door opens and the crate is delivered to the ledge.
     EXPECT_TRUE(pullLeverFrom(356));
     const Math::Vector2 crate = cratePosition();
@@ -83,12 +89,7 @@ TEST_F(GatesLevelGLTest, EachDoorOpensToItsLogicAndTheExitFinishesTheLevel) {
     // Room three: one pulse moves the selector one lamp on, not enough.
     EXPECT_TRUE(pullLeverFrom(1476));
     frames(150);
-    runRightTo(2200, 150);
-    EXPECT_LT(playerPosition().x(), 2112.0) << "the last door opened after one pulse";
-    key(SDLK_LEFT, true);
-    for (int i = 0; i < 300 && playerPosition().x() > 1500; ++i) frames(1);
-    key(SDLK_LEFT, false);
-    frames(20);
+    expectShutDoor(2112, 1500, "the last door opened after one pulse");
     // A second pulse, once the button is back up, reaches the last lamp.
     EXPECT_TRUE(pullLeverFrom(1476));
     frames(90);
