@@ -95,8 +95,9 @@ TEST_F(StoryReplayGLTest, EverySolutionFinishesItsLevelAndItsRecordingPlaysBackT
         }
         const std::string recorded = recordedReplay(level);
         ASSERT_TRUE(exists(recorded)) << level << ": the game wrote no replay";
-        EXPECT_GE(playReplay(recorded, maxReplayFrames), 0) << level << ": its fresh recording does not finish it";
-        if (!record.empty()) {
+        const bool reproduced = playReplay(recorded, maxReplayFrames) >= 0;
+        EXPECT_TRUE(reproduced) << level << ": its fresh recording does not finish it";
+        if (reproduced && !record.empty()) {
             std::error_code copyError;
             std::filesystem::copy_file(recorded, replayPathOf(level), std::filesystem::copy_options::overwrite_existing,
                                        copyError);
