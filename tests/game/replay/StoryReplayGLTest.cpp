@@ -1,0 +1,112 @@
+// Every story level is finished by a recorded replay, played through the
+// real game loop as a player plays one back; every level's scripted solution
+// still finishes it with recording on, and what it records plays back to the
+// same end. A change to physics, input or level objects that breaks a
+// level's solution shows here.
+//
+// With REPLAY_RECORD set (to "all" or to level names such as "lobby steps"),
+// the solutions of those levels are recorded again and their replays in
+// tests/data/replays are replaced: scripts/record-replay does that.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ReplayFolder.h"
+#include "support/ReplayGLTest.h"
+#include "support/SolutionScript.h"
+
+namespace {
+
+// The level names REPLAY_RECORD asks to record; "all" for every level with
+// a solution. Empty when nothing is to be recorded.
+std::set<std::string> levelsToRecord() {
+    std::set<std::string> names;
+    const char* value = std::getenv("REPLAY_RECORD");
+    std::istringstream words(value ? value : "");
+    std::string name;
+    while (words >> name) names.insert(name);
+    return names;
+}
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// A replay plays at most this long past its level's start (ten minutes of
+// play): a level that does not end by then counts as not finished.
+const int maxReplayFrames = 36000;
+
+class StoryReplayGLTest : public ReplayGLTest {
+protected:
+    StoryReplayGLTest() : ReplayGLTest("story-replay-gl-home") {}
+};
+
+TEST_F(StoryReplayGLTest, EveryStoryLevelIsFinishedByItsReplay) {
+    const std::vector<std::string> levels = storyLevelPaths();
+    ASSERT_FALSE(levels.empty());
+    const std::set<std::string> missing = levelsWithoutReplay();
+    for (const std::string& listed : missing) {
+        EXPECT_NE(levels.end(), std::find(levels.begin(), levels.end(), listed))
+            << listed << " is listed in missing.txt but is no story level";
+    }
+    for (const std::string& level : levels) {
+        const std::string replay = replayPathOf(level);
+        if (missing.count(level)) {
+            EXPECT_FALSE(exists(replay)) << level << " has a replay now: take it off missing.txt";
+            continue;
+        }
+        if (!exists(replay)) {
+            ADD_FAILURE() << level << " has no replay: " << replay << " is missing";
+            continue;
+        }
+        EXPECT_TRUE(exists(solutionPathOf(level))) << level << ": its replay has no solution to record it again from";
+        EXPECT_GE(playReplay(replay, maxReplayFrames), 0) << level << ": its replay does not finish it";
+    }
+}
+
+// Each solution is played with recording on; the level must end, and the
+// recording the game writes must finish the level again when played back:
+// a replay that does not reproduce its own play is a fault of the game.
+TEST_F(StoryReplayGLTest, EverySolutionFinishesItsLevelAndItsRecordingPlaysBackToTheEnd) {
+    const std::set<std::string> record = levelsToRecord();
+    int solutions = 0;
+    for (const std::string& level : storyLevelPaths()) {
+        const std::string stem = levelStem(level);
+        if (!exists(solutionPathOf(level))) continue;
+        if (!record.empty() && !record.count("all") && !record.count(stem)) continue;
+        ++solutions;
+        SolutionScript script;
+        std::string error;
+        if (!script.load(solutionPathOf(level), error)) {
+            ADD_FAILURE() << error;
+            continue;
+        }
+        const std::string failure = recordSolution(level, script);
+        if (!failure.empty()) {
+            ADD_FAILURE() << level << ": " << failure;
+            continue;
+        }
+        const std::string recorded = recordedReplay(level);
+        ASSERT_TRUE(exists(recorded)) << level << ": the game wrote no replay";
+        const bool reproduced = playReplay(recorded, maxReplayFrames) >= 0;
+        EXPECT_TRUE(reproduced) << level << ": its fresh recording does not finish it";
+        if (reproduced && !record.empty()) {
+            std::error_code copyError;
+            std::filesystem::copy_file(recorded, replayPathOf(level), std::filesystem::copy_options::overwrite_existing,
+                                       copyError);
+            EXPECT_FALSE(copyError) << replayPathOf(level) << ": " << copyError.message();
+        }
+    }
+    if (!record.empty() && !record.count("all")) {
+        EXPECT_EQ(record.size(), static_cast<size_t>(solutions)) << "a level named in REPLAY_RECORD has no solution";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+// Where the story levels' solutions and recorded replays lie
+// (tests/data/replays), named after the level file: "level/story/lobby.fhm"
+// has lobby.solution and lobby.rpl. "missing.txt" there lists the story
+// levels that have no replay yet.
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+inline std::string replayFolder() { return std::string(PROJECT_TEST_DATA_DIR) + "/replays"; }
+
+// "level/story/lobby.fhm" -> "lobby".
+inline std::string levelStem(const std::string& mapPath) { return std::filesystem::path(mapPath).stem().string(); }
+
+inline std::string replayPathOf(const std::string& mapPath) { return replayFolder() + "/" + levelStem(mapPath) + ".rpl"; }
+
+inline std::string solutionPathOf(const std::string& mapPath) {
+    return replayFolder() + "/" + levelStem(mapPath) + ".solution";
+}
+
+// The level files missing.txt lists, one a line ('#' starts a comment).
+inline std::set<std::string> levelsWithoutReplay() {
+    std::set<std::string> levels;
+    std::ifstream in(replayFolder() + "/missing.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string::size_type comment = line.find('#');
+        if (comment != std::string::npos) line.erase(comment);
+        std::istringstream words(line);
+        std::string path;
+        if (words >> path) levels.insert(path);
+    }
+    return levels;
+}
