@@ -20,7 +20,9 @@ What it writes (one pixel per world unit, drawn about the sprite's centre):
 - sprites/object/fixture/polarityNode/blue.png, red.png, both.png and their
   glow layers blueActive.png, redActive.png, bothActive.png (24 x 24);
 - sprites/object/energyGate/back.png and front.png (16 x 32): the gate's
-  bands, repeated along its edges (across the band is x, along it y).
+  bands, repeated along its edges (across the band is x, along it y);
+- sprites/object/energyGate/confiscateBack.png and confiscateFront.png
+  (16 x 32): the same bands in amber, for the gate that takes weapons.
 The entries naming them in sprites.spd are written by hand. The output is
 committed, so playing needs no generator.
 """
@@ -134,6 +136,8 @@ def main():
         node(colours, True).save(os.path.join(nodes, name + "Active.png"))
     band((120, 200, 255, 200), (40, 80, 220, 60)).save(os.path.join(gate, "back.png"))
     band((230, 250, 255, 255), (90, 180, 255, 120)).save(os.path.join(gate, "front.png"))
+    band((255, 190, 90, 200), (220, 110, 30, 60)).save(os.path.join(gate, "confiscateBack.png"))
+    band((255, 245, 210, 255), (255, 170, 60, 120)).save(os.path.join(gate, "confiscateFront.png"))
 
 
 if __name__ == "__main__":

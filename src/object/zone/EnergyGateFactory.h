@@ -9,9 +9,10 @@ class MapObject;
 
 namespace TWObject {
 
-// Makes the gate of a map object of the kind "EnergyGate". Gates that do
-// more than block (the weapon-confiscation gate) add their exact type names
-// here as they are built; every other gate type is a plain energy gate.
+// Makes the gate of a map object of the kind "EnergyGate": a weapon-
+// confiscation gate for the type named exactly "WeaponConfiscationGate"
+// (types derived from it are plain gates), a plain energy gate for every
+// other type.
 TWMap::CreatedObject createEnergyGate(const Map::MapObject& mapObject);
 
 }  // namespace TWObject
