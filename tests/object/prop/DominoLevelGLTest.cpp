@@ -7,31 +7,16 @@
 // level ends.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_world.h>
-
-#include "foundation/event/EventTypes.h"
-#include "foundation/event/GlobalEventHandler.h"
-#include "gameworld/GameWorld.h"
-#include "geometry/physics/PhysicsBody.h"
-#include "object/Activator.h"
 #include "object/fixture/BrickWall.h"
 #include "object/prop/FuseBomb.h"
 #include "object/prop/ImpactBomb.h"
 #include "object/prop/ImpactSwitchHoldable.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerControl.h"
-#include "player/PlayerGameGLTest.h"
-#include "player/PlayerState.h"
-#include "support/LevelFinishCounter.h"
+#include "object/prop/PropLevelGLTest.h"
 
 using namespace Project;
-using TWPlayer::PlayerState;
 
 namespace {
 
@@ -43,57 +28,10 @@ const double curbX = 864.0;
 // A blast reaches 220 units; the player waits that far from the bomb.
 const double blastReach = 230.0;
 
-class DominoLevelGLTest : public PlayerGameGLTest {
+class DominoLevelGLTest : public PropLevelGLTest {
 protected:
-    DominoLevelGLTest() : PlayerGameGLTest("domino-gl-home") {}
+    DominoLevelGLTest() : PropLevelGLTest("domino-gl-home", "level/story/domino.fhm") {}
 
-    void SetUp() override {
-        PlayerGameGLTest::SetUp();
-        if (HasFatalFailure()) return;
-        finished = std::make_shared<LevelFinishCounter>();
-        events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
-        ASSERT_TRUE(game->loadLevel("level/story/domino.fhm"));
-        game->start();
-        face(SDLK_d);
-        frames(30);
-    }
-
-    std::shared_ptr<TWPlayer::PlayerControl> control() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
-    }
-    std::int32_t actionState() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->getActionState();
-    }
-    void press(SDLKey symbol) {
-        key(symbol, true);
-        frames(1);
-        key(symbol, false);
-        frames(1);
-    }
-    void face(SDLKey direction) { mouse(direction == SDLK_d ? 0.95 : 0.05); }
-    void walkTo(double x, SDLKey direction) {
-        face(direction);
-        key(direction, true);
-        for (int i = 0; i < 400; ++i) {
-            const double at = player()->getPosition().x();
-            if (direction == SDLK_d ? at >= x : at <= x) break;
-            frames(1);
-        }
-        key(direction, false);
-        frames(10);
-    }
-    // Every object of the class that holds a body in the world.
-    template <typename T>
-    std::vector<T*> withBodies() const {
-        std::vector<T*> found;
-        b2World* world = game->getWorld()->getPhysicsWorld().getB2World();
-        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-            Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
-            T* object = wrapper ? dynamic_cast<T*>(wrapper->getParent()) : nullptr;
-            if (object) found.push_back(object);
-        }
-        return found;
-    }
     // The struck impact bomb, or null.
     TWObject::ImpactBomb* litImpactBomb() const {
         for (TWObject::ImpactBomb* bomb : withBodies<TWObject::ImpactBomb>()) {
@@ -107,12 +45,12 @@ protected:
         const std::weak_ptr<World::WorldObject> alive = prop.getSelf();
         face(SDLK_d);
         for (int i = 0; i < 300 && !alive.expired(); ++i) {
-            const bool far = player()->getPosition().x() < prop.getPosition().x() - 45.0;
+            const bool far = playerPosition().x() < prop.getPosition().x() - 45.0;
             key(SDLK_d, far);
             if (!far && control()->getActivationTarget().get() == &prop) {
                 press(SDLK_e);
                 frames(10);
-                return actionState() == PlayerState::Holding;
+                return holding();
             }
             frames(1);
         }
@@ -121,13 +59,11 @@ protected:
     }
     // Sets the carried bomb down and walks back out of its blast's reach.
     void setDownAndRetreat() {
-        ASSERT_EQ(PlayerState::Holding, actionState());
+        ASSERT_TRUE(holding());
         press(SDLK_e);
         frames(5);
-        walkTo(player()->getPosition().x() - blastReach, SDLK_a);
+        walkTo(playerPosition().x() - blastReach, SDLK_a);
     }
-
-    std::shared_ptr<LevelFinishCounter> finished;
 };
 
 TEST_F(DominoLevelGLTest, BlastsPassedOnFromBombToBombBreakTheBricksAndTheLevelEnds) {
@@ -172,14 +108,14 @@ TEST_F(DominoLevelGLTest, BlastsPassedOnFromBombToBombBreakTheBricksAndTheLevelE
     key(SDLK_SPACE, true);
     frames(20);
     key(SDLK_SPACE, false);
-    for (int i = 0; i < 40 && player()->getPosition().x() < curbX + 50.0; ++i) frames(1);
+    for (int i = 0; i < 40 && playerPosition().x() < curbX + 50.0; ++i) frames(1);
     key(SDLK_d, false);
     frames(5);
-    EXPECT_GT(player()->getPosition().x(), curbX);
+    EXPECT_GT(playerPosition().x(), curbX);
     // Set down by it; the blast may push the player, who stays near.
     const std::weak_ptr<World::WorldObject> nextAlive = next->getSelf();
     walkTo(next->getPosition().x() - 90.0, SDLK_d);
-    ASSERT_EQ(PlayerState::Holding, actionState());
+    ASSERT_TRUE(holding());
     press(SDLK_e);
     for (int i = 0; i < 240 && !nextAlive.expired() && !next->isLit(); ++i) frames(1);
     ASSERT_FALSE(nextAlive.expired());
