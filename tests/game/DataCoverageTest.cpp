@@ -7,7 +7,10 @@
 // builds at run time are listed in tests/fixtures/coverage/runtimeNames.txt,
 // which the check reads too. A missing name fails with the name and who asks
 // for it. It also refuses a name defined twice in one resource list (a union
-// merge once doubled a floor array) and a setting key set in two files.
+// merge once doubled a floor array) and a setting key set in two files, and
+// requires the story to place every placeable type of the map profile at
+// least once (the types no story level places yet are listed in
+// tests/fixtures/coverage/storyUnusedTypes.txt, a list that may only shrink).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -30,7 +33,11 @@
 #include "graphics/animation/AnimationResourceTypes.h"
 #include "graphics/text/FontResourceMap.h"
 #include "graphics/texture/SpriteResourceMap.h"
+#include "foundation/resource/ResourcePathArray.h"
+#include "level/map/MapData.h"
+#include "level/map/MapObject.h"
 #include "level/map/MapProfile.h"
+#include "level/map/ObjectType.h"
 #include "support/GameDataTest.h"
 
 using namespace Project;
@@ -339,6 +346,70 @@ TEST_F(DataCoverageTest, NoNameIsDefinedTwice) {
             EXPECT_TRUE(seen.insert(name).second) << key << " \"" << name << "\" is defined twice in " << list;
         }
     }
+}
+
+// The story places every placeable type of the profile. A type counts as
+// placed when a story level places it or a type deriving from it (a category
+// is taught through its members). A type no story level places yet must be
+// in the list of unplaced types, and a listed type must not be placed, so the
+// list only shrinks as levels are added.
+TEST_F(DataCoverageTest, TheStoryPlacesEveryType) {
+    auto sharedProfile = std::make_shared<Map::MapProfile>(settings->get("map.mapProfileFile").getString());
+    std::map<std::string, std::string> placedBy;  // type name -> first level that places it
+    auto floors = std::dynamic_pointer_cast<const Resource::ResourcePathArray>(
+        resources->getResource(Resource::pathArrayType, "level/storyFloorPaths"));
+    ASSERT_TRUE(floors) << "no story floors";
+    for (std::uint32_t i = 0; i < floors->size(); ++i) {
+        auto floor = std::dynamic_pointer_cast<const Resource::ResourcePathArray>(
+            resources->getResource(Resource::pathArrayType, floors->get(i)));
+        ASSERT_TRUE(floor) << "story floor " << floors->get(i) << " is no path array";
+        for (std::uint32_t j = 0; j < floor->size(); ++j) {
+            const std::string level = floor->get(j);
+            std::ifstream in(level);
+            ASSERT_TRUE(in) << "story level " << level << " of " << floors->get(i) << " does not open";
+            Map::MapData data(sharedProfile);
+            data.read(in, "");
+            Iterator::Iterator<std::shared_ptr<Map::MapObject>> objects = data.getObjects();
+            while (objects.hasNext()) {
+                for (std::shared_ptr<Map::ObjectType> type = objects.next()->getObjectType(); type;
+                     type = type->getParent())
+                    placedBy.emplace(type->getName(), level);
+            }
+        }
+    }
+    ASSERT_FALSE(placedBy.empty()) << "the story levels place nothing";
+
+    std::set<std::string> listed;
+    std::ifstream table(PROJECT_FIXTURE_DIR "/coverage/storyUnusedTypes.txt");
+    ASSERT_TRUE(table) << "the list of types no story level places is missing";
+    std::string line;
+    while (std::getline(table, line)) {
+        std::istringstream words(line);
+        std::string name;
+        if (!line.empty() && line[0] != '#' && words >> name) listed.insert(name);
+    }
+
+    // Every type of the profile, each with its subtypes.
+    std::vector<std::shared_ptr<Map::ObjectType>> types;
+    for (std::uint32_t i = 0; i < sharedProfile->getRootTypeCount(); ++i) types.push_back(sharedProfile->getRootType(i));
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        for (std::uint32_t c = 0; c < types[i]->getChildCount(); ++c)
+            if (std::shared_ptr<Map::ObjectType> child = types[i]->getChild(c)) types.push_back(child);
+    }
+    for (const std::shared_ptr<Map::ObjectType>& type : types) {
+        const std::string& name = type->getName();
+        const auto placed = placedBy.find(name);
+        if (listed.count(name)) {
+            EXPECT_TRUE(placed == placedBy.end())
+                << "type \"" << name << "\" is placed by " << placed->second
+                << ": remove it from the list of types no story level places";
+        } else if (type->isPlaceable()) {
+            EXPECT_TRUE(placed != placedBy.end()) << "type \"" << name << "\" of the map profile is placed by no story level";
+        }
+    }
+    for (const std::string& name : listed)
+        EXPECT_TRUE(sharedProfile->findType(name)) << "the list of types no story level places names \"" << name
+                                             << "\", which is no type of the map profile";
 }
 
 }  // namespace

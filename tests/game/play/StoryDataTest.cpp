@@ -1,11 +1,13 @@
 // The game's own story data: the floor lists name level files that exist,
-// that the map reader takes whole, and that a player can finish.
+// that the map reader takes whole, that a player can finish, and that each
+// set their own look and tell the player something.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -88,16 +90,26 @@ TEST(StoryDataTest, EveryStoryLevelLoadsAndHasAStartAndAnExit) {
         data.read(in, "");
         EXPECT_EQ(countRecords(outline.path), data.getObjectCount());
         EXPECT_EQ("music/clockworkLoop", data.findMapProperty("BGMusic")->getValueText());
+        // Each level sets its own look rather than the profile's defaults.
+        std::ifstream text(outline.path);
+        const std::string header((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+        for (const char* property : {"WallColor", "AmbientLight", "BGLightColor"})
+            EXPECT_NE(std::string::npos, header.find(std::string("mapProperty: {") + property + "}")) << property;
         bool start = false;
         bool exit = false;
+        bool message = false;
         Iterator::Iterator<std::shared_ptr<Map::MapObject>> objects = data.getObjects();
         while (objects.hasNext()) {
-            const std::string type = objects.next()->getObjectType()->getName();
-            start = start || type == "PlayerStart";
-            exit = exit || type == "LevelFinishZone";
+            const std::shared_ptr<Map::ObjectType> type = objects.next()->getObjectType();
+            start = start || type->getName() == "PlayerStart";
+            // A finish zone, or a level-end trigger a volume or logic fires.
+            exit = exit || type->getName() == "LevelFinishZone" || type->getName() == "LevelEndTrigger";
+            message = message || type->getName() == "TutorialMessageTrigger" ||
+                      type->getName() == "ProgressiveMessageTrigger" || type->isKindOf("DisplayObject");
         }
         EXPECT_TRUE(start);
         EXPECT_TRUE(exit);
+        EXPECT_TRUE(message) << "the level tells the player nothing";
     }
 }
 

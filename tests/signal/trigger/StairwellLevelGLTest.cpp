@@ -1,0 +1,69 @@
+// The story level "Stairwell" in the real game under a display: the level
+// takes the player's controls and walks it in to the mannequin, gives the
+// controls back, and the stair door past a step ends the level.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "foundation/event/EventTypes.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerControl.h"
+#include "support/LevelFinishCounter.h"
+#include "support/StoryLevelGLTest.h"
+
+using namespace Project;
+
+namespace {
+
+class StairwellLevelGLTest : public StoryLevelGLTest {
+protected:
+    StairwellLevelGLTest() : StoryLevelGLTest("stairwell-gl-home", "level/story/stairwell.fhm") {}
+
+    std::int32_t controlMode() const {
+        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl()->getControlMode();
+    }
+};
+
+TEST_F(StairwellLevelGLTest, TheLevelWalksThePlayerInHandsBackTheControlsAndItsDoorEndsIt) {
+    auto finished = std::make_shared<LevelFinishCounter>();
+    events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
+
+    // No key is pressed, yet the player walks right under the level's control.
+    frames(20);
+    EXPECT_EQ(TWPlayer::PlayerControl::Directed, controlMode());
+    const double startX = playerPosition().x();
+    for (int i = 0; i < 400 && controlMode() == TWPlayer::PlayerControl::Directed; ++i) frames(1);
+    ASSERT_EQ(TWPlayer::PlayerControl::Live, controlMode()) << "the controls never came back";
+    EXPECT_GT(playerPosition().x(), startX + 400);
+    EXPECT_GT(playerPosition().x(), 570.0);
+
+    // Let go, the player stops: the forced run ended with the control.
+    frames(60);
+    const double stopped = playerPosition().x();
+    frames(30);
+    EXPECT_NEAR(stopped, playerPosition().x(), 2.0);
+    EXPECT_LT(stopped, 880.0);
+
+    // Up the step and down the ramp to the door: the level ends once.
+    key(SDLK_RIGHT, true);
+    int jumpFor = 0;
+    double lastX = playerPosition().x();
+    for (int frame = 0; frame < 900 && finished->count == 0; ++frame) {
+        frames(1);
+        const double x = playerPosition().x();
+        if (jumpFor == 0 && x - lastX < 0.5 && frame % 20 == 0) {
+            key(SDLK_UP, true);
+            jumpFor = 25;
+        }
+        if (jumpFor > 0 && --jumpFor == 0) key(SDLK_UP, false);
+        lastX = x;
+    }
+    key(SDLK_RIGHT, false);
+    key(SDLK_UP, false);
+    EXPECT_EQ(1, finished->count);
+    EXPECT_GT(playerPosition().x(), 1400.0);
+}
+
+}  // namespace
