@@ -7,33 +7,18 @@
 // ends.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <memory>
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_world.h>
-
-#include "foundation/event/EventTypes.h"
-#include "foundation/event/GlobalEventHandler.h"
-#include "gameworld/GameWorld.h"
-#include "geometry/physics/PhysicsBody.h"
-#include "object/Activator.h"
 #include "object/fire/FlameObject.h"
 #include "object/prop/FuseBomb.h"
 #include "object/prop/ImpactSwitchHoldable.h"
 #include "object/prop/Lantern.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerControl.h"
-#include "player/PlayerGameGLTest.h"
-#include "player/PlayerState.h"
+#include "object/prop/PropLevelGLTest.h"
 #include "signal/switch/ImpactSwitch.h"
 #include "support/GameScreenshot.h"
-#include "support/LevelFinishCounter.h"
 
 using namespace Project;
 using Math::Vector2;
-using TWPlayer::PlayerState;
 
 namespace {
 
@@ -42,47 +27,10 @@ const double torchX = 880.0;
 const Vector2 torchFlame(880, 88);
 const double gateX = 1264.0;
 
-class KindleLevelGLTest : public PlayerGameGLTest {
+class KindleLevelGLTest : public PropLevelGLTest {
 protected:
-    KindleLevelGLTest() : PlayerGameGLTest("kindle-gl-home") {}
+    KindleLevelGLTest() : PropLevelGLTest("kindle-gl-home", "level/story/kindle.fhm") {}
 
-    void SetUp() override {
-        PlayerGameGLTest::SetUp();
-        if (HasFatalFailure()) return;
-        finished = std::make_shared<LevelFinishCounter>();
-        events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
-        ASSERT_TRUE(game->loadLevel("level/story/kindle.fhm"));
-        game->start();
-        face(SDLK_d);
-        frames(30);
-    }
-
-    std::shared_ptr<TWPlayer::PlayerControl> control() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
-    }
-    std::int32_t actionState() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->getActionState();
-    }
-    void press(SDLKey symbol) {
-        key(symbol, true);
-        frames(1);
-        key(symbol, false);
-        frames(1);
-    }
-    // The player faces the mouse.
-    void face(SDLKey direction) { mouse(direction == SDLK_d ? 0.95 : 0.05); }
-    // Walks (facing that way) until the player passes x, or a time-out.
-    void walkTo(double x, SDLKey direction) {
-        face(direction);
-        key(direction, true);
-        for (int i = 0; i < 400; ++i) {
-            const double at = player()->getPosition().x();
-            if (direction == SDLK_d ? at >= x : at <= x) break;
-            frames(1);
-        }
-        key(direction, false);
-        frames(15);
-    }
     // Walks right to x, jumping over a prop that lies in the way at overX.
     void hopRightTo(double overX, double x) {
         walkTo(overX - 70.0, SDLK_d);
@@ -94,32 +42,10 @@ protected:
         frames(30);
         walkTo(x, SDLK_d);
     }
-    // "e" on what is in reach; the held prop of that class, or null.
-    template <typename T>
-    std::shared_ptr<T> pickUp() {
-        auto held = std::dynamic_pointer_cast<T>(control()->getActivationTarget());
-        if (!held) return nullptr;
-        press(SDLK_e);
-        frames(15);
-        return actionState() == PlayerState::Holding ? held : nullptr;
-    }
-    // The first object of the class that holds a body in the world.
-    template <typename T>
-    T* withBody() const {
-        b2World* world = game->getWorld()->getPhysicsWorld().getB2World();
-        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-            Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
-            T* found = wrapper ? dynamic_cast<T*>(wrapper->getParent()) : nullptr;
-            if (found) return found;
-        }
-        return nullptr;
-    }
     void setDown() {
         press(SDLK_e);
         frames(15);
     }
-
-    std::shared_ptr<LevelFinishCounter> finished;
 };
 
 TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpensTheWay) {
@@ -145,8 +71,8 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     auto loose = pickUp<TWObject::ImpactSwitchHoldable>();
     ASSERT_TRUE(loose);
     EXPECT_FALSE(loose->isOn());
-    TWObject::FuseBomb* lying = withBody<TWObject::FuseBomb>();
-    ASSERT_TRUE(lying);
+    ASSERT_EQ(1u, withBodies<TWObject::FuseBomb>().size());
+    TWObject::FuseBomb* lying = withBodies<TWObject::FuseBomb>()[0];
     const double bombX = lying->getPosition().x();
     hopRightTo(lantern->getPosition().x(), bombX - 100.0);
     hopRightTo(bombX, gateX - 110.0);
@@ -157,7 +83,7 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     // The fuse bomb, lit at the torch, set down by the switches.
     walkTo(bombX + 40.0, SDLK_a);
     auto bomb = pickUp<TWObject::FuseBomb>();
-    ASSERT_TRUE(bomb) << player()->getPosition().x();
+    ASSERT_TRUE(bomb) << playerPosition().x();
     EXPECT_FALSE(bomb->isLit());
     walkTo(torchX + 10.0, SDLK_a);
     frames(10);
@@ -168,18 +94,18 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     key(SDLK_d, true);
     frames(30);
     key(SDLK_d, false);
-    EXPECT_LT(player()->getPosition().x(), gateX);
+    EXPECT_LT(playerPosition().x(), gateX);
     walkTo(torchX, SDLK_a);
 
     // The blast strikes both switches and the gate drops.
-    TWObject::ImpactSwitch* wallSwitch = withBody<TWObject::ImpactSwitch>();
-    ASSERT_TRUE(wallSwitch);
+    ASSERT_EQ(1u, withBodies<TWObject::ImpactSwitch>().size());
+    TWObject::ImpactSwitch* wallSwitch = withBodies<TWObject::ImpactSwitch>()[0];
     for (int i = 0; i < 240 && !loose->isOn(); ++i) frames(1);
     EXPECT_TRUE(loose->isOn());
     EXPECT_TRUE(wallSwitch->isOn());
     frames(10);
     walkTo(gateX + 40.0, SDLK_d);
-    EXPECT_GT(player()->getPosition().x(), gateX);
+    EXPECT_GT(playerPosition().x(), gateX);
     for (int i = 0; i < 600 && finished->count == 0; ++i) frames(1);
     EXPECT_EQ(1, finished->count);
 }

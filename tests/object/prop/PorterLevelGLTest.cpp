@@ -7,29 +7,13 @@
 // before the player gets there.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <memory>
-#include <vector>
 
-#include "foundation/event/EventTypes.h"
-#include "foundation/event/GlobalEventHandler.h"
-#include "foundation/input/ScreenSize.h"
-#include <box2d/b2_body.h>
-#include <box2d/b2_world.h>
-
-#include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsBody.h"
-#include "object/Activator.h"
 #include "object/prop/HoldableObject.h"
+#include "object/prop/PropLevelGLTest.h"
 #include "object/prop/ZapSwitchHoldable.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerControl.h"
-#include "player/PlayerGameGLTest.h"
-#include "player/PlayerHoldObject.h"
-#include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
-#include "support/LevelFinishCounter.h"
 
 using namespace Project;
 using TWPlayer::PlayerState;
@@ -40,54 +24,28 @@ namespace {
 const double gateX = 1120.0;
 const double towerTop = 160.0;
 
-class PorterLevelGLTest : public PlayerGameGLTest {
+class PorterLevelGLTest : public PropLevelGLTest {
 protected:
-    PorterLevelGLTest() : PlayerGameGLTest("porter-gl-home") {}
+    PorterLevelGLTest() : PropLevelGLTest("porter-gl-home", "level/story/porter.fhm") {}
 
-    void SetUp() override {
-        PlayerGameGLTest::SetUp();
-        if (HasFatalFailure()) return;
-        finished = std::make_shared<LevelFinishCounter>();
-        events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
-        ASSERT_TRUE(game->loadLevel("level/story/porter.fhm"));
-        game->start();
-        // Looking right.
-        mouse(0.95);
-        frames(30);
-    }
-
-    std::shared_ptr<TWPlayer::PlayerControl> control() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
-    }
-    std::int32_t actionState() const {
-        return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->getActionState();
-    }
     std::shared_ptr<TWPlayer::PlayerWeaponState> weapons() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
     }
-    void press(SDLKey symbol) {
-        key(symbol, true);
-        frames(1);
-        key(symbol, false);
-        frames(1);
-    }
-    // Runs right until the player passes x (or a time-out).
+    // Runs right until the player passes x, and lets the run settle.
     void runRightTo(double x) {
-        key(SDLK_d, true);
-        for (int i = 0; i < 300 && player()->getPosition().x() < x; ++i) frames(1);
-        key(SDLK_d, false);
-        frames(20);
+        walkTo(x, SDLK_d);
+        frames(5);
     }
     // Jumps while holding right until the player stands higher than y; the
     // right key is let go once the player is past stopX.
     void climbRight(double y, double stopX) {
-        for (int jump = 0; jump < 4 && player()->getPosition().y() < y; ++jump) {
+        for (int jump = 0; jump < 4 && playerPosition().y() < y; ++jump) {
             key(SDLK_d, true);
             frames(10);
             key(SDLK_SPACE, true);
             for (int i = 0; i < 55; ++i) {
                 if (i == 25) key(SDLK_SPACE, false);
-                if (player()->getPosition().x() > stopX) key(SDLK_d, false);
+                if (playerPosition().x() > stopX) key(SDLK_d, false);
                 frames(1);
             }
             key(SDLK_SPACE, false);
@@ -98,11 +56,8 @@ protected:
     }
     // The receptor prop of the level with that look.
     TWObject::ZapSwitchHoldable* receptor(bool hollow) const {
-        b2World* world = game->getWorld()->getPhysicsWorld().getB2World();
-        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-            Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
-            auto* found = wrapper ? dynamic_cast<TWObject::ZapSwitchHoldable*>(wrapper->getParent()) : nullptr;
-            if (found && found->isHollow() == hollow) return found;
+        for (TWObject::ZapSwitchHoldable* found : withBodies<TWObject::ZapSwitchHoldable>()) {
+            if (found->isHollow() == hollow) return found;
         }
         return nullptr;
     }
@@ -124,7 +79,7 @@ protected:
         // The zap runs its course before Tab ends the aim.
         frames(30);
         press(SDLK_TAB);
-        mouse(0.95);
+        face(SDLK_d);
         frames(10);
         return true;
     }
@@ -146,7 +101,7 @@ protected:
         EXPECT_GT(barrel->getPosition().x(), 440.0);
         EXPECT_LT(barrel->getPosition().x(), 512.0);
         climbRight(towerTop, 530.0);
-        ASSERT_GT(player()->getPosition().y(), towerTop);
+        ASSERT_GT(playerPosition().y(), towerTop);
     }
     // The button receptor on the tower.
     std::shared_ptr<TWObject::ZapSwitchHoldable> takeButtonReceptor() {
@@ -158,8 +113,7 @@ protected:
         return actionState() == PlayerState::Holding ? button : nullptr;
     }
 
-    std::shared_ptr<LevelFinishCounter> finished;
-};
+    };
 
 TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
     // The hollow receptor by the start, zapped where it lies, turns on.
@@ -173,13 +127,13 @@ TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
 
     // Without the barrel the tower is too high.
     climbRight(towerTop, 480.0);
-    EXPECT_LT(player()->getPosition().y(), towerTop);
-    EXPECT_LT(player()->getPosition().x(), 512.0);
+    EXPECT_LT(playerPosition().y(), towerTop);
+    EXPECT_LT(playerPosition().x(), 512.0);
     // Back to fetch the barrel.
     key(SDLK_a, true);
-    for (int i = 0; i < 300 && player()->getPosition().x() > 300.0; ++i) frames(1);
+    for (int i = 0; i < 300 && playerPosition().x() > 300.0; ++i) frames(1);
     key(SDLK_a, false);
-    mouse(0.95);
+    face(SDLK_d);
     frames(20);
 
     barrelStepAndClimb();
@@ -193,7 +147,7 @@ TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
     key(SDLK_d, true);
     frames(60);
     key(SDLK_d, false);
-    EXPECT_LT(player()->getPosition().x(), gateX);
+    EXPECT_LT(playerPosition().x(), gateX);
     EXPECT_EQ(PlayerState::Holding, actionState());
 
     // Zapped in hand, the button opens the gate: out, and the level ends.
@@ -201,9 +155,9 @@ TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
     frames(5);
     EXPECT_TRUE(button->isOn());
     key(SDLK_d, true);
-    for (int i = 0; i < 60 && player()->getPosition().x() < gateX + 40.0; ++i) frames(1);
+    for (int i = 0; i < 60 && playerPosition().x() < gateX + 40.0; ++i) frames(1);
     key(SDLK_d, false);
-    EXPECT_GT(player()->getPosition().x(), gateX);
+    EXPECT_GT(playerPosition().x(), gateX);
     // The finish zone walks the player out and ends the level after its delay.
     for (int i = 0; i < 600 && finished->count == 0; ++i) frames(1);
     EXPECT_EQ(1, finished->count);
@@ -216,7 +170,7 @@ TEST_F(PorterLevelGLTest, TheButtonZappedOnTheTowerClosesBeforeThePlayerReachesT
     ASSERT_TRUE(button);
     // A step back: the zapper cannot start inside the receptor.
     key(SDLK_a, true);
-    for (int i = 0; i < 60 && player()->getPosition().x() > 560.0; ++i) frames(1);
+    for (int i = 0; i < 60 && playerPosition().x() > 560.0; ++i) frames(1);
     key(SDLK_a, false);
     frames(20);
     ASSERT_TRUE(zapWhereItLies(*button));
@@ -226,7 +180,7 @@ TEST_F(PorterLevelGLTest, TheButtonZappedOnTheTowerClosesBeforeThePlayerReachesT
     for (int i = 0; i < 240 && finished->count == 0; ++i) frames(1);
     key(SDLK_d, false);
     EXPECT_FALSE(button->isOn());
-    EXPECT_LT(player()->getPosition().x(), gateX);
+    EXPECT_LT(playerPosition().x(), gateX);
     EXPECT_EQ(0, finished->count);
 }
 

@@ -1,7 +1,9 @@
-// Carryable switches as levels make them: struck or zapped they flip and
-// their signal follows; picked up they do not; drawn with the switch sprite
-// tables, turned with the prop.
+// Carryable switches as levels make them: solid in every look; struck or
+// zapped they flip and their signal follows; picked up they do not; drawn
+// with the switch sprite tables, turned with the prop.
 #include <gtest/gtest.h>
+
+#include <box2d/b2_body.h>
 
 #include <memory>
 #include <string>
@@ -74,6 +76,9 @@ TEST(SwitchHoldable, EachLookDrawsItsBaseAndASymbolUnlessHollow) {
         level.load(std::string("mapSize: (1024,768)\ntype: {") + c.type + "}\nobj: 1 < origin: (300,300) >\n");
         std::shared_ptr<TWObject::BaseSymbolSwitchHoldable> prop = level.object<TWObject::BaseSymbolSwitchHoldable>(1);
         ASSERT_TRUE(prop) << c.type;
+        // Every look is solid: its type names the prop's shapes.
+        ASSERT_TRUE(prop->getBody()) << c.type;
+        EXPECT_TRUE(prop->getBody()->getB2Body()->GetFixtureList()) << c.type;
         EXPECT_EQ(spriteName(prop->getBaseSprite()), c.baseOff) << c.type;
         EXPECT_EQ(spriteName(prop->getSymbolSprite()), c.symbolOff) << c.type;
         prop->setOn(true);
