@@ -1,7 +1,7 @@
 #pragma once
 
 // A story level in the real game played with weapons: walking to a point,
-// pointing the mouse at a world point, the mouse buttons that aim and fire,
+// the mouse buttons that aim and fire (pointing comes from the base),
 // the activate key, and screenshots written to screenshots/<folder>/ under
 // the folder the test started in.
 
@@ -12,10 +12,7 @@
 #include <string>
 
 #include "foundation/input/GlobalInputManager.h"
-#include "foundation/input/ScreenSize.h"
 #include "foundation/math/Vector2.h"
-#include "game/play/GameDisplay.h"
-#include "graphics/opengl/Camera2D.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerPhysicsObject.h"
@@ -38,19 +35,6 @@ protected:
         event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         event.button.button = which;
         Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
-
-    // Points the mouse at a world point; the camera follows the mouse a
-    // little, so the pointing is repeated until it holds.
-    void pointAt(const Project::Math::Vector2& target) {
-        for (int i = 0; i < 20; ++i) {
-            const Project::Math::Vector2 view = game->getDisplay()->getCamera()->worldToView(target);
-            mouseAt(static_cast<int>(view.x() * Project::Input::screenWidth()),
-                    static_cast<int>((1.0 - view.y()) * Project::Input::screenHeight()));
-            frames(2);
-            const Project::Math::Vector2 look = player().getPlayerControl()->getLookPosition();
-            if ((look - target).length() < 2.0) return;
-        }
     }
 
     // Holds the arrow key until the player is past x (at most 400 frames),

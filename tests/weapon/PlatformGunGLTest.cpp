@@ -6,23 +6,14 @@
 // started in.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "foundation/input/GlobalInputManager.h"
-#include "foundation/input/ScreenSize.h"
-#include "game/play/GameDisplay.h"
 #include "geometry/physics/PhysicsBody.h"
-#include "graphics/opengl/Camera2D.h"
 #include "object/Activator.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
-#include "player/PlayerPhysicsObject.h"
 #include "player/PlayerWeaponState.h"
-#include "support/StoryLevelGLTest.h"
+#include "support/WeaponLevelGLTest.h"
 #include "weapon/PlatformGun.h"
 #include "weapon/PlatformGunPlatform.h"
 #include "weapon/WeaponStand.h"
@@ -31,40 +22,9 @@ using namespace Project;
 
 namespace {
 
-class PlatformGunGLTest : public StoryLevelGLTest {
+class PlatformGunGLTest : public WeaponLevelGLTest {
 protected:
-    PlatformGunGLTest()
-        : StoryLevelGLTest("platform-gun-gl-home", "level/story/gap.fhm"),
-          shotFolder((std::filesystem::current_path() / "screenshots" / "platformGun").string()) {}
-
-    TWPlayer::GlobalPlayerManager& player() const { return *TWPlayer::GlobalPlayerManager::getInstance(); }
-    Math::Vector2 position() const { return player().getPlayerPhysicsObject()->getPosition(); }
-
-    void button(Uint8 which, bool down) {
-        SDL_Event event = {};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = which;
-        Input::GlobalInputManager::getInstance()->handleEvent(event);
-    }
-
-    void walk(SDLKey direction, double untilX) {
-        key(direction, true);
-        for (int i = 0; i < 400; ++i) {
-            const double x = position().x();
-            if (direction == SDLK_RIGHT ? x > untilX : x < untilX) break;
-            frames(1);
-        }
-        key(direction, false);
-        frames(20);
-    }
-
-    void shoot(const std::string& name) {
-        game->render();
-        std::filesystem::create_directories(shotFolder);
-        EXPECT_TRUE(mainLoop->writeScreenshot(shotFolder + "/" + name + ".bmp")) << name;
-    }
-
-    const std::string shotFolder;
+    PlatformGunGLTest() : WeaponLevelGLTest("platform-gun-gl-home", "level/story/gap.fhm", "platformGun") {}
 };
 
 // The stand holds the gun at (256,160); the left ledge ends at x 416, its top
@@ -80,9 +40,7 @@ TEST_F(PlatformGunGLTest, ThePlayerTakesTheGunFiresAPlatformAndStandsOnIt) {
     ASSERT_TRUE(stand);
     shoot("stand");
 
-    key(SDLK_e, true);
-    frames(1);
-    key(SDLK_e, false);
+    activate();
     for (int i = 0; i < 200 && !player().getPlayerWeaponState()->getActiveWeapon(); ++i) frames(1);
     auto gun = std::dynamic_pointer_cast<TWWeapon::PlatformGun>(player().getPlayerWeaponState()->getActiveWeapon());
     ASSERT_TRUE(gun);
