@@ -46,12 +46,6 @@ protected:
     std::int32_t actionState() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerState()->getActionState();
     }
-    void press(SDLKey symbol) {
-        key(symbol, true);
-        frames(1);
-        key(symbol, false);
-        frames(1);
-    }
     void click() {
         for (Uint8 type : {Uint8(SDL_MOUSEBUTTONDOWN), Uint8(SDL_MOUSEBUTTONUP)}) {
             SDL_Event event = {};

@@ -65,6 +65,14 @@ protected:
         Project::Input::GlobalInputManager::getInstance()->handleEvent(event);
     }
 
+    // A tap of the key: down for one frame, then up for one.
+    void press(SDLKey symbol) {
+        key(symbol, true);
+        frames(1);
+        key(symbol, false);
+        frames(1);
+    }
+
     // The mouse at a point of the window, in pixels from the top left.
     void mouseAt(int x, int y) {
         SDL_Event event = {};

@@ -7,6 +7,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@ protected:
             if (wrapper && wrapper->getParent()) parents.push_back(wrapper->getParent());
         }
         return parents;
+    }
+
+    // Every object of the class that holds a body in the world, once each.
+    template <typename T>
+    std::vector<T*> withBodies() const {
+        std::vector<T*> found;
+        for (Project::Physics::PhysicsParent* parent : bodyParents()) {
+            T* object = dynamic_cast<T*>(parent);
+            if (object && std::find(found.begin(), found.end(), object) == found.end()) found.push_back(object);
+        }
+        return found;
     }
 
     Project::Math::Vector2 playerPosition() const {

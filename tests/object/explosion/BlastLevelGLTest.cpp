@@ -38,19 +38,6 @@ class BlastLevelGLTest : public StoryLevelGLTest {
 protected:
     BlastLevelGLTest() : StoryLevelGLTest("blast-gl-home", "level/story/blast.fhm") {}
 
-    // Every object of the class that holds a body in the world.
-    template <typename T>
-    std::vector<T*> withBodies() const {
-        std::vector<T*> found;
-        for (b2Body* body = game->getWorld()->getPhysicsWorld().getB2World()->GetBodyList(); body;
-             body = body->GetNext()) {
-            Physics::PhysicsBody* wrapper = Physics::physicsBodyOf(body);
-            T* object = wrapper ? dynamic_cast<T*>(wrapper->getParent()) : nullptr;
-            if (object && std::find(found.begin(), found.end(), object) == found.end()) found.push_back(object);
-        }
-        return found;
-    }
-
     Vector2 playerPosition() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject()->getPosition();
     }
@@ -68,12 +55,6 @@ protected:
         return direction == SDLK_d ? playerPosition().x() >= x : playerPosition().x() <= x;
     }
 
-    void press(SDLKey symbol) {
-        key(symbol, true);
-        frames(1);
-        key(symbol, false);
-        frames(1);
-    }
 };
 
 TEST_F(BlastLevelGLTest, ACarriedBombLitByTheTorchBreaksTheWallOpen) {

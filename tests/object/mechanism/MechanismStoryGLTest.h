@@ -37,13 +37,6 @@ protected:
     void lookRight() { mouseAt(Project::Input::screenWidth() - 10, Project::Input::screenHeight() / 2); }
     void lookLeft() { mouseAt(10, Project::Input::screenHeight() / 2); }
 
-    void press(SDLKey symbol) {
-        key(symbol, true);
-        frames(1);
-        key(symbol, false);
-        frames(1);
-    }
-
     // A full jump: the key held until the top, then some frames to land.
     void jump() {
         key(SDLK_SPACE, true);
@@ -67,17 +60,6 @@ protected:
 
     std::shared_ptr<Project::TWObject::Activator> activationTarget() const {
         return Project::TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl()->getActivationTarget();
-    }
-
-    // Every object of the class that holds a body in the world, once each.
-    template <typename T>
-    std::vector<T*> withBodies() const {
-        std::vector<T*> found;
-        for (Project::Physics::PhysicsParent* parent : bodyParents()) {
-            T* object = dynamic_cast<T*>(parent);
-            if (object && std::find(found.begin(), found.end(), object) == found.end()) found.push_back(object);
-        }
-        return found;
     }
 
     std::shared_ptr<LevelFinishCounter> finished = std::make_shared<LevelFinishCounter>();

@@ -47,25 +47,11 @@ protected:
     }
     bool holding() const { return actionState() == Project::TWPlayer::PlayerState::Holding; }
 
-    void press(SDLKey symbol) {
-        key(symbol, true);
-        frames(1);
-        key(symbol, false);
-        frames(1);
-    }
-
     // The player faces the mouse: the right or the left edge of the window.
     void face(SDLKey direction) {
         const int width = Project::Input::screenWidth();
         mouseAt(direction == SDLK_d ? width * 95 / 100 : width * 5 / 100, Project::Input::screenHeight() / 2);
     }
-    // The mouse over a world point, through the camera as it is now.
-    void mouseOver(const Project::Math::Vector2& point) {
-        const Project::Math::Vector2 view = game->getDisplay()->getCamera()->worldToView(point);
-        mouseAt(static_cast<int>(view.x() * Project::Input::screenWidth()),
-                static_cast<int>((1.0 - view.y()) * Project::Input::screenHeight()));
-    }
-
     // Walks that way, facing it, until the player passes x (or a time-out).
     void walkTo(double x, SDLKey direction) {
         face(direction);
@@ -77,19 +63,6 @@ protected:
         }
         key(direction, false);
         frames(15);
-    }
-
-    // Every object of the class that holds a body in the world.
-    template <typename T>
-    std::vector<T*> withBodies() const {
-        std::vector<T*> found;
-        b2World* world = game->getWorld()->getPhysicsWorld().getB2World();
-        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-            Project::Physics::PhysicsBody* wrapper = Project::Physics::physicsBodyOf(body);
-            T* object = wrapper ? dynamic_cast<T*>(wrapper->getParent()) : nullptr;
-            if (object) found.push_back(object);
-        }
-        return found;
     }
 
     // "e" on the prop in reach when it is of that class; the prop, held, or
