@@ -25,6 +25,7 @@
 #include "geometry/physics/FixtureDef.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "graphics/opengl/Camera2D.h"
+#include "graphics/opengl/ColorGL.h"
 #include "graphics/opengl/Viewport.h"
 #include "graphics/shader/GlobalShaderManager.h"
 #include "weapon/effect/BGLightManager.h"
@@ -42,6 +43,7 @@ const double viewHeight = 800;  // world units, as the game's first view area
 const int lightCount = 8;
 const int blockCount = 50;  // four edges each
 const double frameBudgetMs = 1000.0 / 60.0;
+const OpenGL::Color background(0.08f, 0.09f, 0.13f, 1.0f);
 
 struct Scene {
     std::shared_ptr<Setting::SettingManager> settings;
@@ -102,9 +104,9 @@ struct Scene {
     void pass() {
         viewport.apply();
         camera.applyProjection();
-        glClearColor(0.08f, 0.09f, 0.13f, 1);
+        OpenGL::applyClearColor(background);
         glClear(GL_COLOR_BUFFER_BIT);
-        renderer->render(camera, viewport);
+        renderer->render(camera, viewport, background);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glFinish();
     }

@@ -24,6 +24,8 @@ inline bool openBenchWindow(int width, int height) {
     setenv("SDL_VIDEODRIVER", "x11", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // As the game asks for its window.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     if (!SDL_SetVideoMode(width, height, 0, SDL_OPENGL) || glewInit() != GLEW_OK) {
         SDL_Quit();
         return false;

@@ -477,7 +477,7 @@ void GameLoop::render() {
 
     OpenGL::applyClearColor(backgroundColor);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (drawBGLights.getBool()) bgLightRenderer->render(*display->getCamera(), *display->getViewport());
+    if (drawBGLights.getBool()) bgLightRenderer->render(*display->getCamera(), *display->getViewport(), backgroundColor);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

@@ -390,7 +390,14 @@ bool TWMainLoop::setVideoMode() {
     if (fullscreenApplied) flags |= SDL_FULLSCREEN;
     const int width = fullscreenApplied ? desktopWidth : windowWidth;
     const int height = fullscreenApplied ? desktopHeight : windowHeight;
+    // A stencil lets the background lights sum on the screen itself; a
+    // window without one still plays, the lights then sum in a buffer.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     bool made = SDL_SetVideoMode(width, height, 0, flags) != nullptr;
+    if (!made) {
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        made = SDL_SetVideoMode(width, height, 0, flags) != nullptr;
+    }
     raiseTrigger(Event::DisplayChangedTrigger);
     return made;
 }

@@ -40,6 +40,20 @@ OpenGL::TextureParameters bufferParameters() {
     return OpenGL::TextureParameters(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_NEAREST, GL_NEAREST, false);
 }
 
+// One quad through the camera's four corners, taken with the corner flag
+// pairs (0, 0), (0, 1), (1, 1), (1, 0); textured, each corner's flag pair is
+// its texture coordinate, so that a buffer of the screen's size falls back
+// on the pixels it was drawn on.
+void drawOverView(const OpenGL::Camera2D& camera, bool textured) {
+    glBegin(GL_QUADS);
+    const bool flags[4][2] = {{false, false}, {false, true}, {true, true}, {true, false}};
+    for (const auto& corner : flags) {
+        if (textured) glTexCoord2d(corner[0] ? 1.0 : 0.0, corner[1] ? 1.0 : 0.0);
+        OpenGL::glVertexVector(camera.getViewCorner(corner[0], corner[1]));
+    }
+    glEnd();
+}
+
 }  // namespace
 
 BGLightRenderer::BGLightRenderer() : ready(false), lightColor(1.0f, 1.0f, 1.0f, 1.0f), width(0), height(0) {
@@ -66,7 +80,8 @@ Physics::FixtureFilter BGLightRenderer::shadowFilter() {
     return filter;
 }
 
-void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewport& viewport) {
+void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewport& viewport,
+                             const OpenGL::Color& background) {
     if (!ready || lightColor.isZero()) return;
     glEnable(GL_BLEND);
     width = viewport.getWidth();
@@ -89,23 +104,55 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     glBlendFunc(GL_ONE, GL_ONE);
     // Nothing to add: the sum would be black everywhere.
     if (visible.isEmpty()) return;
-    int left = width, bottom = height, right = 0, top = 0;
+    PixelRect lit{width, height, 0, 0};
+    int right = 0, top = 0;
     for (std::uint32_t i = 0; i < visible.size(); ++i) {
         const PixelRect& rect = visible.get(i).pixels;
-        left = std::min(left, rect.x);
-        bottom = std::min(bottom, rect.y);
+        lit.x = std::min(lit.x, rect.x);
+        lit.y = std::min(lit.y, rect.y);
         right = std::max(right, rect.x + rect.width);
         top = std::max(top, rect.y + rect.height);
     }
+    lit.width = right - lit.x;
+    lit.height = top - lit.y;
 
-    sumBuffer.setSize(width, height);
     const GLboolean texturing = glIsEnabled(GL_TEXTURE_2D);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
-    sumBuffer.bind(GL_FRAMEBUFFER_EXT);
-    glViewport(0, 0, width, height);
-    // Only the lit pixels are cleared, added to and drawn on the screen.
     glEnable(GL_SCISSOR_TEST);
+    GLint screenStencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &screenStencilBits);
+    if (screenStencilBits >= 8) {
+        addLights(visible, filter, lit, viewport.getX(), viewport.getY());
+        glDisable(GL_TEXTURE_2D);
+        glScissor(viewport.getX() + lit.x, viewport.getY() + lit.y, lit.width, lit.height);
+        tintSumOnScreen(camera, background);
+    } else {
+        sumBuffer.setSize(width, height);
+        sumBuffer.bind(GL_FRAMEBUFFER_EXT);
+        glViewport(0, 0, width, height);
+        addLights(visible, filter, lit, 0, 0);
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+        viewport.apply();
+        glScissor(viewport.getX() + lit.x, viewport.getY() + lit.y, lit.width, lit.height);
+        OpenGL::applyColor(lightColor);
+        glEnable(GL_TEXTURE_2D);
+        sumBuffer.bindTexture(colorSlot, GL_TEXTURE_2D);
+        drawOverView(camera, true);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    OpenGL::applyClearColor(background);
+    glBlendFunc(GL_ONE, GL_ONE);
+    if (texturing) {
+        glEnable(GL_TEXTURE_2D);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void BGLightRenderer::addLights(const Container::Vector<VisibleLight>& visible, const Physics::FixtureFilter& filter,
+                                const PixelRect& lit, int x, int y) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearStencil(0);
     // The depth shares its words with the stencil and is never tested:
@@ -121,25 +168,23 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     int mark = maxStencilMark;
     for (std::uint32_t i = 0; i < visible.size(); ++i) {
         if (mark == maxStencilMark) {
-            glScissor(left, bottom, right - left, top - bottom);
+            glScissor(x + lit.x, y + lit.y, lit.width, lit.height);
             glClear(i == 0 ? GL_COLOR_BUFFER_BIT | depthStencil : depthStencil);
             mark = 0;
         }
-        addLight(visible.get(i), filter, ++mark);
+        addLight(visible.get(i), filter, ++mark, x, y);
     }
-    shaders->unuse();
+    Shader::GlobalShaderManager::getInstance()->unuse();
     glDepthMask(depthWrites);
+}
 
-    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
-    viewport.apply();
-    glScissor(viewport.getX() + left, viewport.getY() + bottom, right - left, top - bottom);
-    glBlendFunc(GL_ONE, GL_ONE);
-    OpenGL::applyColor(lightColor);
-    glEnable(GL_TEXTURE_2D);
-    drawSumOverView(camera);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    if (!texturing) glDisable(GL_TEXTURE_2D);
-    glDisable(GL_SCISSOR_TEST);
+void BGLightRenderer::tintSumOnScreen(const OpenGL::Camera2D& camera, const OpenGL::Color& background) {
+    // The scissor keeps it to the lit pixels.
+    glBlendColor(lightColor.getRed(), lightColor.getGreen(), lightColor.getBlue(), lightColor.getAlpha());
+    glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
+    OpenGL::applyColor(background);
+    drawOverView(camera, false);
+    glBlendColor(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 bool BGLightRenderer::findVisibleLight(const BGLightSource& light, const OpenGL::Camera2D& camera,
@@ -163,11 +208,12 @@ bool BGLightRenderer::findVisibleLight(const BGLightSource& light, const OpenGL:
     return true;
 }
 
-void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, int mark) {
+void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, int mark, int x,
+                               int y) {
     const BGLightSource& light = *visible.light;
     Shader::GlobalShaderManager& shaders = *Shader::GlobalShaderManager::getInstance();
     // Everything of this light lies inside its clip box.
-    glScissor(visible.pixels.x, visible.pixels.y, visible.pixels.width, visible.pixels.height);
+    glScissor(x + visible.pixels.x, y + visible.pixels.y, visible.pixels.width, visible.pixels.height);
 
     // The shadows: the light's mark in the stencil, no colour.
     World::GameWorld* world = World::GameWorld::getInstance();
@@ -191,8 +237,9 @@ void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::Fixtu
     // around the disc, cut to the clip box by the scissor, since the light
     // adds nothing beyond its radius.
     if (shaders.useShader(lightShaderName)) {
+        // The shader weighs its light by the colour's alpha itself.
         glColor4f(1.0f, 1.0f, 1.0f, light.getBrightness());
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glBlendFunc(GL_ONE, GL_ONE);
         Shader::UniformInterface& uniforms = shaders.getUniformInterface();
         uniforms.setUniformVector2(Shader::lightPositionUniform, light.getPosition());
         uniforms.setUniformFloat(Shader::lightRadiusUniform, static_cast<float>(light.getRadius()));
@@ -206,17 +253,6 @@ void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::Fixtu
         glEnd();
     }
     glDisable(GL_STENCIL_TEST);
-}
-
-void BGLightRenderer::drawSumOverView(const OpenGL::Camera2D& camera) {
-    sumBuffer.bindTexture(colorSlot, GL_TEXTURE_2D);
-    glBegin(GL_QUADS);
-    const bool flags[4][2] = {{false, false}, {false, true}, {true, true}, {true, false}};
-    for (const auto& corner : flags) {
-        glTexCoord2d(corner[0] ? 1.0 : 0.0, corner[1] ? 1.0 : 0.0);
-        OpenGL::glVertexVector(camera.getViewCorner(corner[0], corner[1]));
-    }
-    glEnd();
 }
 
 BGLightRenderer::PixelRect BGLightRenderer::pixelsOf(const Spatial::AlignedBox2D& box,

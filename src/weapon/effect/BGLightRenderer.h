@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/container/Vector.h"
 #include "foundation/math/Color.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "graphics/opengl/FramebufferObject.h"
@@ -23,11 +24,18 @@ class BGLightSource;
 // surroundings cast, to the screen, tinted by the level's background-light
 // colour.
 //
-// The lights are summed in a buffer of the screen's size: each light's
-// shadows are marked in the buffer's stencil, then its disc is added
-// through the "lightRadius" shader at the light's brightness wherever no
-// shadow of it lies. The sum is added to the screen times the light colour, so
-// lights that together pass full brightness saturate before the tint.
+// The lights are summed where the screen is lit: each light's shadows are
+// marked in a stencil, then its disc is added through the "lightRadius"
+// shader at the light's brightness wherever no shadow of it lies. The sum is
+// added to the background times the light colour, so lights that together
+// pass full brightness saturate before the tint.
+//
+// When the window has a stencil of 8 bits the sum is made on the screen
+// itself: the lit pixels are cleared to black, the lights added, and one
+// blend turns each sum s into background + s x light colour. Otherwise it is
+// made in a buffer of the screen's size with its own stencil and added to the
+// screen through a texture, which a software rasteriser reads far more
+// slowly.
 // Shadows are cast by the fixtures of the "shadow" collision category
 // (never by sensors) of every body but the light's own.
 //
@@ -51,11 +59,13 @@ public:
 
     // The pass over the camera's view, drawn into the window's framebuffer
     // with the camera's projection in force and the viewport the window's
-    // (the buffer takes its size). Nothing when the buffer is not ready or
-    // the light colour is all 0. Leaves blending on with the factors (one,
-    // one), the window's framebuffer bound with the viewport applied, no
-    // texture bound, no shader in use and no stencil or scissor test.
-    void render(const OpenGL::Camera2D& camera, const OpenGL::Viewport& viewport);
+    // (the buffer takes its size), which holds nothing but the background
+    // colour yet. Nothing when the buffer is not ready or the light colour
+    // is all 0. Leaves blending on with the factors (one, one), the window's
+    // framebuffer bound with the viewport applied, the clear colour the
+    // background, no texture bound, no shader in use and no stencil or
+    // scissor test.
+    void render(const OpenGL::Camera2D& camera, const OpenGL::Viewport& viewport, const OpenGL::Color& background);
 
     // The filter of the fixtures that cast shadows: any "shadow" category
     // bit, sensors never.
@@ -81,12 +91,17 @@ private:
     bool findVisibleLight(const BGLightSource& light, const OpenGL::Camera2D& camera,
                           const Spatial::AlignedBox2D& view, const Physics::FixtureFilter& filter,
                           VisibleLight& visible) const;
+    // Adds every light, less its shadows, to the sum in the bound
+    // framebuffer, which shows the buffer's pixel (0, 0) at (x, y), after
+    // clearing the lit pixels to black.
+    void addLights(const Container::Vector<VisibleLight>& visible, const Physics::FixtureFilter& filter,
+                   const PixelRect& lit, int x, int y);
     // Adds one light, less its shadows, to the sum; its shadows are marked
     // in the stencil with the value mark (1 to 255).
-    void addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, int mark);
-    // The sum's texture over the whole view, its texture corners on the
-    // view's corners.
-    void drawSumOverView(const OpenGL::Camera2D& camera);
+    void addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, int mark, int x, int y);
+    // The sum already on the screen's lit pixels becomes background + sum x
+    // light colour.
+    void tintSumOnScreen(const OpenGL::Camera2D& camera, const OpenGL::Color& background);
     // The whole pixels over the part of the view the box covers.
     PixelRect pixelsOf(const Spatial::AlignedBox2D& box, const OpenGL::Camera2D& camera) const;
 

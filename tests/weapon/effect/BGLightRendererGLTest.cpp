@@ -1,7 +1,8 @@
 // The background-light pass on a 64 x 64 window whose camera shows world
 // units as pixels, world (0, 0) at pixel (32, 32), with the game's own
 // "lightRadius" shader: how much light reaches each pixel, and what casts a
-// shadow.
+// shadow. Every case runs on a window with a stencil (the lights sum on the
+// screen) and on one without (they sum in the renderer's buffer).
 #include "graphics/render/RenderGLSupport.h"
 
 #include <cmath>
@@ -29,9 +30,23 @@ using RenderTest::integerState;
 
 namespace {
 
-class BGLightRendererGL : public RenderTest::RenderGLTest {
+// The parameter: the stencil bits the window is asked for.
+class BGLightRendererGL : public RenderTest::RenderGLTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
+        GLint stencilBits = 0;
+        glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+        if ((stencilBits >= 8) != (GetParam() >= 8)) {
+            // A new window gets its visual only with the video system
+            // started afresh.
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+            SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, GetParam());
+            openWindow(GLTest::windowSize, GLTest::windowSize);
+            SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+            glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+        }
+        ASSERT_EQ(GetParam() >= 8, stencilBits >= 8) << "the window has " << stencilBits << " stencil bits";
         RenderTest::RenderGLTest::SetUp();
         world = std::make_shared<World::GameWorld>();
         World::GameWorld::setInstance(world);
@@ -74,7 +89,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT);
         viewport.apply();
         camera->applyProjection();
-        renderer->render(*camera, viewport);
+        renderer->render(*camera, viewport, Color(grey, grey, grey, 1));
     }
 
     // The light's shader value at the centre of pixel (x, y), 0 to 255.
@@ -93,7 +108,7 @@ protected:
     std::vector<std::shared_ptr<Physics::PhysicsBody>> bodies;
 };
 
-TEST_F(BGLightRendererGL, LightFallsOffOverItsRadiusTintedByTheLightColour) {
+TEST_P(BGLightRendererGL, LightFallsOffOverItsRadiusTintedByTheLightColour) {
     BGLightSource& lamp = light(Vector2(-8, 0), 30);
     renderer->setLightColor(Color(1.0f, 0.5f, 0.0f, 1.0f));
     for (double brightness : {1.0, 0.5}) {
@@ -115,12 +130,21 @@ TEST_F(BGLightRendererGL, LightFallsOffOverItsRadiusTintedByTheLightColour) {
     renderer->setLightColor(Color(1.0f, 1.0f, 1.0f, 1.0f));
     BGLightSource& other = light(Vector2(8, 0), 30);
     draw();
-    EXPECT_NEAR(std::min(255.0, expected(lamp, 32, 32) + expected(other, 32, 32)), readPixel(32, 32)[0], 4.0);
+    const double sum = expected(lamp, 32, 32) + expected(other, 32, 32);
+    ASSERT_GT(sum, 255.0);
+    EXPECT_NEAR(255.0, readPixel(32, 32)[0], 1.0);
+
+    // On a background the sum saturates before the tint: background + tint x
+    // the full light, not the tint of each light added up.
+    renderer->setLightColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    draw(16);
+    EXPECT_NEAR(16 + 0.5 * 255.0, readPixel(32, 32)[0], 2.0);
+    EXPECT_EQ(16, readPixel(0, 0)[0]);  // beyond both radii
 }
 
 // A wall between the light at (-20, 0) and the point (14, 0), and an
 // unshadowed point just as far from the light.
-TEST_F(BGLightRendererGL, OnlyShadowFixturesOfOtherBodiesCastShadows) {
+TEST_P(BGLightRendererGL, OnlyShadowFixturesOfOtherBodiesCastShadows) {
     const std::uint16_t shadow = Collision::CategoryWall | Collision::CategoryShadow;
     enum Owner { nobody, theLight };
     const struct {
@@ -159,7 +183,7 @@ TEST_F(BGLightRendererGL, OnlyShadowFixturesOfOtherBodiesCastShadows) {
     }
 }
 
-TEST_F(BGLightRendererGL, ALightInsideAnotherBodysShadowFixtureIsHidden) {
+TEST_P(BGLightRendererGL, ALightInsideAnotherBodysShadowFixtureIsHidden) {
     auto wall = body(AlignedBox2D(Vector2(-10, -10), Vector2(10, 10)), Collision::CategoryShadow);
     BGLightSource& lamp = light(Vector2(0, 0), 40);
     draw();
@@ -172,7 +196,7 @@ TEST_F(BGLightRendererGL, ALightInsideAnotherBodysShadowFixtureIsHidden) {
 
 // The light at (-50, 0) lies left of the view (x from -32 to 32); its disc
 // reaches in, and a wall outside the view still shadows into it.
-TEST_F(BGLightRendererGL, ALightOutsideTheViewLightsWhatItReaches) {
+TEST_P(BGLightRendererGL, ALightOutsideTheViewLightsWhatItReaches) {
     BGLightSource& lamp = light(Vector2(-50, 0), 60);
     draw();
     EXPECT_NEAR(expected(lamp, 2, 32), readPixel(2, 32)[0], 3.0);
@@ -191,7 +215,7 @@ TEST_F(BGLightRendererGL, ALightOutsideTheViewLightsWhatItReaches) {
 
 // Nothing to add leaves the screen as it was; a light colour of all 0 also
 // skips the pass itself, opaque black runs it and adds nothing.
-TEST_F(BGLightRendererGL, DarkOrSwitchedOffPassesLeaveTheScreen) {
+TEST_P(BGLightRendererGL, DarkOrSwitchedOffPassesLeaveTheScreen) {
     BGLightSource& lamp = light(Vector2(0, 0), 40);
     const struct {
         const char* name;
@@ -217,7 +241,7 @@ TEST_F(BGLightRendererGL, DarkOrSwitchedOffPassesLeaveTheScreen) {
     }
 }
 
-TEST_F(BGLightRendererGL, APassEndsOnTheWindowWithItsViewport) {
+TEST_P(BGLightRendererGL, APassEndsOnTheWindowWithItsViewport) {
     light(Vector2(0, 0), 40);
     draw();
     EXPECT_EQ(0, integerState(GL_FRAMEBUFFER_BINDING_EXT));
@@ -231,5 +255,25 @@ TEST_F(BGLightRendererGL, APassEndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(GLTest::windowSize, box[3]);
     EXPECT_GT(readPixel(32, 32)[0], 200);
 }
+
+// The lights fall where the camera puts them in a viewport inside the
+// window; outside the viewport nothing changes.
+TEST_P(BGLightRendererGL, ALightInAViewportFallsWhereTheCameraPutsIt) {
+    BGLightSource& lamp = light(Vector2(0, 0), 12);
+    viewport = OpenGL::Viewport(16, 16, 32, 32);
+    camera->setSize(32, 32);
+    draw(16);
+    for (int x : {32, 36, 42}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(16 + expected(lamp, x, 32), readPixel(x, 32)[0], 3.0);
+    }
+    EXPECT_EQ(16, readPixel(8, 32)[0]);
+    EXPECT_EQ(16, readPixel(32, 8)[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BGLightRendererGL, ::testing::Values(0, 8),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param >= 8 ? "WithStencil" : "WithoutStencil";
+                         });
 
 }  // namespace
