@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <GL/glew.h>
 #include <SDL.h>
 #include <unistd.h>
 
@@ -61,6 +62,7 @@ public:
     void update(const Timing::Time& frameTime) override {
         TWMainLoop::update(frameTime);
         ++frames;
+        if (frames == 1) glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
         if (isInGame() && !getGameLoop()->isPaused()) fadeSeen = getGameLoop()->getFade();
         for (Step& step : script) {
             if (step.frame != frames) continue;
@@ -83,6 +85,7 @@ public:
     bool startedInGame = false;
     bool pausedSeen = false;
     float fadeSeen = -1.0f;
+    GLint stencilBits = 0;
     std::vector<Step> script;
 };
 
@@ -140,6 +143,9 @@ TEST_F(TWMainLoopGLTest, PlaysTheSampleLevelAndKeepsPreferencesAcrossRuns) {
         EXPECT_EQ(0.0f, loop.fadeSeen);
         EXPECT_LT(loop.frames, 20);
         EXPECT_EQ(home + "/Documents/ClockworkFloors/", loop.getBaseDirectory());
+        // The window the game asked for: with a stencil, the background
+        // lights sum on the screen rather than through a buffer.
+        EXPECT_GE(loop.stencilBits, 8);
 
         // The picture: the level's dark background and its lighter walls.
         SDL_Surface* shot = SDL_LoadBMP((home + "/Documents/ClockworkFloors/screenshots/0.bmp").c_str());
