@@ -7,14 +7,12 @@
 
 #include <memory>
 
-#include "foundation/event/EventTypes.h"
 #include "foundation/input/ScreenSize.h"
 #include "object/Activator.h"
 #include "object/prop/HoldableObject.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
 #include "signal/switch/Switch.h"
-#include "support/LevelFinishCounter.h"
 #include "support/StoryLevelGLTest.h"
 
 using namespace Project;
@@ -66,8 +64,6 @@ protected:
 };
 
 TEST_F(GatesLevelGLTest, EachDoorOpensToItsLogicAndTheExitFinishesTheLevel) {
-    auto finished = std::make_shared<LevelFinishCounter>();
-    events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
     mouseAt(Input::screenWidth() - 10, Input::screenHeight() / 2);
     frames(10);
     EXPECT_GT(cratePosition().y(), 384.0) << "the crate starts in its case on the shelf";
@@ -95,7 +91,7 @@ TEST_F(GatesLevelGLTest, EachDoorOpensToItsLogicAndTheExitFinishesTheLevel) {
     frames(90);
     EXPECT_EQ(0, finished->count);
     key(SDLK_RIGHT, true);
-    for (int frame = 0; frame < 900 && finished->count == 0; ++frame) frames(1);
+    runUntilFinished(900);
     key(SDLK_RIGHT, false);
     EXPECT_EQ(1, finished->count);
     EXPECT_GT(playerPosition().x(), 2112.0);

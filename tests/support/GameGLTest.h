@@ -1,9 +1,9 @@
 #pragma once
 
 // The game as the entry point starts it, in data/ with a scratch home, under
-// a display: the game's own config.ini, every level object factory the game
-// registers, and the application loop initialized. The test drives the game
-// loop frame by frame with key and mouse events.
+// a display: the set-up of GameProcessTest and the application loop
+// initialized. The test drives the game loop frame by frame with key and
+// mouse events.
 
 #include <gtest/gtest.h>
 
@@ -13,32 +13,21 @@
 #include <memory>
 #include <string>
 
-#include "foundation/event/GlobalEventHandler.h"
 #include "foundation/input/GlobalInputManager.h"
-#include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
-#include "game/shell/LevelObjectFactories.h"
 #include "game/shell/TWMainLoop.h"
-#include "level/parser/ObjectFactoryRegistry.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerWeaponState.h"
-#include "support/GameFolderTest.h"
+#include "support/GameProcessTest.h"
 
-class GameGLTest : public GameFolderTest {
+class GameGLTest : public GameProcessTest {
 protected:
-    explicit GameGLTest(const std::string& homePrefix) : GameFolderTest(homePrefix) {}
+    explicit GameGLTest(const std::string& homePrefix) : GameProcessTest(homePrefix) {}
 
     void SetUp() override {
         using namespace Project;
-        GameFolderTest::SetUp();
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
-        TWMap::ObjectFactoryRegistry::setInstance(factories);
-        TWGame::registerLevelObjectFactories(*factories);
+        GameProcessTest::SetUp();
         mainLoop.reset(new TWGame::TWMainLoop());
         ASSERT_TRUE(mainLoop->initialize());
         game = mainLoop->getGameLoop().get();
@@ -47,10 +36,7 @@ protected:
     void TearDown() override {
         if (mainLoop) mainLoop->shutdown();
         mainLoop.reset();
-        factories.reset();
-        events.reset();
-        settings.reset();
-        GameFolderTest::TearDown();
+        GameProcessTest::TearDown();
     }
 
     // Frames of the given length, each as the main loop runs the game.
@@ -105,9 +91,6 @@ protected:
         return player.getPlayerWeaponState()->getActiveWeapon() != nullptr;
     }
 
-    std::shared_ptr<Project::Setting::SettingManager> settings;
-    std::shared_ptr<Project::Event::GlobalEventHandler> events;
-    std::shared_ptr<Project::TWMap::ObjectFactoryRegistry> factories;
     std::unique_ptr<Project::TWGame::TWMainLoop> mainLoop;
     Project::TWGame::GameLoop* game = nullptr;
 };

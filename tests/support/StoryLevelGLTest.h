@@ -2,15 +2,18 @@
 
 // A story level in the real game under a display, started as the entry
 // point starts the game, then loaded and running; the player's helpers
-// (mouse, buttons, frames read back) come with it.
+// (mouse, buttons, frames read back) and a count of the level's end come
+// with it.
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/event/EventTypes.h"
 #include "foundation/math/Vector2.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsBody.h"
@@ -18,6 +21,7 @@
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerGameGLTest.h"
 #include "player/PlayerPhysicsObject.h"
+#include "support/LevelFinishCounter.h"
 
 class StoryLevelGLTest : public PlayerGameGLTest {
 protected:
@@ -28,6 +32,7 @@ protected:
     void SetUp() override {
         PlayerGameGLTest::SetUp();
         if (HasFatalFailure()) return;
+        events->addTriggerObserver(Project::Event::LevelFinishedTrigger, finished);
         ASSERT_TRUE(game->loadLevel(levelPath));
         game->start();
     }
@@ -72,5 +77,13 @@ protected:
         key(SDLK_RIGHT, false);
     }
 
+    // Frames until the level has sent its end trigger (at most maxFrames).
+    bool runUntilFinished(int maxFrames) {
+        for (int i = 0; i < maxFrames && finished->count == 0; ++i) frames(1);
+        return finished->count > 0;
+    }
+
     std::string levelPath;
+    // The level's end triggers so far.
+    std::shared_ptr<LevelFinishCounter> finished = std::make_shared<LevelFinishCounter>();
 };

@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/event/EventTypes.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "graphics/texture/Sprite.h"
 #include "object/fixture/PolarityChangeNode.h"
@@ -23,7 +22,6 @@
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
 #include "support/GameScreenshot.h"
-#include "support/LevelFinishCounter.h"
 #include "support/StoryLevelGLTest.h"
 #include "weapon/PolarityBeam.h"
 #include "weapon/ReticuleRequest.h"
@@ -87,8 +85,6 @@ protected:
 };
 
 TEST_F(PolesLevelGLTest, TheNodesTurnTheBeamSoTheCrateReachesThePlateAndThePlayerTheExit) {
-    auto finished = std::make_shared<LevelFinishCounter>();
-    events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
     TWObject::EnergyGate* gate = nullptr;
     for (Physics::PhysicsParent* parent : bodyParents()) {
         if (auto* g = dynamic_cast<TWObject::EnergyGate*>(parent)) gate = g;

@@ -28,12 +28,10 @@
 #include "game/menu/PointerScript.h"
 #include "game/play/GameLoop.h"
 #include "game/play/GlobalLevelManager.h"
-#include "game/shell/LevelObjectFactories.h"
 #include "game/shell/TWMainLoop.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/GUIWidget.h"
-#include "level/parser/ObjectFactoryRegistry.h"
-#include "support/GameFolderTest.h"
+#include "support/GameProcessTest.h"
 #include "support/ReplayFolder.h"
 
 using namespace Project;
@@ -138,57 +136,45 @@ private:
     Timing::Time clock;
 };
 
-class StoryRunGLTest : public GameFolderTest {
+class StoryRunGLTest : public GameProcessTest {
 protected:
-    StoryRunGLTest() : GameFolderTest("story-run-gl-home") {}
+    StoryRunGLTest() : GameProcessTest("story-run-gl-home") {}
 };
 
 TEST_F(StoryRunGLTest, TheReplaysPlayTheStoryFromTheTitleToTheEndSequence) {
-    auto settings = std::make_shared<Setting::SettingManager>("config.ini");
-    Setting::SettingManager::setInstance(settings);
-    auto events = std::make_shared<Event::GlobalEventHandler>();
-    Event::GlobalEventHandler::setInstance(events);
-    auto factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
-    TWMap::ObjectFactoryRegistry::setInstance(factories);
-    TWGame::registerLevelObjectFactories(*factories);
-    {
-        StoryRunMainLoop loop;
-        // Observed before the loop itself observes start requests, so the
-        // replay is set before the level starts.
-        // The event handler keeps observers weakly.
-        auto startObserver = std::make_shared<Event::MethodObserver<StoryRunMainLoop, Event::RequestStartLevelEvent>>(
-            &loop, &StoryRunMainLoop::onStartRequested);
-        events->addObserver(startObserver);
-        loop.run();
+    StoryRunMainLoop loop;
+    // Observed before the loop itself observes start requests, so the
+    // replay is set before the level starts.
+    // The event handler keeps observers weakly.
+    auto startObserver = std::make_shared<Event::MethodObserver<StoryRunMainLoop, Event::RequestStartLevelEvent>>(
+        &loop, &StoryRunMainLoop::onStartRequested);
+    events->addObserver(startObserver);
+    loop.run();
 
-        ASSERT_FALSE(loop.story.empty());
-        EXPECT_FALSE(loop.leftTheStory) << "the game left the story at " << loop.startedLevels.back();
-        EXPECT_LT(loop.frames, maxFrames) << "the story did not end; the last level started: "
-                                          << (loop.startedLevels.empty() ? "none" : loop.startedLevels.back());
-        ASSERT_EQ(loop.startedLevels.size(), loop.progressAtStart.size());
-        // The levels in story order, up to the first without a replay.
-        std::vector<std::string> expected = loop.story;
-        if (!loop.stoppedAt.empty()) {
-            auto stop = std::find(expected.begin(), expected.end(), loop.stoppedAt);
-            if (stop != expected.end()) expected.erase(stop + 1, expected.end());
-        }
-        EXPECT_EQ(expected, loop.startedLevels);
-        // When a floor is done, the slot's file holds the progress up to the
-        // next floor's first level.
-        for (size_t f = 1; f < loop.floorStarts.size(); ++f) {
-            const unsigned first = loop.floorStarts[f];
-            if (first >= loop.progressAtStart.size()) break;
-            EXPECT_EQ(static_cast<int>(first), loop.progressAtStart[first]) << "floor " << f - 1 << " done";
-        }
-        // After the last level, the whole story and the end sequence.
-        if (loop.stoppedAt.empty()) {
-            EXPECT_TRUE(loop.endSequenceShown);
-            EXPECT_EQ(static_cast<int>(loop.story.size()), loop.finalProgress);
-        }
+    ASSERT_FALSE(loop.story.empty());
+    EXPECT_FALSE(loop.leftTheStory) << "the game left the story at " << loop.startedLevels.back();
+    EXPECT_LT(loop.frames, maxFrames) << "the story did not end; the last level started: "
+                                      << (loop.startedLevels.empty() ? "none" : loop.startedLevels.back());
+    ASSERT_EQ(loop.startedLevels.size(), loop.progressAtStart.size());
+    // The levels in story order, up to the first without a replay.
+    std::vector<std::string> expected = loop.story;
+    if (!loop.stoppedAt.empty()) {
+        auto stop = std::find(expected.begin(), expected.end(), loop.stoppedAt);
+        if (stop != expected.end()) expected.erase(stop + 1, expected.end());
     }
-    factories.reset();
-    events.reset();
-    settings.reset();
+    EXPECT_EQ(expected, loop.startedLevels);
+    // When a floor is done, the slot's file holds the progress up to the
+    // next floor's first level.
+    for (size_t f = 1; f < loop.floorStarts.size(); ++f) {
+        const unsigned first = loop.floorStarts[f];
+        if (first >= loop.progressAtStart.size()) break;
+        EXPECT_EQ(static_cast<int>(first), loop.progressAtStart[first]) << "floor " << f - 1 << " done";
+    }
+    // After the last level, the whole story and the end sequence.
+    if (loop.stoppedAt.empty()) {
+        EXPECT_TRUE(loop.endSequenceShown);
+        EXPECT_EQ(static_cast<int>(loop.story.size()), loop.finalProgress);
+    }
 }
 
 }  // namespace

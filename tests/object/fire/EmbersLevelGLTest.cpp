@@ -14,11 +14,9 @@
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GameLoop.h"
-#include "game/shell/LevelObjectFactories.h"
 #include "game/shell/TWMainLoop.h"
 #include "graphics/opengl/Camera2D.h"
-#include "level/parser/ObjectFactoryRegistry.h"
-#include "support/GameFolderTest.h"
+#include "support/GameProcessTest.h"
 #include "support/SavedScreenshot.h"
 
 using namespace Project;
@@ -59,46 +57,34 @@ public:
     std::vector<OpenGL::Camera2D> cameras;
 };
 
-class EmbersLevelGLTest : public GameFolderTest {
+class EmbersLevelGLTest : public GameProcessTest {
 protected:
-    EmbersLevelGLTest() : GameFolderTest("embers-gl-home") {}
+    EmbersLevelGLTest() : GameProcessTest("embers-gl-home") {}
 };
 
 TEST_F(EmbersLevelGLTest, FlamesAreDrawnAndLightTheWallBehindThem) {
-    auto settings = std::make_shared<Setting::SettingManager>("config.ini");
-    Setting::SettingManager::setInstance(settings);
-    auto events = std::make_shared<Event::GlobalEventHandler>();
-    Event::GlobalEventHandler::setInstance(events);
-    auto factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
-    TWMap::ObjectFactoryRegistry::setInstance(factories);
-    TWGame::registerLevelObjectFactories(*factories);
     settings->set("render.screenFadeRate", Setting::SettingValue(1000.0));
     ASSERT_TRUE(settings->get("render.drawBGLights").getBool());
-    {
-        EmbersLoop loop;
-        loop.run();
-        ASSERT_TRUE(loop.started);
-        ASSERT_EQ(2u, loop.cameras.size());
+    EmbersLoop loop;
+    loop.run();
+    ASSERT_TRUE(loop.started);
+    ASSERT_EQ(2u, loop.cameras.size());
 
-        const std::string shots = home + "/Documents/ClockworkFloors/screenshots/";
-        SavedScreenshot lit(shots + "0.bmp");
-        SavedScreenshot dark(shots + "1.bmp");
-        ASSERT_TRUE(lit.loaded());
-        ASSERT_TRUE(dark.loaded());
+    const std::string shots = home + "/Documents/ClockworkFloors/screenshots/";
+    SavedScreenshot lit(shots + "0.bmp");
+    SavedScreenshot dark(shots + "1.bmp");
+    ASSERT_TRUE(lit.loaded());
+    ASSERT_TRUE(dark.loaded());
 
-        // The flame: bright and warm, with or without background lights.
-        for (const SavedScreenshot* shot : {&lit, &dark}) {
-            int c[3];
-            shot->rgb(shot == &lit ? loop.cameras[0] : loop.cameras[1], flame, c);
-            EXPECT_GT(c[0], 150);
-            EXPECT_GT(c[0], c[2] + 60);
-        }
-        // The wall behind: lit only while background lights are drawn.
-        EXPECT_GT(lit.brightness(loop.cameras[0], wall), dark.brightness(loop.cameras[1], wall) + 40);
+    // The flame: bright and warm, with or without background lights.
+    for (const SavedScreenshot* shot : {&lit, &dark}) {
+        int c[3];
+        shot->rgb(shot == &lit ? loop.cameras[0] : loop.cameras[1], flame, c);
+        EXPECT_GT(c[0], 150);
+        EXPECT_GT(c[0], c[2] + 60);
     }
-    factories.reset();
-    events.reset();
-    settings.reset();
+    // The wall behind: lit only while background lights are drawn.
+    EXPECT_GT(lit.brightness(loop.cameras[0], wall), dark.brightness(loop.cameras[1], wall) + 40);
 }
 
 }  // namespace

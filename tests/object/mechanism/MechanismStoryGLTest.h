@@ -1,8 +1,8 @@
 #pragma once
 
 // A story level of moving machinery in the real game under a display, with
-// what its play-throughs share: the level-end triggers counted, the player
-// looking right, key taps, jumps, and the level's objects found by class.
+// what its play-throughs share: the player looking right, jumps, runs to
+// the left and the object in reach.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/event/EventTypes.h"
 #include "foundation/input/ScreenSize.h"
 #include "object/Activator.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
-#include "support/LevelFinishCounter.h"
 #include "support/StoryLevelGLTest.h"
 
 class MechanismStoryGLTest : public StoryLevelGLTest {
@@ -29,7 +27,6 @@ protected:
     void SetUp() override {
         StoryLevelGLTest::SetUp();
         if (HasFatalFailure()) return;
-        events->addTriggerObserver(Project::Event::LevelFinishedTrigger, finished);
         lookRight();
         frames(30);
     }
@@ -52,15 +49,7 @@ protected:
         key(SDLK_LEFT, false);
     }
 
-    // Frames until the level has sent its end trigger (at most maxFrames).
-    bool runUntilFinished(int maxFrames) {
-        for (int i = 0; i < maxFrames && finished->count == 0; ++i) frames(1);
-        return finished->count > 0;
-    }
-
     std::shared_ptr<Project::TWObject::Activator> activationTarget() const {
         return Project::TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl()->getActivationTarget();
     }
-
-    std::shared_ptr<LevelFinishCounter> finished = std::make_shared<LevelFinishCounter>();
 };

@@ -131,7 +131,7 @@ TEST_F(DominoLevelGLTest, BlastsPassedOnFromBombToBombBreakTheBricksAndTheLevelE
     EXPECT_TRUE(withBodies<TWObject::BrickWall>().empty());
 
     walkTo(1720.0, SDLK_d);
-    for (int i = 0; i < 600 && finished->count == 0; ++i) frames(1);
+    runUntilFinished(600);
     EXPECT_EQ(1, finished->count);
 }
 

@@ -106,7 +106,7 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     frames(10);
     walkTo(gateX + 40.0, SDLK_d);
     EXPECT_GT(playerPosition().x(), gateX);
-    for (int i = 0; i < 600 && finished->count == 0; ++i) frames(1);
+    runUntilFinished(600);
     EXPECT_EQ(1, finished->count);
 }
 

@@ -159,7 +159,7 @@ TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
     key(SDLK_d, false);
     EXPECT_GT(playerPosition().x(), gateX);
     // The finish zone walks the player out and ends the level after its delay.
-    for (int i = 0; i < 600 && finished->count == 0; ++i) frames(1);
+    runUntilFinished(600);
     EXPECT_EQ(1, finished->count);
 }
 
@@ -177,7 +177,7 @@ TEST_F(PorterLevelGLTest, TheButtonZappedOnTheTowerClosesBeforeThePlayerReachesT
     EXPECT_TRUE(button->isOn());
 
     key(SDLK_d, true);
-    for (int i = 0; i < 240 && finished->count == 0; ++i) frames(1);
+    runUntilFinished(240);
     key(SDLK_d, false);
     EXPECT_FALSE(button->isOn());
     EXPECT_LT(playerPosition().x(), gateX);

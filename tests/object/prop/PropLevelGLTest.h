@@ -2,7 +2,7 @@
 
 // A story level of props played through in the real game: the player faces
 // the mouse, walks with the keys, picks props up and sets them down with
-// "e", and the test counts the level's end.
+// "e".
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/event/EventTypes.h"
-#include "foundation/event/GlobalEventHandler.h"
 #include "foundation/input/ScreenSize.h"
 #include "game/play/GameDisplay.h"
 #include "graphics/opengl/Camera2D.h"
@@ -22,7 +20,6 @@
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerState.h"
-#include "support/LevelFinishCounter.h"
 #include "support/StoryLevelGLTest.h"
 
 class PropLevelGLTest : public StoryLevelGLTest {
@@ -33,8 +30,6 @@ protected:
     void SetUp() override {
         StoryLevelGLTest::SetUp();
         if (HasFatalFailure()) return;
-        finished = std::make_shared<LevelFinishCounter>();
-        events->addTriggerObserver(Project::Event::LevelFinishedTrigger, finished);
         face(SDLK_d);
         frames(30);
     }
@@ -75,6 +70,4 @@ protected:
         frames(15);
         return holding() ? prop : nullptr;
     }
-
-    std::shared_ptr<LevelFinishCounter> finished;
 };

@@ -9,13 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "foundation/event/EventTypes.h"
-#include "foundation/event/GlobalEventHandler.h"
 #include "object/Activator.h"
 #include "object/zone/WeaponConfiscationGate.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
-#include "support/LevelFinishCounter.h"
 #include "support/WeaponLevelGLTest.h"
 #include "weapon/PlatformGun.h"
 #include "weapon/PlatformGunPlatform.h"
@@ -50,8 +47,6 @@ protected:
 // 496, the stand it fills at (640,160); the ledge ends at x 800 (top y 160)
 // and the far ledge begins at x 1216, the finish at x 1376.
 TEST_F(TollLevelGLTest, TheGateTakesTheGunToTheStandBeyondAndThePlayerCrossesWithIt) {
-    auto finished = std::make_shared<LevelFinishCounter>();
-    Event::GlobalEventHandler::getInstance()->addTriggerObserver(Event::LevelFinishedTrigger, finished);
     frames(20);
     pointAt(Math::Vector2(600, 200));
     walk(SDLK_RIGHT, 204.0);
@@ -117,7 +112,7 @@ TEST_F(TollLevelGLTest, TheGateTakesTheGunToTheStandBeyondAndThePlayerCrossesWit
     EXPECT_GT(position().x(), 1370.0);
     EXPECT_GT(position().y(), 160.0);
     shoot("finish");
-    for (int i = 0; i < 300 && finished->count == 0; ++i) frames(1);
+    runUntilFinished(300);
     EXPECT_EQ(1, finished->count);
 }
 

@@ -7,10 +7,8 @@
 
 #include <memory>
 
-#include "foundation/event/EventTypes.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
-#include "support/LevelFinishCounter.h"
 #include "support/StoryLevelGLTest.h"
 
 using namespace Project;
@@ -27,8 +25,6 @@ protected:
 };
 
 TEST_F(StairwellLevelGLTest, TheLevelWalksThePlayerInHandsBackTheControlsAndItsDoorEndsIt) {
-    auto finished = std::make_shared<LevelFinishCounter>();
-    events->addTriggerObserver(Event::LevelFinishedTrigger, finished);
 
     // No key is pressed, yet the player walks right under the level's control.
     frames(20);
