@@ -1,12 +1,14 @@
 #version 120
 // The light of one background light: full at the light's position, falling
-// off smoothly to nothing at its radius, weighted by its brightness, ready to
-// be added as it is (blend factors one, one). The vertex shader gives the
-// fragment's offset from the light in radii and the brightness.
+// off smoothly to nothing at its radius, in the light's colour weighted by
+// its brightness, ready to be added as it is (blend factors one, one). The
+// vertex shader gives the fragment's offset from the light in radii and the
+// weighted colour.
 
-varying vec3 reachOffset;
+varying vec2 reachOffset;
+varying vec3 weightedColor;
 
 void main() {
-    float left = max(1.0 - length(reachOffset.xy), 0.0);
-    gl_FragColor = vec4(vec3(left * left * reachOffset.z), 1.0);
+    float left = max(1.0 - length(reachOffset), 0.0);
+    gl_FragColor = vec4(weightedColor * (left * left), 1.0);
 }

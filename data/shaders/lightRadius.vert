@@ -3,16 +3,16 @@
 // the untransformed vertex is the world position; its offset from the light
 // in radii varies linearly over the polygon, so it is found here once a
 // vertex rather than once a fragment. The colour's alpha, the light's
-// brightness, rides along in the same varying: one varying fewer to
-// interpolate on every pixel of a large disc.
+// brightness, weights its colour once a vertex too.
 
 uniform vec2 lightPosition;
 uniform float lightRadius;
 
-// x, y: the offset from the light in radii; z: the brightness.
-varying vec3 reachOffset;
+varying vec2 reachOffset;
+varying vec3 weightedColor;
 
 void main() {
     gl_Position = ftransform();
-    reachOffset = vec3((gl_Vertex.xy - lightPosition) / max(lightRadius, 0.0001), gl_Color.a);
+    reachOffset = (gl_Vertex.xy - lightPosition) / max(lightRadius, 0.0001);
+    weightedColor = gl_Color.rgb * gl_Color.a;
 }

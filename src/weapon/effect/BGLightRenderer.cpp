@@ -35,6 +35,10 @@ const int colorSlot = 0;
 const int depthStencilSlot = 3;
 // The stencil's 8 bits give 255 marks besides the cleared 0.
 const int maxStencilMark = 255;
+// Past this many lights in view the whole lit area is capped at once.
+const std::uint32_t maxWeighedLights = 64;
+// The grid, a side, over which the lights' sum is weighed for the cap.
+const int capCells = 32;
 
 OpenGL::TextureParameters bufferParameters() {
     return OpenGL::TextureParameters(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_NEAREST, GL_NEAREST, false);
@@ -52,6 +56,34 @@ void drawOverView(const OpenGL::Camera2D& camera, bool textured) {
         OpenGL::glVertexVector(camera.getViewCorner(corner[0], corner[1]));
     }
     glEnd();
+}
+
+// An octagon around the disc of the light's radius times the fraction. A
+// software rasteriser shades each 4 x 4 block of pixels once for every
+// triangle that touches it, so the few inner edges of an octagon's fan cost
+// less than the 5% of its area that lies outside the circle.
+void drawDisc(const BGLightSource& light, double fraction) {
+    const int sides = 8;
+    const double reach = fraction * light.getRadius() / std::cos(Math::PI / sides);
+    glBegin(GL_TRIANGLE_FAN);
+    for (int i = 0; i < sides; ++i) {
+        const Math::Angle angle(2.0 * Math::PI * i / sides);
+        OpenGL::glVertexVector(light.getPosition() + Math::Vector2(angle) * reach);
+    }
+    glEnd();
+}
+
+// The fraction of its radius within which a light of the brightness, whose
+// strongest colour component is the weight, changes the bound colour
+// buffer: further out it adds less than half a step of the buffer's colour,
+// which rounds to nothing. The shader's fall-off is (1 - r)^2.
+double visibleReach(double brightness, double weight) {
+    GLint bits = 8;
+    glGetIntegerv(GL_RED_BITS, &bits);
+    const double halfStep = 0.45 / ((1 << std::min(std::max(bits, 1), 16)) - 1);
+    const double peak = brightness * weight;
+    if (peak <= halfStep) return 0.0;
+    return 1.0 - std::sqrt(halfStep / peak);
 }
 
 }  // namespace
@@ -123,15 +155,14 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     GLint screenStencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &screenStencilBits);
     if (screenStencilBits >= 8) {
-        addLights(visible, filter, lit, viewport.getX(), viewport.getY());
         glDisable(GL_TEXTURE_2D);
-        glScissor(viewport.getX() + lit.x, viewport.getY() + lit.y, lit.width, lit.height);
-        tintSumOnScreen(camera, background);
+        addLights(visible, filter, lit, viewport.getX(), viewport.getY(), true);
+        capSumOnScreen(camera, visible, lit, background, viewport.getX(), viewport.getY());
     } else {
         sumBuffer.setSize(width, height);
         sumBuffer.bind(GL_FRAMEBUFFER_EXT);
         glViewport(0, 0, width, height);
-        addLights(visible, filter, lit, 0, 0);
+        addLights(visible, filter, lit, 0, 0, false);
         glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
         viewport.apply();
         glScissor(viewport.getX() + lit.x, viewport.getY() + lit.y, lit.width, lit.height);
@@ -152,8 +183,13 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
 }
 
 void BGLightRenderer::addLights(const Container::Vector<VisibleLight>& visible, const Physics::FixtureFilter& filter,
-                                const PixelRect& lit, int x, int y) {
+                                const PixelRect& lit, int x, int y, bool onScreen) {
+    // On the screen each light adds itself tinted onto the background; in
+    // the buffer the plain sum is made from black and tinted as it is added
+    // to the screen.
+    const OpenGL::Color tint = onScreen ? lightColor : OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glBlendFunc(GL_ONE, GL_ONE);
     glClearStencil(0);
     // The depth shares its words with the stencil and is never tested:
     // clearing both writes whole words where clearing the stencil alone
@@ -169,22 +205,82 @@ void BGLightRenderer::addLights(const Container::Vector<VisibleLight>& visible, 
     for (std::uint32_t i = 0; i < visible.size(); ++i) {
         if (mark == maxStencilMark) {
             glScissor(x + lit.x, y + lit.y, lit.width, lit.height);
-            glClear(i == 0 ? GL_COLOR_BUFFER_BIT | depthStencil : depthStencil);
+            // On the screen the lights add onto the background.
+            glClear(i == 0 && !onScreen ? GL_COLOR_BUFFER_BIT | depthStencil : depthStencil);
             mark = 0;
         }
-        addLight(visible.get(i), filter, ++mark, x, y);
+        addLight(visible.get(i), filter, tint, ++mark, x, y);
     }
     Shader::GlobalShaderManager::getInstance()->unuse();
     glDepthMask(depthWrites);
 }
 
-void BGLightRenderer::tintSumOnScreen(const OpenGL::Camera2D& camera, const OpenGL::Color& background) {
-    // The scissor keeps it to the lit pixels.
-    glBlendColor(lightColor.getRed(), lightColor.getGreen(), lightColor.getBlue(), lightColor.getAlpha());
-    glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
-    OpenGL::applyColor(background);
-    drawOverView(camera, false);
-    glBlendColor(0.0f, 0.0f, 0.0f, 0.0f);
+void BGLightRenderer::capSumOnScreen(const OpenGL::Camera2D& camera, const Container::Vector<VisibleLight>& visible,
+                                     const PixelRect& lit, const OpenGL::Color& background, int x, int y) {
+    // Each pixel holds background + light colour x (the sum of its lights),
+    // but the lights saturate before the tint: background + light colour x
+    // min(sum, 1) is the smaller of that and background + light colour. One
+    // light alone never passes full brightness, so the cap is drawn only
+    // where several together may.
+    double brightness = 0.0;
+    for (std::uint32_t i = 0; i < visible.size(); ++i) brightness += visible.get(i).light->getBrightness();
+    if (brightness <= 1.0) return;
+    glColor4f(std::min(background.getRed() + lightColor.getRed(), 1.0f),
+              std::min(background.getGreen() + lightColor.getGreen(), 1.0f),
+              std::min(background.getBlue() + lightColor.getBlue(), 1.0f), 1.0f);
+    glBlendEquation(GL_MIN);
+    glScissor(x + lit.x, y + lit.y, lit.width, lit.height);
+    if (visible.size() > maxWeighedLights) {
+        // Weighing every light in every cell would cost more than capping
+        // all.
+        drawOverView(camera, false);
+    } else {
+        // The cells of a grid over the lit part of the view where the sum
+        // may pass 1, a run of them in a row as one quad.
+        Spatial::AlignedBox2D litBox(visible.get(0).clip);
+        for (std::uint32_t i = 1; i < visible.size(); ++i) {
+            litBox.includePoint(visible.get(i).clip.getMinCorner());
+            litBox.includePoint(visible.get(i).clip.getMaxCorner());
+        }
+        const double cellWidth = litBox.getWidth() / capCells;
+        const double cellHeight = litBox.getHeight() / capCells;
+        const double slack = 0.5 * std::hypot(cellWidth, cellHeight);
+        glBegin(GL_QUADS);
+        for (int row = 0; row < capCells; ++row) {
+            const double bottom = litBox.getMinY() + row * cellHeight;
+            int runStart = -1;
+            for (int column = 0; column <= capCells; ++column) {
+                const Math::Vector2 centre(litBox.getMinX() + (column + 0.5) * cellWidth, bottom + 0.5 * cellHeight);
+                const bool capped = column < capCells && maySaturate(visible, centre, slack);
+                if (capped && runStart < 0) runStart = column;
+                if (capped || runStart < 0) continue;
+                const double left = litBox.getMinX() + runStart * cellWidth;
+                const double right = litBox.getMinX() + column * cellWidth;
+                glVertex2d(left, bottom);
+                glVertex2d(right, bottom);
+                glVertex2d(right, bottom + cellHeight);
+                glVertex2d(left, bottom + cellHeight);
+                runStart = -1;
+            }
+        }
+        glEnd();
+    }
+    glBlendEquation(GL_FUNC_ADD);
+}
+
+bool BGLightRenderer::maySaturate(const Container::Vector<VisibleLight>& visible, const Math::Vector2& centre,
+                                  double slack) {
+    // A light j adds at most bj (1 - d / Rj)^2 at a distance d, and every
+    // point within the slack of the centre lies at least d - slack from it.
+    double most = 0.0;
+    for (std::uint32_t j = 0; j < visible.size() && most <= 1.0; ++j) {
+        const BGLightSource& light = *visible.get(j).light;
+        if (light.getRadius() <= 0.0) continue;
+        const double gap = std::max(light.getPosition().distanceTo(centre) - slack, 0.0);
+        const double left = 1.0 - gap / light.getRadius();
+        if (left > 0.0) most += light.getBrightness() * left * left;
+    }
+    return most > 1.0;
 }
 
 bool BGLightRenderer::findVisibleLight(const BGLightSource& light, const OpenGL::Camera2D& camera,
@@ -208,8 +304,8 @@ bool BGLightRenderer::findVisibleLight(const BGLightSource& light, const OpenGL:
     return true;
 }
 
-void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, int mark, int x,
-                               int y) {
+void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter,
+                               const OpenGL::Color& tint, int mark, int x, int y) {
     const BGLightSource& light = *visible.light;
     Shader::GlobalShaderManager& shaders = *Shader::GlobalShaderManager::getInstance();
     // Everything of this light lies inside its clip box.
@@ -233,24 +329,17 @@ void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::Fixtu
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
 
-    // The disc where no shadow lies, weighted by the brightness: a polygon
-    // around the disc, cut to the clip box by the scissor, since the light
-    // adds nothing beyond its radius.
+    // The disc where no shadow lies, in the tint weighted by the brightness:
+    // a polygon around the part of the disc that changes the colour, cut to
+    // the clip box by the scissor.
     if (shaders.useShader(lightShaderName)) {
-        // The shader weighs its light by the colour's alpha itself.
-        glColor4f(1.0f, 1.0f, 1.0f, light.getBrightness());
-        glBlendFunc(GL_ONE, GL_ONE);
+        // The shader weighs the colour by its alpha, the brightness.
+        glColor4f(tint.getRed(), tint.getGreen(), tint.getBlue(), light.getBrightness());
         Shader::UniformInterface& uniforms = shaders.getUniformInterface();
         uniforms.setUniformVector2(Shader::lightPositionUniform, light.getPosition());
         uniforms.setUniformFloat(Shader::lightRadiusUniform, static_cast<float>(light.getRadius()));
-        const int sides = 32;
-        const double reach = light.getRadius() / std::cos(Math::PI / sides);
-        glBegin(GL_TRIANGLE_FAN);
-        for (int i = 0; i < sides; ++i) {
-            const Math::Angle angle(2.0 * Math::PI * i / sides);
-            OpenGL::glVertexVector(light.getPosition() + Math::Vector2(angle) * reach);
-        }
-        glEnd();
+        const double weight = std::max(std::max(tint.getRed(), tint.getGreen()), tint.getBlue());
+        drawDisc(light, visibleReach(light.getBrightness(), weight));
     }
     glDisable(GL_STENCIL_TEST);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/container/Vector.h"
 #include "foundation/math/Color.h"
 #include "geometry/spatial/AlignedBox2D.h"
@@ -30,12 +32,12 @@ class BGLightSource;
 // added to the background times the light colour, so lights that together
 // pass full brightness saturate before the tint.
 //
-// When the window has a stencil of 8 bits the sum is made on the screen
-// itself: the lit pixels are cleared to black, the lights added, and one
-// blend turns each sum s into background + s x light colour. Otherwise it is
-// made in a buffer of the screen's size with its own stencil and added to the
-// screen through a texture, which a software rasteriser reads far more
-// slowly.
+// When the window has a stencil of 8 bits the lights are added on the screen
+// itself, each tinted, straight onto the background; where several may sum
+// past full brightness, the result is capped at background + light colour,
+// which is what the saturated sum gives. Otherwise the sum is made in a
+// buffer of the screen's size with its own stencil and added to the screen
+// through a texture, which a software rasteriser reads far more slowly.
 // Shadows are cast by the fixtures of the "shadow" collision category
 // (never by sensors) of every body but the light's own.
 //
@@ -91,17 +93,23 @@ private:
     bool findVisibleLight(const BGLightSource& light, const OpenGL::Camera2D& camera,
                           const Spatial::AlignedBox2D& view, const Physics::FixtureFilter& filter,
                           VisibleLight& visible) const;
-    // Adds every light, less its shadows, to the sum in the bound
-    // framebuffer, which shows the buffer's pixel (0, 0) at (x, y), after
-    // clearing the lit pixels to black.
+    // Adds every light, less its shadows, in the bound framebuffer, which
+    // shows the buffer's pixel (0, 0) at (x, y): on the screen tinted onto
+    // the background, else as the plain sum after clearing the lit pixels to
+    // black.
     void addLights(const Container::Vector<VisibleLight>& visible, const Physics::FixtureFilter& filter,
-                   const PixelRect& lit, int x, int y);
-    // Adds one light, less its shadows, to the sum; its shadows are marked
+                   const PixelRect& lit, int x, int y, bool onScreen);
+    // Adds one light in the tint, less its shadows; its shadows are marked
     // in the stencil with the value mark (1 to 255).
-    void addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, int mark, int x, int y);
-    // The sum already on the screen's lit pixels becomes background + sum x
-    // light colour.
-    void tintSumOnScreen(const OpenGL::Camera2D& camera, const OpenGL::Color& background);
+    void addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, const OpenGL::Color& tint,
+                  int mark, int x, int y);
+    // Where the lights tinted on the screen sum past full brightness, caps
+    // them at background + light colour.
+    void capSumOnScreen(const OpenGL::Camera2D& camera, const Container::Vector<VisibleLight>& visible,
+                        const PixelRect& lit, const OpenGL::Color& background, int x, int y);
+    // Whether the visible lights may sum past full brightness anywhere
+    // within the slack of the point (shadows aside).
+    static bool maySaturate(const Container::Vector<VisibleLight>& visible, const Math::Vector2& centre, double slack);
     // The whole pixels over the part of the view the box covers.
     PixelRect pixelsOf(const Spatial::AlignedBox2D& box, const OpenGL::Camera2D& camera) const;
 

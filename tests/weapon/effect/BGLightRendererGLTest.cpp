@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gameworld/GameWorld.h"
@@ -133,13 +134,44 @@ TEST_P(BGLightRendererGL, LightFallsOffOverItsRadiusTintedByTheLightColour) {
     const double sum = expected(lamp, 32, 32) + expected(other, 32, 32);
     ASSERT_GT(sum, 255.0);
     EXPECT_NEAR(255.0, readPixel(32, 32)[0], 1.0);
+}
 
-    // On a background the sum saturates before the tint: background + tint x
-    // the full light, not the tint of each light added up.
+// On a background the lights saturate before the tint: each pixel is
+// background + tint x min(sum, 1), not the tint of each light added up,
+// wherever on the row and the column through the centre it lies.
+TEST_P(BGLightRendererGL, OverlappingLightsSaturateBeforeTheTint) {
+    const struct {
+        const char* name;
+        std::vector<Vector2> positions;
+        double brightness;
+    } cases[] = {
+        {"two bright lights", {Vector2(-8, 0), Vector2(8, 0)}, 1.0},
+        {"three lights past 1 only together", {Vector2(-2, 0), Vector2(2, 0), Vector2(0, 3)}, 0.45},
+        {"a row of five", {Vector2(-24, 0), Vector2(-12, 0), Vector2(0, 0), Vector2(12, 0), Vector2(24, 0)}, 0.7},
+        {"apart", {Vector2(-20, 0), Vector2(20, 0)}, 1.0},
+    };
+    const int background = 16;
+    const double tint = 0.5;
     renderer->setLightColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
-    draw(16);
-    EXPECT_NEAR(16 + 0.5 * 255.0, readPixel(32, 32)[0], 2.0);
-    EXPECT_EQ(16, readPixel(0, 0)[0]);  // beyond both radii
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lights.clear();
+        for (const Vector2& position : c.positions) light(position, 30, c.brightness);
+        draw(background);
+        double most = 0.0;
+        for (int i = 0; i < GLTest::windowSize; ++i) {
+            for (const auto& pixel : {std::make_pair(i, 32), std::make_pair(32, i)}) {
+                double sum = 0.0;
+                for (const auto& lamp : lights) sum += expected(*lamp, pixel.first, pixel.second) / 255.0;
+                most = std::max(most, sum);
+                SCOPED_TRACE(::testing::Message() << "pixel " << pixel.first << ", " << pixel.second);
+                ASSERT_NEAR(background + tint * 255.0 * std::min(sum, 1.0), readPixel(pixel.first, pixel.second)[0], 3.0);
+            }
+        }
+        // The cases do saturate, but for the lights apart.
+        EXPECT_EQ(std::string(c.name) != "apart", most > 1.05) << most;
+        EXPECT_EQ(GL_FUNC_ADD, integerState(GL_BLEND_EQUATION_RGB));
+    }
 }
 
 // A wall between the light at (-20, 0) and the point (14, 0), and an
