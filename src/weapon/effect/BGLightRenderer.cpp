@@ -73,17 +73,23 @@ void drawDisc(const BGLightSource& light, double fraction) {
     glEnd();
 }
 
-// The fraction of its radius within which a light of the brightness, whose
-// strongest colour component is the weight, changes the bound colour
-// buffer: further out it adds less than half a step of the buffer's colour,
-// which rounds to nothing. The shader's fall-off is (1 - r)^2.
-double visibleReach(double brightness, double weight) {
+// The brightness below which a light in the tint changes nothing in the
+// bound colour buffer: it would add less than half a step of the buffer's
+// colour to the tint's strongest component, which rounds to nothing.
+double faintestBrightness(const OpenGL::Color& tint) {
     GLint bits = 8;
     glGetIntegerv(GL_RED_BITS, &bits);
     const double halfStep = 0.45 / ((1 << std::min(std::max(bits, 1), 16)) - 1);
-    const double peak = brightness * weight;
-    if (peak <= halfStep) return 0.0;
-    return 1.0 - std::sqrt(halfStep / peak);
+    const double weight = std::max(std::max(tint.getRed(), tint.getGreen()), tint.getBlue());
+    return weight > 0.0 ? halfStep / weight : 1.0;
+}
+
+// The fraction of its radius within which a light of the brightness changes
+// the colour buffer, given the faintest brightness that does. The shader's
+// fall-off is (1 - r)^2.
+double visibleReach(double brightness, double faintest) {
+    if (brightness <= faintest) return 0.0;
+    return 1.0 - std::sqrt(faintest / brightness);
 }
 
 }  // namespace
@@ -188,6 +194,7 @@ void BGLightRenderer::addLights(const Container::Vector<VisibleLight>& visible, 
     // the buffer the plain sum is made from black and tinted as it is added
     // to the screen.
     const OpenGL::Color tint = onScreen ? lightColor : OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    const double faintest = faintestBrightness(tint);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glBlendFunc(GL_ONE, GL_ONE);
     glClearStencil(0);
@@ -209,7 +216,7 @@ void BGLightRenderer::addLights(const Container::Vector<VisibleLight>& visible, 
             glClear(i == 0 && !onScreen ? GL_COLOR_BUFFER_BIT | depthStencil : depthStencil);
             mark = 0;
         }
-        addLight(visible.get(i), filter, tint, ++mark, x, y);
+        addLight(visible.get(i), filter, tint, faintest, ++mark, x, y);
     }
     Shader::GlobalShaderManager::getInstance()->unuse();
     glDepthMask(depthWrites);
@@ -305,7 +312,7 @@ bool BGLightRenderer::findVisibleLight(const BGLightSource& light, const OpenGL:
 }
 
 void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter,
-                               const OpenGL::Color& tint, int mark, int x, int y) {
+                               const OpenGL::Color& tint, double faintest, int mark, int x, int y) {
     const BGLightSource& light = *visible.light;
     Shader::GlobalShaderManager& shaders = *Shader::GlobalShaderManager::getInstance();
     // Everything of this light lies inside its clip box.
@@ -338,8 +345,7 @@ void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::Fixtu
         Shader::UniformInterface& uniforms = shaders.getUniformInterface();
         uniforms.setUniformVector2(Shader::lightPositionUniform, light.getPosition());
         uniforms.setUniformFloat(Shader::lightRadiusUniform, static_cast<float>(light.getRadius()));
-        const double weight = std::max(std::max(tint.getRed(), tint.getGreen()), tint.getBlue());
-        drawDisc(light, visibleReach(light.getBrightness(), weight));
+        drawDisc(light, visibleReach(light.getBrightness(), faintest));
     }
     glDisable(GL_STENCIL_TEST);
 }

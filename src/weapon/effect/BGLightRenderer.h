@@ -99,10 +99,12 @@ private:
     // black.
     void addLights(const Container::Vector<VisibleLight>& visible, const Physics::FixtureFilter& filter,
                    const PixelRect& lit, int x, int y, bool onScreen);
-    // Adds one light in the tint, less its shadows; its shadows are marked
-    // in the stencil with the value mark (1 to 255).
+    // Adds one light in the tint, less its shadows, where it is bright
+    // enough to change the colour (faintest: the brightness that no longer
+    // does); its shadows are marked in the stencil with the value mark (1 to
+    // 255).
     void addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, const OpenGL::Color& tint,
-                  int mark, int x, int y);
+                  double faintest, int mark, int x, int y);
     // Where the lights tinted on the screen sum past full brightness, caps
     // them at background + light colour.
     void capSumOnScreen(const OpenGL::Camera2D& camera, const Container::Vector<VisibleLight>& visible,
