@@ -64,6 +64,8 @@ void LightingPass::render(const RenderView& renderView) {
     lightBuffer.bindTexture(0, GL_TEXTURE_2D);
     clearLightBuffer();
 
+    // Whatever was drawn since the last pass set colours without it.
+    renderingInterface.forgetSentState();
     renderingInterface.setViewRegion(view->getCamera());
     const double viewHeight = view->getCamera()->getViewHeight();
     if (viewHeight > 0) renderingInterface.setPixelsPerWorldUnit(view->getViewport()->getHeight() / viewHeight);
@@ -183,6 +185,10 @@ void LightingPass::drawLayers(const RenderLayerRegistry& registry) {
             if (bufferDirty) clearLightBuffer();
             bindTarget(lightTarget);
             drawAscending(lights.begin(), q, lightTarget);
+            // A software rasteriser fills the buffer only once it is handed
+            // over; handed over now, it is filled while the lit things are
+            // submitted instead of when the first of them is drawn.
+            glFlush();
             bindTarget(screenTarget);
             drawDescending(p, r, screenTarget);
             bufferDirty = true;

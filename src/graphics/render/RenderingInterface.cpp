@@ -23,17 +23,50 @@ Shader::GlobalShaderManager* currentShaderManager() {
     return manager && manager->hasCurrentShader() ? manager : nullptr;
 }
 
-void uploadAttribute(int slot, const OpenGL::Color& color) {
-    Shader::GlobalShaderManager* manager = currentShaderManager();
-    if (manager) manager->getUniformInterface().setAttributeColor(slot, color);
+// Exactly equal, unlike Color's own comparison at 8 bits a component.
+bool sameColor(const OpenGL::Color& a, const OpenGL::Color& b) {
+    for (int i = 0; i < 4; ++i) {
+        if (a.data()[i] != b.data()[i]) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 RenderingInterface::RenderingInterface()
-    : viewRegion(nullptr), pixelsPerWorldUnit(1.0), currentColor(), specularFactor(), glowFactor() {}
+    : viewRegion(nullptr), pixelsPerWorldUnit(1.0), currentColor(), specularFactor(), glowFactor(), colorSent(false) {
+    forgetSentState();
+}
 
 RenderingInterface::~RenderingInterface() {}
+
+void RenderingInterface::forgetSentState() {
+    colorSent = false;
+    for (bool& sent : attributeSent) sent = false;
+}
+
+void RenderingInterface::sendColor(const OpenGL::Color& color) {
+    if (colorSent && sameColor(color, sentColor)) return;
+    OpenGL::applyColor(color);
+    sentColor = color;
+    colorSent = true;
+}
+
+// The values are those of the attribute index, whichever program is in use,
+// so they are remembered by index rather than by slot.
+void RenderingInterface::sendAttribute(int slot, const OpenGL::Color& color) {
+    Shader::GlobalShaderManager* manager = currentShaderManager();
+    if (!manager) return;
+    Shader::UniformInterface& uniforms = manager->getUniformInterface();
+    const int index = uniforms.getAttributeLocation(slot);
+    if (index < 0) return;
+    if (index < trackedAttributeCount) {
+        if (attributeSent[index] && sameColor(color, sentAttributes[index])) return;
+        attributeSent[index] = true;
+        sentAttributes[index] = color;
+    }
+    uniforms.setAttributeColor(slot, color);
+}
 
 void RenderingInterface::setPixelsPerWorldUnit(double scale) {
     if (scale > 0) pixelsPerWorldUnit = scale;
@@ -83,10 +116,10 @@ bool RenderingInterface::bindTexture(Texture::TextureObject& texture) {
 
 void RenderingInterface::setCurrentColor(const OpenGL::Color& color) {
     currentColor = color;
-    OpenGL::applyColor(color);
+    sendColor(color);
 }
 
-void RenderingInterface::applyColor(const OpenGL::Color& color) { OpenGL::applyColor(currentColor * color); }
+void RenderingInterface::applyColor(const OpenGL::Color& color) { sendColor(currentColor * color); }
 
 void RenderingInterface::applyColorPack(const OpenGL::ColorPack& pack) {
     applyColor(pack.getMainColor());
@@ -94,30 +127,30 @@ void RenderingInterface::applyColorPack(const OpenGL::ColorPack& pack) {
 }
 
 void RenderingInterface::applyGlowFactor(const OpenGL::Color& color) {
-    uploadAttribute(Shader::glowFactorAttribute, glowFactor * color);
+    sendAttribute(Shader::glowFactorAttribute, glowFactor * color);
 }
 
 void RenderingInterface::applyLightingColors(const OpenGL::LightingColors& colors) {
-    uploadAttribute(Shader::specularColorAttribute, colors.getSpecularColor());
-    uploadAttribute(Shader::glowColorAttribute, colors.getGlowColor());
+    sendAttribute(Shader::specularColorAttribute, colors.getSpecularColor());
+    sendAttribute(Shader::glowColorAttribute, colors.getGlowColor());
 }
 
 void RenderingInterface::setSpecularFactor(const OpenGL::Color& color) {
     specularFactor = color;
-    uploadAttribute(Shader::specularFactorAttribute, color);
+    sendAttribute(Shader::specularFactorAttribute, color);
 }
 
 void RenderingInterface::setGlowFactor(const OpenGL::Color& color) {
     glowFactor = color;
-    uploadAttribute(Shader::glowFactorAttribute, color);
+    sendAttribute(Shader::glowFactorAttribute, color);
 }
 
 void RenderingInterface::setVertexSpecularColor(const OpenGL::Color& color) {
-    uploadAttribute(Shader::specularColorAttribute, color);
+    sendAttribute(Shader::specularColorAttribute, color);
 }
 
 void RenderingInterface::setVertexGlowColor(const OpenGL::Color& color) {
-    uploadAttribute(Shader::glowColorAttribute, color);
+    sendAttribute(Shader::glowColorAttribute, color);
 }
 
 }  // namespace Render

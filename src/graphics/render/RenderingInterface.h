@@ -18,6 +18,13 @@ namespace Render {
 // become vertex attributes of the current shader. With no shader current
 // it behaves like the plain binder and applier.
 //
+// It remembers the colour and the attributes it last sent to GL and does not
+// send an unchanged one again: a software renderer ends its batch of buffered
+// primitives at every attribute call outside glBegin/glEnd, so resending the
+// same values between renderables makes one draw of each. This holds only
+// while every colour and lighting attribute of the pass goes through this
+// object; whoever lets other code set them in between calls forgetSentState.
+//
 // It also carries the view region, against which renderables cull what
 // they draw, and the view's scale of screen pixels to world units, by which
 // effects keep a width in pixels whatever the zoom.
@@ -53,6 +60,10 @@ public:
     void setVertexSpecularColor(const OpenGL::Color& color);
     void setVertexGlowColor(const OpenGL::Color& color);
 
+    // The GL colour and attributes may have been changed by other code: the
+    // next of each is sent whatever its value.
+    void forgetSentState();
+
     // Not owned; null when none.
     void setViewRegion(const Spatial::SpatialObject2D* region) { viewRegion = region; }
     const Spatial::SpatialObject2D* getViewRegion() const { return viewRegion; }
@@ -65,11 +76,22 @@ public:
     double worldToPixels(double length) const { return length * pixelsPerWorldUnit; }
 
 private:
+    // Generic attribute indices whose last sent value is remembered; every
+    // GL implementation has at least 16.
+    static const int trackedAttributeCount = 16;
+
+    void sendColor(const OpenGL::Color& color);
+    void sendAttribute(int slot, const OpenGL::Color& color);
+
     const Spatial::SpatialObject2D* viewRegion;
     double pixelsPerWorldUnit;
     OpenGL::Color currentColor;
     OpenGL::Color specularFactor;
     OpenGL::Color glowFactor;
+    bool colorSent;
+    OpenGL::Color sentColor;
+    bool attributeSent[trackedAttributeCount];
+    OpenGL::Color sentAttributes[trackedAttributeCount];
 };
 
 }  // namespace Render

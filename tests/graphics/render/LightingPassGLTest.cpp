@@ -138,6 +138,20 @@ TEST_F(LightingPassGL, WithoutTheShaderLitThingsDrawInTheirPlainColours) {
     EXPECT_EQ(readPixel(50, 10), rgb(255, 0, 0));
 }
 
+// The pass does not resend a colour it sent before; a colour set between two
+// passes must not show in the second.
+TEST_F(LightingPassGL, ColourSetBetweenPassesDoesNotLeakIntoTheNext) {
+    view.setAmbientLight(Color(1, 1, 1, 1));
+    make(0, 5).setBox(AlignedBox2D(Vector2(-32, -32), Vector2(32, 32)));
+    owned.back()->getRenderState().getColorPack().setMainColor(Color(1, 0, 0, 1));
+    LightingPass pass;
+    pass.render(view);
+    glColor4f(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    pass.render(view);
+    EXPECT_EQ(readPixel(10, 10), rgb(255, 0, 0));
+}
+
 TEST_F(LightingPassGL, PassLeavesTheListedState) {
     make(1, 1).getRenderState().setBlendFunc(GL_ONE, GL_ONE);
     make(0, 5).getRenderState().setBlendFunc(GL_ONE, GL_ZERO);

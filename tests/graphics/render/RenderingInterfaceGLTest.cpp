@@ -148,4 +148,40 @@ TEST_F(RenderingInterfaceGL, ColoursMultiplyTheCurrentColourAndTheGlowFactor) {
     EXPECT_EQ(attribute(specularFactorAttribute), Color(0.25f, 0, 0, 1));
 }
 
+// Other code may change the GL colour and attributes behind the renderer's
+// back; what it sent last is not sent again (so that a software renderer's
+// batch of buffered primitives goes on), until it is told to forget.
+TEST_F(RenderingInterfaceGL, UnchangedValuesAreNotResentUntilForgotten) {
+    ASSERT_TRUE(shaders->useShader("flatLighting"));
+    const GLuint glowIndex = static_cast<GLuint>(shaders->getUniformInterface().getAttributeLocation(glowFactorAttribute));
+    const Color red(1, 0, 0, 1);
+    const Color half(0.5f, 0.5f, 0.5f, 1);
+    auto current = [] {
+        GLfloat value[4];
+        glGetFloatv(GL_CURRENT_COLOR, value);
+        return Color(value[0], value[1], value[2], value[3]);
+    };
+    renderer.setCurrentColor(red);
+    renderer.setGlowFactor(half);
+    glColor4f(0, 0, 1, 1);
+    glVertexAttrib4f(glowIndex, 0, 0, 0, 1);
+    renderer.setCurrentColor(red);
+    renderer.setGlowFactor(half);
+    EXPECT_EQ(current(), Color(0, 0, 1, 1));
+    EXPECT_EQ(attribute(glowFactorAttribute), Color(0, 0, 0, 1));
+
+    renderer.forgetSentState();
+    renderer.setCurrentColor(red);
+    renderer.setGlowFactor(half);
+    EXPECT_EQ(current(), red);
+    EXPECT_EQ(attribute(glowFactorAttribute), half);
+
+    // Changes finer than 8 bits a component are changes all the same.
+    renderer.setCurrentColor(Color(0.5f, 0, 0, 1));
+    renderer.setCurrentColor(Color(0.501f, 0, 0, 1));
+    GLfloat exact[4];
+    glGetFloatv(GL_CURRENT_COLOR, exact);
+    EXPECT_FLOAT_EQ(exact[0], 0.501f);
+}
+
 }  // namespace
