@@ -115,7 +115,7 @@ void GameWorld::removeObject(const WorldObject* object) {
 void GameWorld::runPhase(UpdatePhase phase, const Timing::Time& stepTime) {
     if (phase >= UpdatePhaseCount) return;
 
-    PhaseContext::UpdatedSet updated;
+    PhaseContext::UpdatedSet updated(phaseLists[phase].size());
     PhaseContext::ScheduledMap scheduled;
     PhaseContext context(stepTime, updated, scheduled);
 

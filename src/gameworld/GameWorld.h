@@ -6,7 +6,6 @@
 
 #include "foundation/container/List.h"
 #include "foundation/container/Map.h"
-#include "foundation/container/Set.h"
 #include "foundation/math/Vector2.h"
 #include "foundation/misc/Singleton.h"
 #include "foundation/timing/Time.h"
@@ -14,6 +13,7 @@
 #include "geometry/collision/CollisionQuery.h"
 #include "geometry/physics/DebugDraw.h"
 #include "geometry/physics/PhysicsWorld.h"
+#include "geometry/world/PhaseContext.h"
 #include "geometry/world/UpdatePhase.h"
 
 namespace Project {
@@ -35,7 +35,6 @@ class SpatialObject2D;
 
 namespace World {
 
-class PhaseContext;
 class WorldObject;
 
 // The container of a running level: it holds the world objects and updates
@@ -149,7 +148,7 @@ private:
     // Runs the phase's update of every live object of list, dropping the
     // entries of objects that have died.
     void walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
-              Container::Set<const WorldObject*>& updated);
+              PhaseContext::UpdatedSet& updated);
 
     typedef Container::List<std::weak_ptr<Render::Renderable>> RenderList;
 

@@ -413,4 +413,22 @@ TEST_F(GameWorldTest, ObjectsDyingInClearMayRemoveOthers) {
     EXPECT_TRUE(watch.expired());
 }
 
+// The set of objects a phase has run grows past its first guess (objects
+// added during the phase) and keeps every object it was given.
+TEST(PhaseUpdatedSet, KeepsEveryObjectAsItGrows) {
+    // Addresses one object apart, as a phase's objects often are.
+    const std::vector<char> storage(3000 * sizeof(void*) * 4);
+    auto object = [&](std::size_t i) {
+        return reinterpret_cast<const WorldObject*>(storage.data() + i * sizeof(void*) * 4);
+    };
+    PhaseContext::UpdatedSet updated(2);
+    for (std::size_t i = 0; i < 3000; i += 2) EXPECT_TRUE(updated.add(object(i)));
+    EXPECT_FALSE(updated.add(object(0)));
+    EXPECT_FALSE(updated.add(nullptr));
+    EXPECT_EQ(updated.size(), 1500u);
+    for (std::size_t i = 0; i < 3000; ++i) EXPECT_EQ(updated.contains(object(i)), i % 2 == 0) << i;
+    EXPECT_FALSE(updated.contains(nullptr));
+}
+
 }  // namespace
+

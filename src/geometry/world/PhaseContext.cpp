@@ -5,6 +5,53 @@
 namespace Project {
 namespace World {
 
+namespace {
+
+const std::size_t smallestTable = 16;
+
+}  // namespace
+
+PhaseContext::UpdatedSet::UpdatedSet(std::uint32_t expected) : slots(), count(0) {
+    std::size_t size = smallestTable;
+    while (size < 2 * static_cast<std::size_t>(expected)) size *= 2;
+    slots.assign(size, nullptr);
+}
+
+// The slot holding the object, or the free slot where it would go.
+std::size_t PhaseContext::UpdatedSet::slotOf(const WorldObject* object) const {
+    const std::size_t mask = slots.size() - 1;
+    // Fibonacci hashing spreads the aligned addresses over the table.
+    std::size_t slot = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) >> 4) *
+                                                UINT64_C(11400714819323198485) >> 32) & mask;
+    while (slots[slot] && slots[slot] != object) slot = (slot + 1) & mask;
+    return slot;
+}
+
+bool PhaseContext::UpdatedSet::add(const WorldObject* object) {
+    if (!object) return false;
+    std::size_t slot = slotOf(object);
+    if (slots[slot]) return false;
+    if (2 * (static_cast<std::size_t>(count) + 1) > slots.size()) {
+        grow();
+        slot = slotOf(object);
+    }
+    slots[slot] = object;
+    ++count;
+    return true;
+}
+
+bool PhaseContext::UpdatedSet::contains(const WorldObject* object) const {
+    return object && slots[slotOf(object)] == object;
+}
+
+void PhaseContext::UpdatedSet::grow() {
+    std::vector<const WorldObject*> old(slots.size() * 2, nullptr);
+    old.swap(slots);
+    for (const WorldObject* object : old) {
+        if (object) slots[slotOf(object)] = object;
+    }
+}
+
 PhaseContext::PhaseContext(const Timing::Time& time, UpdatedSet& updated, ScheduledMap& scheduled)
     : time(time), updated(updated), scheduled(scheduled), repeatAllowed(false), pass(0) {}
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/container/Map.h"
-#include "foundation/container/Set.h"
 #include "foundation/timing/Time.h"
 
 namespace Project {
@@ -20,8 +20,26 @@ class WorldObject;
 // phase works only from pass 1 on and schedules itself in pass 0.
 class PhaseContext {
 public:
-    // Objects already updated in this phase, by address.
-    typedef Container::Set<const WorldObject*> UpdatedSet;
+    // Objects already updated in this phase, by address. Every object of a
+    // phase goes in once a step, so it is an open-addressed table: no
+    // allocation per object, where a tree set allocates a node for each.
+    class UpdatedSet {
+    public:
+        // Room for expected objects before the table first grows.
+        explicit UpdatedSet(std::uint32_t expected = 0);
+        // False, and nothing changes, when the object is already present.
+        bool add(const WorldObject* object);
+        bool contains(const WorldObject* object) const;
+        std::uint32_t size() const { return count; }
+
+    private:
+        std::size_t slotOf(const WorldObject* object) const;
+        void grow();
+
+        // A power of two in size, at most half full; null marks a free slot.
+        std::vector<const WorldObject*> slots;
+        std::uint32_t count;
+    };
     // Objects scheduled for the next pass, by creation number: that is the
     // order in which the next pass runs them.
     typedef Container::Map<std::uint64_t, std::shared_ptr<WorldObject>> ScheduledMap;
