@@ -17,12 +17,6 @@ Vector2::Vector2(const IntPoint& point)
 {
 }
 
-void Vector2::set(double x, double y)
-{
-    xCoord = x;
-    yCoord = y;
-}
-
 void Vector2::setZero()
 {
     set(0.0, 0.0);
@@ -76,60 +70,14 @@ double Vector2::distanceSquaredTo(const Vector2& p) const
     return (*this - p).lengthSquared();
 }
 
-double Vector2::dot(const Vector2& v) const
-{
-    return xCoord * v.xCoord + yCoord * v.yCoord;
-}
-
-Vector2 Vector2::operator+(const Vector2& v) const
-{
-    return Vector2(xCoord + v.xCoord, yCoord + v.yCoord);
-}
-
-Vector2 Vector2::operator-(const Vector2& v) const
-{
-    return Vector2(xCoord - v.xCoord, yCoord - v.yCoord);
-}
-
-Vector2 Vector2::operator*(double s) const
-{
-    return Vector2(xCoord * s, yCoord * s);
-}
-
 Vector2 Vector2::operator/(double s) const
 {
     return Vector2(xCoord / s, yCoord / s);
 }
 
-Vector2 Vector2::componentProduct(const Vector2& v) const
-{
-    return Vector2(xCoord * v.xCoord, yCoord * v.yCoord);
-}
-
 Vector2 Vector2::componentQuotient(const Vector2& v) const
 {
     return Vector2(xCoord / v.xCoord, yCoord / v.yCoord);
-}
-
-Vector2& Vector2::operator+=(const Vector2& v)
-{
-    xCoord += v.xCoord;
-    yCoord += v.yCoord;
-    return *this;
-}
-
-Vector2& Vector2::operator-=(const Vector2& v)
-{
-    xCoord -= v.xCoord;
-    yCoord -= v.yCoord;
-    return *this;
-}
-
-Vector2& Vector2::operator*=(double s)
-{
-    xCoord *= s;
-    yCoord *= s;
-    return *this;
 }
 
 Vector2& Vector2::operator/=(double s)
@@ -149,11 +97,6 @@ void Vector2::divideComponents(const Vector2& v)
 {
     xCoord /= v.xCoord;
     yCoord /= v.yCoord;
-}
-
-Vector2 Vector2::negated() const
-{
-    return Vector2(-xCoord, -yCoord);
 }
 
 Vector2 Vector2::addToAxis(int axis, double value) const

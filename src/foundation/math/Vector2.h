@@ -27,7 +27,10 @@ public:
     constexpr double y() const { return yCoord; }
     void setX(double x) { xCoord = x; }
     void setY(double y) { yCoord = y; }
-    void set(double x, double y);
+    void set(double x, double y) {
+        xCoord = x;
+        yCoord = y;
+    }
     void setZero();
     // Component 0 is x; any other index is y.
     double component(int i) const;
@@ -40,21 +43,35 @@ public:
     double lengthSquared() const;
     double distanceTo(const Vector2& p) const;
     double distanceSquaredTo(const Vector2& p) const;
-    double dot(const Vector2& v) const;
+    double dot(const Vector2& v) const { return xCoord * v.xCoord + yCoord * v.yCoord; }
 
-    Vector2 operator+(const Vector2& v) const;
-    Vector2 operator-(const Vector2& v) const;
-    Vector2 operator*(double s) const;
+    // The arithmetic run for every vertex and body each frame is defined here,
+    // so that it is inlined.
+    Vector2 operator+(const Vector2& v) const { return Vector2(xCoord + v.xCoord, yCoord + v.yCoord); }
+    Vector2 operator-(const Vector2& v) const { return Vector2(xCoord - v.xCoord, yCoord - v.yCoord); }
+    Vector2 operator*(double s) const { return Vector2(xCoord * s, yCoord * s); }
     Vector2 operator/(double s) const;
-    Vector2 componentProduct(const Vector2& v) const;
+    Vector2 componentProduct(const Vector2& v) const { return Vector2(xCoord * v.xCoord, yCoord * v.yCoord); }
     Vector2 componentQuotient(const Vector2& v) const;
-    Vector2& operator+=(const Vector2& v);
-    Vector2& operator-=(const Vector2& v);
-    Vector2& operator*=(double s);
+    Vector2& operator+=(const Vector2& v) {
+        xCoord += v.xCoord;
+        yCoord += v.yCoord;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& v) {
+        xCoord -= v.xCoord;
+        yCoord -= v.yCoord;
+        return *this;
+    }
+    Vector2& operator*=(double s) {
+        xCoord *= s;
+        yCoord *= s;
+        return *this;
+    }
     Vector2& operator/=(double s);
     void multiplyComponents(const Vector2& v);
     void divideComponents(const Vector2& v);
-    Vector2 negated() const;
+    Vector2 negated() const { return Vector2(-xCoord, -yCoord); }
     // A copy with value added to x (axis 0) or y (axis 1); any other axis
     // leaves the copy unchanged.
     Vector2 addToAxis(int axis, double value) const;
