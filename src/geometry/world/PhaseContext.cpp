@@ -45,9 +45,9 @@ bool PhaseContext::UpdatedSet::contains(const WorldObject* object) const {
 }
 
 void PhaseContext::UpdatedSet::grow() {
-    std::vector<const WorldObject*> old(slots.size() * 2, nullptr);
-    old.swap(slots);
-    for (const WorldObject* object : old) {
+    std::vector<const WorldObject*> previous(slots.size() * 2, nullptr);
+    previous.swap(slots);  // slots is now the empty table of twice the size
+    for (const WorldObject* object : previous) {
         if (object) slots[slotOf(object)] = object;
     }
 }

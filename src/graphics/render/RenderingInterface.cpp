@@ -34,7 +34,7 @@ bool sameColor(const OpenGL::Color& a, const OpenGL::Color& b) {
 }  // namespace
 
 RenderingInterface::RenderingInterface()
-    : viewRegion(nullptr), pixelsPerWorldUnit(1.0), currentColor(), specularFactor(), glowFactor(), colorSent(false) {
+    : viewRegion(nullptr), pixelsPerWorldUnit(1.0), currentColor(), specularFactor(), glowFactor() {
     forgetSentState();
 }
 
