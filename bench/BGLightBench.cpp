@@ -19,6 +19,9 @@
 
 #include "BenchWindow.h"
 #include "RatioReporter.h"
+#include "effect/BGLightManager.h"
+#include "effect/BGLightRenderer.h"
+#include "effect/BGLightSource.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionCategories.h"
@@ -28,9 +31,6 @@
 #include "graphics/opengl/ColorGL.h"
 #include "graphics/opengl/Viewport.h"
 #include "graphics/shader/GlobalShaderManager.h"
-#include "weapon/effect/BGLightManager.h"
-#include "weapon/effect/BGLightRenderer.h"
-#include "weapon/effect/BGLightSource.h"
 
 using namespace Project;
 using Project::Math::Vector2;

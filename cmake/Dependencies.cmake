@@ -17,13 +17,23 @@ pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 # The layers of src/, lowest first. The folders of one entry form one layer
 # and may use each other; a layer uses only itself and the layers below it.
 # The layer test checks every include against this list.
+#
+# Above the level loader: the game's general effects (background lights,
+# particles, draw helpers), then the level objects, then the signal
+# networks that switch them, then the player with its weapons. The player
+# and the weapons are one layer: the player's weapon state makes the
+# weapons and draws them in the player's hands, and every weapon aims,
+# fires and recoils through the player's body and action state.
 set(PROJECT_LAYERS
   "foundation platform"
   geometry
   graphics
   gameworld
   level
-  "signal object player weapon"
+  effect
+  object
+  signal
+  "player weapon"
   game)
 
 # The include folders and libraries every part of src/ builds and links with.

@@ -143,6 +143,16 @@ TEST(LayerOrder, IncludesMayPointDownOrSidewaysOnly) {
         {"graphics/render/Scene.cpp", "gameworld/GameWorld.h", false},
         {"level/map/SignalParser.cpp", "signal/logic/Gate.h", false},
         {"object/fire/Flame.cpp", "game/play/GameLoop.h", false},
+        // The floor above the level loader: effects, objects, signals, then
+        // the player with its weapons.
+        {"object/fire/Flame.cpp", "effect/BGLightSource.h", true},
+        {"player/PlayerHoldObject.cpp", "object/prop/PlayerHands.h", true},
+        {"weapon/Crossbow.cpp", "signal/trigger/ViewHeightControl.h", true},
+        {"effect/ZapEffect.cpp", "object/fire/Flame.h", false},
+        {"object/prop/HoldableObject.cpp", "player/PlayerHoldObject.h", false},
+        {"object/zone/Gate.cpp", "weapon/WeaponStand.h", false},
+        {"object/zone/Exit.cpp", "signal/switch/Switch.h", false},
+        {"signal/trigger/Scene.cpp", "player/PlayerControl.h", false},
         {"foundation/resource/A.cpp", "geometry/spatial/Circle.h", false},
         // Names the order does not know are faults too, so that a new
         // top-level folder is given its place first.

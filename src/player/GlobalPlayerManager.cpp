@@ -7,6 +7,7 @@
 #include "player/PlayerControl.h"
 #include "player/PlayerHoldObject.h"
 #include "player/PlayerPhysicsObject.h"
+#include "player/PlayerScriptTarget.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
 
@@ -14,7 +15,10 @@ namespace Project {
 namespace TWPlayer {
 
 GlobalPlayerManager::GlobalPlayerManager()
-    : audio(std::make_shared<PlayerAudio>()), animResources(std::make_shared<PlayerAnimResources>()) {
+    : audio(std::make_shared<PlayerAudio>()),
+      animResources(std::make_shared<PlayerAnimResources>()),
+      scriptTarget(std::make_shared<PlayerScriptTarget>()) {
+    TWObject::ScriptedPlayer::setInstance(scriptTarget);
     createPlayerParts();
 }
 
@@ -24,6 +28,7 @@ void GlobalPlayerManager::createPlayerParts() {
     control = std::make_shared<PlayerControl>();
     physicsObject = std::make_shared<PlayerPhysicsObject>();
     holdObject = std::make_shared<PlayerHoldObject>();
+    TWObject::PlayerHands::setInstance(holdObject);
     animState = std::make_shared<PlayerAnimState>();
     actionState = std::make_shared<PlayerState>();
     weaponState = std::make_shared<PlayerWeaponState>();

@@ -17,6 +17,7 @@ class PlayerAudio;
 class PlayerControl;
 class PlayerHoldObject;
 class PlayerPhysicsObject;
+class PlayerScriptTarget;
 class PlayerState;
 class PlayerWeaponState;
 
@@ -31,6 +32,11 @@ class PlayerWeaponState;
 // for the length of a call. Parts keep no references to one another: each
 // fetches what it needs through these getters when it needs it.
 //
+// The levels' objects reach the player through two narrow interfaces that
+// the manager registers: the current hold object as the props' player
+// hands, and a script target that the finish zones and the scripted
+// triggers drive.
+//
 // The game loop owns it and registers it as the singleton.
 class GlobalPlayerManager : public Misc::Singleton<GlobalPlayerManager> {
 public:
@@ -42,7 +48,8 @@ public:
     GlobalPlayerManager& operator=(const GlobalPlayerManager&) = delete;
 
     // New control, physics object, hold object, animation state, action
-    // state and weapon state, in no world yet.
+    // state and weapon state, in no world yet; the new hold object becomes
+    // the player's hands.
     void createPlayerParts();
     // Adds the parts to the world (control, action state, audio, physics
     // object, hold object, animation state, weapon state: the order in which
@@ -70,6 +77,7 @@ private:
     std::shared_ptr<PlayerState> actionState;
     std::shared_ptr<PlayerWeaponState> weaponState;
     std::shared_ptr<PlayerAnimResources> animResources;
+    std::shared_ptr<PlayerScriptTarget> scriptTarget;
 };
 
 // The current part that the getter gives, for a call's length; empty while

@@ -6,6 +6,7 @@
 #include "foundation/setting/SettingHandle.h"
 #include "geometry/physics/ContactHandler.h"
 #include "geometry/world/WorldObject.h"
+#include "object/prop/PlayerHands.h"
 
 namespace Project {
 namespace Physics {
@@ -13,20 +14,17 @@ class MouseJoint;
 class PhysicsBody;
 }  // namespace Physics
 
-namespace TWObject {
-class HoldableObject;
-}  // namespace TWObject
-
 namespace TWPlayer {
 
 // Lets the player carry a prop in front of the body and let go of it by a
 // drop or a throw. The prop stays a free dynamic body, pulled by a mouse
 // joint towards the hold point and turned towards a target angle. Reached
-// through GlobalPlayerManager::getPlayerHoldObject.
+// through GlobalPlayerManager::getPlayerHoldObject, and by the props as the
+// player's hands (the manager registers the current one).
 //
 // The prop is kept by a weak reference: a prop destroyed while carried
 // (whatever the player is doing) can never leave a dangling pointer here.
-class PlayerHoldObject : public World::WorldObject, public Physics::ContactHandler {
+class PlayerHoldObject : public World::WorldObject, public Physics::ContactHandler, public TWObject::PlayerHands {
 public:
     PlayerHoldObject();
     ~PlayerHoldObject() override;
@@ -38,17 +36,17 @@ public:
 
     // Takes the prop when it may be grabbed, the player may grab and it is
     // within "player.grabMaxDist".
-    bool tryGrab(TWObject::HoldableObject& holdable);
-    bool canGrab(const TWObject::HoldableObject& holdable) const;
+    bool tryGrab(TWObject::HoldableObject& holdable) override;
+    bool canGrab(const TWObject::HoldableObject& holdable) const override;
     // Lets go of the carried prop, thrown or dropped; false when the player
     // may not (nothing carried, or a throw of a prop that cannot be thrown).
-    bool release(bool thrown);
+    bool release(bool thrown) override;
     // Called by a prop that is going away: the hold ends without touching
     // the prop, whatever the action state.
-    void forget(const TWObject::HoldableObject* holdable);
+    void forget(const TWObject::HoldableObject* holdable) override;
 
     // The prop being carried; null when none or gone.
-    TWObject::HoldableObject* getHeldObject() const;
+    TWObject::HoldableObject* getHeldObject() const override;
     std::weak_ptr<Physics::PhysicsBody> getHeldBody() const { return heldBody; }
     bool isHolding() const;
 

@@ -4,6 +4,8 @@
 
 #include <box2d/b2_body.h>
 
+#include "effect/RenderEffect.h"
+#include "effect/ZapEffect.h"
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/MethodObserver.h"
 #include "foundation/resource/GlobalResourceManager.h"
@@ -20,6 +22,7 @@
 #include "geometry/physics/PhysicsWorld.h"
 #include "graphics/texture/Sprite.h"
 #include "object/prop/HoldableObject.h"
+#include "object/target/ZapperTarget.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerActionStateEvent.h"
 #include "player/PlayerAnimState.h"
@@ -33,9 +36,6 @@
 #include "weapon/Weapon.h"
 #include "weapon/WeaponFactory.h"
 #include "weapon/WeaponStand.h"
-#include "weapon/ZapperTarget.h"
-#include "weapon/effect/RenderEffect.h"
-#include "weapon/effect/ZapEffect.h"
 
 namespace Project {
 namespace TWPlayer {

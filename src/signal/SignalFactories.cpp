@@ -9,8 +9,10 @@
 #include "signal/logic/SignalComponentFactory.h"
 #include "signal/logic/SignalDisplay.h"
 #include "signal/logic/SignalDisplayFactory.h"
+#include "signal/switch/ImpactSwitchHoldable.h"
 #include "signal/switch/SignalTriggerFactory.h"
 #include "signal/switch/SwitchFactory.h"
+#include "signal/switch/ZapSwitchHoldable.h"
 #include "signal/trigger/CustomAnimTriggerFactory.h"
 #include "signal/trigger/DataTriggerFactory.h"
 #include "signal/trigger/MessageScreenFactory.h"
@@ -26,6 +28,11 @@ TWMap::CreatedObject createComponent(const Map::MapObject& mapObject) {
     return TWMap::makeCreatedObject(createSignalComponent(mapObject.getObjectType()->getName()));
 }
 
+template <typename T>
+TWMap::CreatedObject createSwitchHoldable(const Map::MapObject&) {
+    return TWMap::makeCreatedObject(std::make_shared<T>());
+}
+
 }  // namespace
 
 void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry) {
@@ -37,6 +44,12 @@ void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry) {
     registry.setFactory("CustomAnimTrigger", &TWObject::createCustomAnimTriggerObject);
     registry.setFactory("DisplayObject", &TWObject::createMessageScreen);
     registry.setFactory("Switch", &TWObject::createSwitch);
+    // Switches carried like props: holdables, made by their own type names
+    // (a type derived from one of them is a plain prop).
+    registry.setTypeFactory("ImpactSwitchHoldable", &createSwitchHoldable<TWObject::ImpactSwitchHoldable>);
+    registry.setTypeFactory("ImpactSwitchHoldableHollow", &createSwitchHoldable<TWObject::ImpactSwitchHoldable>);
+    registry.setTypeFactory("ZapSwitchHoldable", &createSwitchHoldable<TWObject::ZapSwitchHoldable>);
+    registry.setTypeFactory("ZapSwitchHoldableHollow", &createSwitchHoldable<TWObject::ZapSwitchHoldable>);
 }
 
 }  // namespace TWSignal

@@ -8,8 +8,8 @@ class ObjectFactoryRegistry;
 namespace TWSignal {
 
 // Lets the level loader make the objects of the signal categories: logic
-// components, status senders and signal displays. The entry point calls it
-// once.
+// components, status senders, signal displays, triggers and switches, and
+// the switch props among the holdables. The entry point calls it once.
 void registerSignalFactories(TWMap::ObjectFactoryRegistry& registry);
 
 }  // namespace TWSignal

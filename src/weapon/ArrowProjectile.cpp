@@ -18,11 +18,11 @@
 #include "graphics/render/RenderingInterface.h"
 #include "graphics/texture/Sprite.h"
 #include "object/fire/FlameObject.h"
+#include "object/target/ImpactTarget.h"
+#include "object/target/KeplerBodyManager.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerAudio.h"
 #include "weapon/ArrowIgniteFilter.h"
-#include "weapon/ImpactTarget.h"
-#include "weapon/KeplerBodyManager.h"
 
 namespace Project {
 namespace TWWeapon {

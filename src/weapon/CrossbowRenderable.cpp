@@ -4,12 +4,13 @@
 
 #include <cmath>
 
+#include "effect/EffectDrawHelpers.h"
 #include "foundation/math/Angle.h"
 #include "foundation/math/Color.h"
 #include "foundation/resource/GlobalResourceManager.h"
+#include "foundation/resource/NumberTables.h"
 #include "foundation/resource/ResourceMap.h"
 #include "foundation/resource/ResourcePathArray.h"
-#include "foundation/resource/NumberTables.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
@@ -22,7 +23,6 @@
 #include "graphics/opengl/LightingColors.h"
 #include "graphics/texture/BaseTextureBinder.h"
 #include "graphics/texture/Sprite.h"
-#include "weapon/effect/EffectDrawHelpers.h"
 
 namespace Project {
 namespace TWWeapon {

@@ -30,6 +30,7 @@
 #include "graphics/particle/SpriteArrayParticleType.h"
 #include "graphics/texture/Sprite.h"
 #include "object/prop/HoldableObject.h"
+#include "object/target/ImpactTarget.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerActionStateEvent.h"
 #include "player/PlayerAudio.h"
@@ -39,7 +40,6 @@
 #include "player/PlayerWeaponState.h"
 #include "weapon/GrappleGunRenderable.h"
 #include "weapon/GrappleProjectile.h"
-#include "weapon/ImpactTarget.h"
 #include "weapon/ReticuleRequest.h"
 
 namespace Project {

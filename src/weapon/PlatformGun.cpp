@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effect/EffectDrawHelpers.h"
+#include "effect/FadingLineEffect.h"
+#include "effect/RenderEffect.h"
 #include "foundation/audio/Sound.h"
 #include "foundation/container/Vector.h"
 #include "foundation/math/Angle.h"
@@ -26,14 +29,11 @@
 #include "player/PlayerControl.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerWeaponState.h"
+#include "weapon/PlatformDestroyEffect.h"
 #include "weapon/PlatformGunPlatform.h"
 #include "weapon/PlatformGunRenderable.h"
 #include "weapon/PlatformKindColorPack.h"
 #include "weapon/ReticuleRequest.h"
-#include "weapon/effect/EffectDrawHelpers.h"
-#include "weapon/effect/FadingLineEffect.h"
-#include "weapon/effect/PlatformDestroyEffect.h"
-#include "weapon/effect/RenderEffect.h"
 
 namespace Project {
 namespace TWWeapon {

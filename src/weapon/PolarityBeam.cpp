@@ -2,6 +2,8 @@
 
 #include <box2d/b2_fixture.h>
 
+#include "effect/FadingLineEffect.h"
+#include "effect/RenderEffect.h"
 #include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/Sound.h"
 #include "foundation/resource/GlobalResourceManager.h"
@@ -14,16 +16,14 @@
 #include "graphics/animation/Skeleton.h"
 #include "graphics/texture/Sprite.h"
 #include "object/fixture/PolarityChangeNode.h"
+#include "object/target/PolarityTarget.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerAudio.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerWeaponState.h"
 #include "weapon/PolarityBeamRenderable.h"
 #include "weapon/PolarityColor.h"
-#include "weapon/PolarityTarget.h"
 #include "weapon/ReticuleRequest.h"
-#include "weapon/effect/FadingLineEffect.h"
-#include "weapon/effect/RenderEffect.h"
 
 namespace Project {
 namespace TWWeapon {

@@ -8,7 +8,7 @@ class ObjectFactoryRegistry;
 namespace TWWeapon {
 
 // Lets the level loader make the weapon layer's level objects (weapon
-// stands). The entry point calls it once.
+// stands and the weapon-confiscation gate). The entry point calls it once.
 void registerWeaponFactories(TWMap::ObjectFactoryRegistry& registry);
 
 }  // namespace TWWeapon

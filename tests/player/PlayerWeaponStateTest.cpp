@@ -13,6 +13,7 @@
 #include "geometry/spatial/AlignedBox2D.h"
 #include "graphics/texture/Sprite.h"
 #include "object/prop/HoldableObject.h"
+#include "object/target/ZapperTarget.h"
 #include "player/PlayerHoldObject.h"
 #include "player/PlayerTestWorld.h"
 #include "player/PlayerWeaponFake.h"
@@ -21,7 +22,6 @@
 #include "weapon/ReticuleRequest.h"
 #include "weapon/WeaponFactory.h"
 #include "weapon/WeaponStand.h"
-#include "weapon/ZapperTarget.h"
 
 using namespace PlayerTest;
 using Project::TWPlayer::PlayerState;

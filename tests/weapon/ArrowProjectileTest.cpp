@@ -19,12 +19,12 @@
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/LineSegment2D.h"
 #include "object/fire/FlameObject.h"
+#include "object/target/FixedKeplerBody.h"
+#include "object/target/ImpactTarget.h"
+#include "object/target/KeplerBodyManager.h"
 #include "support/HeadlessLevel.h"
-#include "weapon/FixedKeplerBody.h"
 #include "weapon/ArrowIgniteFilter.h"
 #include "weapon/ArrowProjectile.h"
-#include "weapon/ImpactTarget.h"
-#include "weapon/KeplerBodyManager.h"
 
 using namespace Project;
 using Math::Vector2;

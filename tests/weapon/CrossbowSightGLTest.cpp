@@ -12,6 +12,7 @@
 
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/math/Vector2.h"
+#include "object/target/KeplerBodyManager.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
@@ -19,7 +20,6 @@
 #include "support/StoryLevelGLTest.h"
 #include "weapon/Crossbow.h"
 #include "weapon/CrossbowLaserSight.h"
-#include "weapon/KeplerBodyManager.h"
 
 using namespace Project;
 using Math::Vector2;

@@ -17,10 +17,10 @@
 #include "level/map/ObjectType.h"
 #include "level/parser/ParseContext.h"
 #include "object/fixture/PolarityChangeNode.h"
+#include "object/target/PolarityTarget.h"
 #include "player/PlayerTestWorld.h"
 #include "weapon/PolarityBeam.h"
 #include "weapon/PolarityBeamRenderable.h"
-#include "weapon/PolarityTarget.h"
 
 using namespace PlayerTest;
 using Project::TWPlayer::PlayerControl;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "effect/BGLightManager.h"
+#include "effect/BGLightRenderer.h"
 #include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/event/EventTypes.h"
@@ -24,11 +26,11 @@
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/menu/PauseMenu.h"
-#include "game/play/HudOverlay.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/GlobalMessageManager.h"
+#include "game/play/HudOverlay.h"
 #include "game/play/LevelOutline.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionLayers.h"
@@ -42,13 +44,11 @@
 #include "graphics/render/LightingPass.h"
 #include "level/map/MapData.h"
 #include "level/parser/TWMapParser.h"
-#include "weapon/effect/BGLightManager.h"
-#include "weapon/effect/BGLightRenderer.h"
 #include "object/Activator.h"
 #include "player/CameraController.h"
 #include "player/GlobalPlayerManager.h"
-#include "player/PlayerStatusReport.h"
 #include "player/PlayerControl.h"
+#include "player/PlayerStatusReport.h"
 
 
 namespace Project {

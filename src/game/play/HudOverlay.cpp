@@ -6,9 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "effect/EffectDrawHelpers.h"
+#include "foundation/input/GlobalInputManager.h"
 #include "foundation/math/ColorPack.h"
 #include "foundation/setting/SettingManager.h"
-#include "foundation/input/GlobalInputManager.h"
 #include "foundation/timing/GlobalTimer.h"
 #include "game/menu/MainMenuPageHandler.h"
 #include "game/play/GameDisplay.h"
@@ -31,7 +32,6 @@
 #include "signal/trigger/ProgressiveMessage.h"
 #include "weapon/ReticuleRequest.h"
 #include "weapon/Weapon.h"
-#include "weapon/effect/EffectDrawHelpers.h"
 
 namespace Project {
 namespace TWGame {

@@ -1,11 +1,11 @@
 #include "game/shell/LevelObjectFactories.h"
 
+#include "effect/StaticCollisionRenderable.h"
 #include "level/parser/ObjectFactoryRegistry.h"
 #include "object/ObjectFactories.h"
 #include "player/PlayerObjectRegistration.h"
 #include "signal/SignalFactories.h"
 #include "weapon/WeaponFactories.h"
-#include "weapon/effect/StaticCollisionRenderable.h"
 
 namespace Project {
 namespace TWGame {

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <vector>
 
+#include "effect/GameParticleTypes.h"
 #include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/audio/GlobalBufferManager.h"
@@ -38,6 +39,7 @@
 #include "game/play/GlobalGUIAudio.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/LevelOutline.h"
+#include "game/shell/SettingAccessStats.h"
 #include "geometry/spatial/ShapeList.h"
 #include "graphics/animation/AnimationResourceTypes.h"
 #include "graphics/opengl/GlobalOpenGLManager.h"
@@ -49,8 +51,6 @@
 #include "graphics/texture/GlobalTextureManager.h"
 #include "graphics/texture/SpriteResourceMap.h"
 #include "platform/SpecialFolders.h"
-#include "weapon/SettingAccessStats.h"
-#include "weapon/effect/GameParticleTypes.h"
 
 namespace Project {
 namespace TWGame {

@@ -2,6 +2,8 @@
 
 #include "geometry/world/WorldObject.h"
 #include "graphics/render/Renderable.h"
+#include "level/map/MapObject.h"
+#include "level/map/ObjectType.h"
 #include "level/parser/SelfParsingObject.h"
 
 namespace Project {
@@ -19,10 +21,20 @@ void ObjectFactoryRegistry::setFactory(const std::string& category, const Object
     }
 }
 
+void ObjectFactoryRegistry::setTypeFactory(const std::string& typeName, const ObjectFactory& factory) {
+    if (factory) {
+        typeFactories.set(typeName, factory);
+    } else {
+        typeFactories.remove(typeName);
+    }
+}
+
 bool ObjectFactoryRegistry::hasFactory(const std::string& category) const { return factories.contains(category); }
 
 CreatedObject ObjectFactoryRegistry::create(const std::string& category, const Map::MapObject& mapObject) const {
-    const ObjectFactory* factory = factories.getPointer(category);
+    const std::shared_ptr<Map::ObjectType>& type = mapObject.getObjectType();
+    const ObjectFactory* factory = type ? typeFactories.getPointer(type->getName()) : nullptr;
+    if (!factory) factory = factories.getPointer(category);
     if (!factory) return CreatedObject();
     return (*factory)(mapObject);
 }

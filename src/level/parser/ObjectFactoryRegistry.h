@@ -30,6 +30,11 @@ namespace TWMap {
 // drawing. A category without a factory creates nothing, like a factory
 // that returns nothing for a type name it does not know.
 //
+// A single object type may have a factory of its own, which builds it in
+// place of its category's: that is how a higher layer adds a kind to a
+// lower layer's category (a switch that is carried like a prop, a gate that
+// takes the player's weapons) without the lower layer knowing it.
+//
 // The owner registers the registry as the singleton; the loader reads it
 // while it builds a level.
 class ObjectFactoryRegistry : public Misc::Singleton<ObjectFactoryRegistry> {
@@ -47,7 +52,11 @@ public:
     // Replaces the category's factory; an empty function removes it.
     void setFactory(const std::string& category, const ObjectFactory& factory);
     bool hasFactory(const std::string& category) const;
-    // The category factory's result; empty without a factory.
+    // Replaces the factory of the object type of exactly this name; an empty
+    // function removes it.
+    void setTypeFactory(const std::string& typeName, const ObjectFactory& factory);
+    // The result of the factory of the map object's own type when there is
+    // one, else of the category's factory; empty without either.
     CreatedObject create(const std::string& category, const Map::MapObject& mapObject) const;
 
     void setPlayerObjectSource(const PlayerObjectSource& source);
@@ -60,6 +69,7 @@ public:
 
 private:
     Container::Map<std::string, ObjectFactory> factories;
+    Container::Map<std::string, ObjectFactory> typeFactories;
     PlayerObjectSource playerObjectSource;
     StaticCollisionFactory staticCollisionFactory;
 };

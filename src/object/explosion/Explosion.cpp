@@ -19,8 +19,8 @@
 #include "graphics/particle/ParticleLayer.h"
 #include "graphics/particle/SpriteArrayParticle.h"
 #include "graphics/particle/SpriteArrayParticleType.h"
-#include "object/ExplosionTarget.h"
-#include "weapon/ImpactTarget.h"
+#include "object/target/ExplosionTarget.h"
+#include "object/target/ImpactTarget.h"
 
 namespace Project {
 namespace TWObject {

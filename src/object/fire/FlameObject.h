@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "effect/BGLightSource.h"
 #include "foundation/audio/AudioSourcePool.h"
 #include "foundation/math/Color.h"
 #include "foundation/math/Vector2.h"
@@ -11,7 +12,6 @@
 #include "geometry/physics/FixtureFilter.h"
 #include "geometry/world/WorldObject.h"
 #include "graphics/render/BaseRenderable.h"
-#include "weapon/effect/BGLightSource.h"
 
 namespace Project {
 namespace Audio {

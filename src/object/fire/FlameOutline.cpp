@@ -4,12 +4,12 @@
 #include <cmath>
 #include <memory>
 
+#include "effect/EffectDrawHelpers.h"
 #include "foundation/math/Angle.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/NumberTables.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
-#include "weapon/effect/EffectDrawHelpers.h"
 
 namespace Project {
 namespace TWObject {

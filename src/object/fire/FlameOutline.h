@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "effect/WeightedVertex.h"
 #include "foundation/container/Vector.h"
 #include "foundation/math/Vector2.h"
 #include "foundation/setting/SettingHandle.h"
 #include "foundation/timing/Time.h"
-#include "weapon/effect/WeightedVertex.h"
 
 namespace Project {
 namespace TWObject {

@@ -5,7 +5,7 @@
 #include "level/map/MapObject.h"
 #include "level/parser/MapObjectReaders.h"
 #include "level/parser/ParseContext.h"
-#include "signal/trigger/AbstractReceiveTrigger.h"
+#include "object/AbstractReceiveTrigger.h"
 
 namespace Project {
 namespace TWObject {

@@ -6,7 +6,7 @@
 #include "object/PropertySettableMap.h"
 #include "object/mechanism/DirectionalSlotListener.h"
 #include "object/mechanism/DynamicRailObject.h"
-#include "weapon/PolarityTarget.h"
+#include "object/target/PolarityTarget.h"
 
 namespace Project {
 namespace Property {

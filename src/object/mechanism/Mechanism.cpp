@@ -1,6 +1,6 @@
 #include "object/mechanism/Mechanism.h"
 
-#include "signal/trigger/AbstractReceiveTrigger.h"
+#include "object/AbstractReceiveTrigger.h"
 
 namespace Project {
 namespace TWObject {

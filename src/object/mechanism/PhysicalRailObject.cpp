@@ -23,11 +23,11 @@
 #include "graphics/texture/Sprite.h"
 #include "level/map/MapData.h"
 #include "level/map/MapObject.h"
-#include "level/property/MapObjectLinkProperty.h"
 #include "level/map/ObjectType.h"
 #include "level/parser/MapObjectReaders.h"
 #include "level/parser/ParseContext.h"
-#include "weapon/RailRenderable.h"
+#include "level/property/MapObjectLinkProperty.h"
+#include "object/mechanism/RailRenderable.h"
 
 namespace Project {
 namespace TWObject {

@@ -6,10 +6,8 @@
 #include "level/map/ObjectType.h"
 #include "object/prop/FuseBomb.h"
 #include "object/prop/ImpactBomb.h"
-#include "object/prop/ImpactSwitchHoldable.h"
 #include "object/prop/Lantern.h"
 #include "object/prop/PlainHoldable.h"
-#include "object/prop/ZapSwitchHoldable.h"
 
 namespace Project {
 namespace TWObject {
@@ -30,10 +28,6 @@ const struct {
     {"FuseBomb", &makeHoldable<FuseBomb>},
     {"ImpactBomb", &makeHoldable<ImpactBomb>},
     {"Lantern", &makeHoldable<Lantern>},
-    {"ImpactSwitchHoldable", &makeHoldable<ImpactSwitchHoldable>},
-    {"ImpactSwitchHoldableHollow", &makeHoldable<ImpactSwitchHoldable>},
-    {"ZapSwitchHoldable", &makeHoldable<ZapSwitchHoldable>},
-    {"ZapSwitchHoldableHollow", &makeHoldable<ZapSwitchHoldable>},
 };
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace TWObject {
 
 class HoldableObject;
 
-// The prop for a holdable map object, by its type name: the bombs, the
-// lantern and the switch props by their own names (empty until their
-// classes exist), a PlainHoldable for any other name.
+// The prop for a holdable map object, by its type name: the bombs and the
+// lantern by their own names, a PlainHoldable for any other name. The
+// switch props are the signal layer's, registered for their types there.
 std::shared_ptr<HoldableObject> createHoldable(const Map::MapObject& mapObject);
 
 }  // namespace TWObject

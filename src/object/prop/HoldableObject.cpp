@@ -30,8 +30,7 @@
 #include "level/map/ObjectType.h"
 #include "level/parser/ParseContext.h"
 #include "object/ActivatorCollisionObject.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerHoldObject.h"
+#include "object/prop/PlayerHands.h"
 
 namespace Project {
 namespace TWObject {
@@ -47,9 +46,7 @@ unsigned impactSourceCount() {
     return static_cast<unsigned>(std::max(1, std::min(count, maxImpactSources)));
 }
 
-std::shared_ptr<TWPlayer::PlayerHoldObject> playerHold() {
-    return TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerHoldObject);
-}
+PlayerHands* playerHands() { return PlayerHands::getInstance(); }
 
 // Type data by type name, for the whole run.
 Container::Map<std::string, HoldableObject::MapTypeData>& mapTypeDataByName() {
@@ -75,7 +72,7 @@ HoldableObject::HoldableObject()
       explosionMassVarianceFactor(Setting::findSetting("prop.explosionMassVarianceFactor")) {}
 
 HoldableObject::~HoldableObject() {
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
+    PlayerHands* hold = playerHands();
     if (hold) hold->forget(this);
 }
 
@@ -200,12 +197,12 @@ void HoldableObject::playImpactSound(double seconds) {
 }
 
 bool HoldableObject::canGrab() const {
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
+    PlayerHands* hold = playerHands();
     return hold && hold->canGrab(*this);
 }
 
 void HoldableObject::activate() {
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
+    PlayerHands* hold = playerHands();
     if (hold) hold->tryGrab(*this);
 }
 
@@ -240,7 +237,7 @@ bool HoldableObject::hitByExplosion(const Physics::RayCastHit&, Math::Vector2& f
 }
 
 bool HoldableObject::isHeld() const {
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
+    PlayerHands* hold = playerHands();
     return hold && hold->getHeldObject() == this;
 }
 
@@ -272,7 +269,7 @@ void HoldableObject::restoreMass() {
 }
 
 void HoldableObject::teleport(const Math::Vector2& point) {
-    if (isHeld()) playerHold()->release(false);
+    if (isHeld()) playerHands()->release(false);
     if (!body || !body->isValid()) return;
     body->getB2Body()->SetTransform(Physics::toPhysicsVector(point), static_cast<float>(storedAngle.radians()));
     body->setLinearVelocity(Math::Vector2());
@@ -282,7 +279,7 @@ void HoldableObject::teleport(const Math::Vector2& point) {
 
 void HoldableObject::releaseFromPlayer() {
     if (!isHeld()) return;
-    std::shared_ptr<TWPlayer::PlayerHoldObject> hold = playerHold();
+    PlayerHands* hold = playerHands();
     if (!hold->release(false)) hold->forget(this);
 }
 

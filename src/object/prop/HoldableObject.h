@@ -14,9 +14,9 @@
 #include "geometry/world/WorldObject.h"
 #include "level/parser/SelfParsingObject.h"
 #include "object/Activator.h"
-#include "object/ExplosionTarget.h"
 #include "object/Resettable.h"
 #include "object/Teleportable.h"
+#include "object/target/ExplosionTarget.h"
 
 #include <box2d/b2_body.h>
 

@@ -4,7 +4,7 @@
 
 #include "object/prop/BaseTimedBomb.h"
 #include "object/prop/PlainHoldable.h"
-#include "weapon/ImpactTarget.h"
+#include "object/target/ImpactTarget.h"
 
 namespace Project {
 namespace TWObject {

@@ -9,10 +9,9 @@ class MapObject;
 
 namespace TWObject {
 
-// Makes the gate of a map object of the kind "EnergyGate": a weapon-
-// confiscation gate for the type named exactly "WeaponConfiscationGate"
-// (types derived from it are plain gates), a plain energy gate for every
-// other type.
+// Makes the gate of a map object of the kind "EnergyGate": a plain energy
+// gate. The weapon-confiscation gate is the weapons' own, registered for
+// its type by the weapon layer.
 TWMap::CreatedObject createEnergyGate(const Map::MapObject& mapObject);
 
 }  // namespace TWObject

@@ -12,10 +12,8 @@
 #include "level/map/MapObject.h"
 #include "level/parser/MapObjectReaders.h"
 #include "level/parser/ParseContext.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerControl.h"
-#include "player/PlayerPhysicsObject.h"
-#include "signal/trigger/AbstractReceiveTrigger.h"
+#include "object/AbstractReceiveTrigger.h"
+#include "object/ScriptedPlayer.h"
 
 namespace Project {
 namespace TWObject {
@@ -38,22 +36,18 @@ void LevelFinishZone::parse(TWMap::ParseContext& context) {
 bool LevelFinishZone::isEnabled() const { return !hasSenders() || isSignalOn(); }
 
 bool LevelFinishZone::touchesPlayer() const {
-    std::shared_ptr<TWPlayer::PlayerPhysicsObject> player =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerPhysicsObject);
-    if (!player) return false;
-    Spatial::AlignedBox2D box = player->getLocalBounds();
-    box.translate(player->getPosition());
-    return box.intersects(*shape);
+    const ScriptedPlayer* player = ScriptedPlayer::getInstance();
+    Spatial::AlignedBox2D box{Math::Vector2(), Math::Vector2()};
+    return player && player->getBounds(box) && box.intersects(*shape);
 }
 
 void LevelFinishZone::takeThePlayerOut() {
-    std::shared_ptr<TWPlayer::PlayerControl> control =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
-    if (!control) return;
-    control->setControlMode(TWPlayer::PlayerControl::Directed);
-    control->setDirectedInput(Input::moveRightAction, walkDirection > 0.0);
-    control->setDirectedInput(Input::moveLeftAction, walkDirection < 0.0);
-    control->setDirectedLookVector(Math::Vector2(walkDirection * 1000.0, 0.0));
+    ScriptedPlayer* player = ScriptedPlayer::getInstance();
+    if (!player) return;
+    player->setDirected(true);
+    player->setDirectedInput(Input::moveRightAction, walkDirection > 0.0);
+    player->setDirectedInput(Input::moveLeftAction, walkDirection < 0.0);
+    player->setDirectedLookVector(Math::Vector2(walkDirection * 1000.0, 0.0));
 }
 
 void LevelFinishZone::updatePhase4(World::PhaseContext&) {

@@ -1,6 +1,6 @@
 #include "signal/logic/SignalDisplay.h"
 
-#include "signal/trigger/AbstractReceiveTrigger.h"
+#include "object/AbstractReceiveTrigger.h"
 
 namespace Project {
 namespace TWRender {

@@ -5,7 +5,7 @@
 #include "level/map/MapObject.h"
 #include "level/map/ObjectType.h"
 #include "signal/logic/SignalLED.h"
-#include "weapon/SignalPathRenderable.h"
+#include "signal/logic/SignalPathRenderable.h"
 
 namespace Project {
 namespace TWRender {

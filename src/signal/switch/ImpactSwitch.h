@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "object/target/ImpactTarget.h"
 #include "signal/switch/StruckSwitch.h"
 #include "signal/switch/SwitchSounds.h"
-#include "weapon/ImpactTarget.h"
 
 namespace Project {
 namespace TWObject {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "object/target/ZapperTarget.h"
 #include "signal/switch/StruckSwitch.h"
-#include "weapon/ZapperTarget.h"
 
 namespace Project {
 namespace TWObject {

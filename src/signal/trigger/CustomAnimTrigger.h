@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signal/trigger/AbstractReceiveTrigger.h"
+#include "object/AbstractReceiveTrigger.h"
 
 namespace Project {
 namespace TWObject {

@@ -6,10 +6,8 @@
 #include "foundation/resource/GlobalResourceManager.h"
 #include "graphics/animation/SkeletonAnimation.h"
 #include "level/parser/ParseContext.h"
+#include "object/ScriptedPlayer.h"
 #include "object/fixture/CustomSkelAnimObject.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerAnimInfo.h"
-#include "player/PlayerAnimState.h"
 
 namespace Project {
 namespace TWObject {
@@ -45,12 +43,8 @@ void CustomSkelAnimPlayTrigger::fire() {
     for (uint32_t i = 0; i < targets.size(); ++i) targets.get(i)->playAnimation(animation, transition->getValue());
     if (!targetPlayer->getValue() || !animation) return;
     // Both channels; the player's action state may still refuse it.
-    std::shared_ptr<TWPlayer::PlayerAnimState> player =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerAnimState);
-    if (player) {
-        player->playCustomAnimation(TWPlayer::PlayerAnimEntry(animation), true, true, transition->getValue(),
-                                    transition->getValue());
-    }
+    ScriptedPlayer* player = ScriptedPlayer::getInstance();
+    if (player) player->playCustomAnimation(animation, transition->getValue());
 }
 
 }  // namespace TWObject

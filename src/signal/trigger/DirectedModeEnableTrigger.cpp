@@ -2,8 +2,7 @@
 
 #include "level/parser/MapObjectReaders.h"
 #include "level/parser/ParseContext.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerControl.h"
+#include "object/ScriptedPlayer.h"
 
 namespace Project {
 namespace TWObject {
@@ -18,12 +17,8 @@ void DirectedModeEnableTrigger::parse(TWMap::ParseContext& context) {
 }
 
 void DirectedModeEnableTrigger::fire() {
-    std::shared_ptr<TWPlayer::PlayerControl> control =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
-    if (!control) return;
-    const bool directed = control->getControlMode() == TWPlayer::PlayerControl::Directed;
-    if (enable == directed) return;
-    control->setControlMode(enable ? TWPlayer::PlayerControl::Directed : control->getPreviousControlMode());
+    ScriptedPlayer* player = ScriptedPlayer::getInstance();
+    if (player) player->setDirected(enable);
 }
 
 }  // namespace TWObject

@@ -5,8 +5,7 @@
 #include "foundation/input/GameAction.h"
 #include "level/parser/MapObjectReaders.h"
 #include "level/parser/ParseContext.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerControl.h"
+#include "object/ScriptedPlayer.h"
 
 namespace Project {
 namespace TWObject {
@@ -23,9 +22,8 @@ void DirectedModeInputSetTrigger::parse(TWMap::ParseContext& context) {
 }
 
 void DirectedModeInputSetTrigger::fire() {
-    std::shared_ptr<TWPlayer::PlayerControl> control =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
-    if (control) control->setDirectedInput(action, setValue);
+    ScriptedPlayer* player = ScriptedPlayer::getInstance();
+    if (player) player->setDirectedInput(action, setValue);
 }
 
 }  // namespace TWObject

@@ -3,8 +3,7 @@
 #include "level/map/MapObject.h"
 #include "level/parser/MapObjectReaders.h"
 #include "level/parser/ParseContext.h"
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerControl.h"
+#include "object/ScriptedPlayer.h"
 
 namespace Project {
 namespace TWObject {
@@ -22,13 +21,12 @@ void DirectedModeLookPosTrigger::parse(TWMap::ParseContext& context) {
 }
 
 void DirectedModeLookPosTrigger::fire() {
-    std::shared_ptr<TWPlayer::PlayerControl> control =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
-    if (!control) return;
+    ScriptedPlayer* player = ScriptedPlayer::getInstance();
+    if (!player) return;
     if (relative) {
-        control->setDirectedLookVector(lookTarget);
+        player->setDirectedLookVector(lookTarget);
     } else {
-        control->setDirectedLookPosition(lookTarget);
+        player->setDirectedLookPosition(lookTarget);
     }
 }
 

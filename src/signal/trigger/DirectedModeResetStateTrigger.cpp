@@ -1,8 +1,6 @@
 #include "signal/trigger/DirectedModeResetStateTrigger.h"
 
-#include "player/GlobalPlayerManager.h"
-#include "player/PlayerControl.h"
-#include "player/PlayerState.h"
+#include "object/ScriptedPlayer.h"
 
 namespace Project {
 namespace TWObject {
@@ -10,12 +8,8 @@ namespace TWObject {
 DirectedModeResetStateTrigger::~DirectedModeResetStateTrigger() {}
 
 void DirectedModeResetStateTrigger::fire() {
-    std::shared_ptr<TWPlayer::PlayerControl> control =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
-    if (!control || control->getControlMode() != TWPlayer::PlayerControl::Directed) return;
-    std::shared_ptr<TWPlayer::PlayerState> state =
-        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerState);
-    if (state) state->cancelAction();
+    ScriptedPlayer* player = ScriptedPlayer::getInstance();
+    if (player && player->isDirected()) player->cancelAction();
 }
 
 }  // namespace TWObject

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effect/EffectDrawHelpers.h"
 #include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/AudioPlayParams.h"
 #include "foundation/audio/Sound.h"
@@ -19,8 +20,7 @@
 #include "level/map/MapObject.h"
 #include "level/parser/MapObjectReaders.h"
 #include "level/parser/ParseContext.h"
-#include "signal/trigger/AbstractReceiveTrigger.h"
-#include "weapon/effect/EffectDrawHelpers.h"
+#include "object/AbstractReceiveTrigger.h"
 
 namespace Project {
 namespace TWObject {

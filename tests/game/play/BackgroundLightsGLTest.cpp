@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "effect/BGLightRenderer.h"
+#include "effect/BGLightSource.h"
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/RequestStartLevelEvent.h"
 #include "foundation/setting/SettingManager.h"
@@ -17,8 +19,6 @@
 #include "graphics/opengl/Camera2D.h"
 #include "support/GameFolderTest.h"
 #include "support/SavedScreenshot.h"
-#include "weapon/effect/BGLightRenderer.h"
-#include "weapon/effect/BGLightSource.h"
 
 using namespace Project;
 using Project::Math::Vector2;

@@ -14,8 +14,8 @@
 #include "foundation/resource/ResourcePathArray.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
+#include "game/shell/SettingAccessStats.h"
 #include "game/shell/TWMainLoop.h"
-#include "weapon/SettingAccessStats.h"
 
 using namespace Project;
 using TWGame::TWMainLoop;

@@ -2,6 +2,7 @@
 // the world offers its renderables through the camera and the lighting pass
 // draws wall colours, tiles and, when the map asks for them, the outlines
 // of the static walls.
+#include "effect/StaticCollisionRenderable.h"
 #include "gameworld/GameWorld.h"
 #include "graphics/render/LightingPass.h"
 #include "graphics/render/RenderGLSupport.h"
@@ -9,7 +10,6 @@
 #include "graphics/texture/TexturePack.h"
 #include "level/parser/ParserTestSupport.h"
 #include "level/parser/TWMapParser.h"
-#include "weapon/effect/StaticCollisionRenderable.h"
 
 using namespace Project;
 using GLTest::readPixel;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "effect/StaticCollisionRenderable.h"
 #include "foundation/property/PropertyList.h"
 #include "foundation/signal/SignalReceiver.h"
 #include "foundation/signal/SignalSender.h"
@@ -28,7 +29,6 @@
 #include "level/parser/SelfParsingObject.h"
 #include "level/parser/TWMapParser.h"
 #include "level/property/MapObjectLinkProperty.h"
-#include "weapon/effect/StaticCollisionRenderable.h"
 
 using namespace Project;
 using namespace Project::TWMap;

@@ -14,17 +14,17 @@
 #include "geometry/physics/FixtureDef.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/physics/PhysicsParent.h"
-#include "geometry/world/WorldObject.h"
 #include "geometry/physics/RayCastHit.h"
 #include "geometry/spatial/AlignedBox2D.h"
+#include "geometry/world/WorldObject.h"
 #include "graphics/particle/GlobalParticleManager.h"
 #include "graphics/particle/ParticleLayer.h"
 #include "graphics/particle/SpriteArrayParticleType.h"
 #include "object/explosion/Explosion.h"
-#include "object/ExplosionTarget.h"
+#include "object/target/ExplosionTarget.h"
+#include "object/target/ImpactTarget.h"
 #include "support/ExplosionTestSupport.h"
 #include "support/HeadlessLevel.h"
-#include "weapon/ImpactTarget.h"
 
 using namespace Project;
 using Math::Vector2;

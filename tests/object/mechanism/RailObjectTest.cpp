@@ -17,12 +17,12 @@
 #include "level/map/MapObject.h"
 #include "object/mechanism/DynamicMotorRailObject.h"
 #include "object/mechanism/MechanismFactory.h"
+#include "object/mechanism/MechanismSupport.h"
 #include "object/mechanism/MotorRailObject.h"
 #include "object/mechanism/MotorRamp.h"
+#include "object/mechanism/RailRenderable.h"
 #include "object/mechanism/SpringRailObject.h"
 #include "support/HeadlessLevel.h"
-#include "weapon/RailRenderable.h"
-#include "object/mechanism/MechanismSupport.h"
 
 using namespace Project;
 using Math::Vector2;

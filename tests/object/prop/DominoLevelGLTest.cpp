@@ -13,8 +13,8 @@
 #include "object/fixture/BrickWall.h"
 #include "object/prop/FuseBomb.h"
 #include "object/prop/ImpactBomb.h"
-#include "object/prop/ImpactSwitchHoldable.h"
 #include "object/prop/PropLevelGLTest.h"
+#include "signal/switch/ImpactSwitchHoldable.h"
 
 using namespace Project;
 

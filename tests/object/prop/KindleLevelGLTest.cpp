@@ -11,10 +11,10 @@
 
 #include "object/fire/FlameObject.h"
 #include "object/prop/FuseBomb.h"
-#include "object/prop/ImpactSwitchHoldable.h"
 #include "object/prop/Lantern.h"
 #include "object/prop/PropLevelGLTest.h"
 #include "signal/switch/ImpactSwitch.h"
+#include "signal/switch/ImpactSwitchHoldable.h"
 #include "support/GameScreenshot.h"
 
 using namespace Project;

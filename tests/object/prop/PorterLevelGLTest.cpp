@@ -12,8 +12,8 @@
 #include "geometry/physics/PhysicsBody.h"
 #include "object/prop/HoldableObject.h"
 #include "object/prop/PropLevelGLTest.h"
-#include "object/prop/ZapSwitchHoldable.h"
 #include "player/PlayerWeaponState.h"
+#include "signal/switch/ZapSwitchHoldable.h"
 
 using namespace Project;
 using TWPlayer::PlayerState;

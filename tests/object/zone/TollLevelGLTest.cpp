@@ -10,12 +10,12 @@
 #include <string>
 
 #include "object/Activator.h"
-#include "object/zone/WeaponConfiscationGate.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
 #include "support/WeaponLevelGLTest.h"
 #include "weapon/PlatformGun.h"
 #include "weapon/PlatformGunPlatform.h"
+#include "weapon/WeaponConfiscationGate.h"
 #include "weapon/WeaponStand.h"
 
 using namespace Project;

@@ -16,9 +16,9 @@
 #include "signal/SignalFactories.h"
 #include "signal/logic/SignalComponent.h"
 #include "signal/logic/SignalComponentFactory.h"
+#include "signal/logic/SignalPathRenderable.h"
 #include "support/HeadlessLevel.h"
 #include "support/LevelTestObjects.h"
-#include "weapon/SignalPathRenderable.h"
 
 using namespace Project;
 

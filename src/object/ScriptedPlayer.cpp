@@ -1,0 +1,9 @@
+#include "object/ScriptedPlayer.h"
+
+namespace Project {
+namespace TWObject {
+
+ScriptedPlayer::~ScriptedPlayer() {}
+
+}  // namespace TWObject
+}  // namespace Project
