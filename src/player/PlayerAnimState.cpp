@@ -31,6 +31,7 @@
 #include "player/PlayerBodyPortion.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerDangerEvent.h"
+#include "player/PlayerForegrip.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerRenderable.h"
 #include "player/PlayerState.h"
@@ -95,15 +96,6 @@ PlayerAnimState::PlayerAnimState()
       jumpSpeedMin(Setting::findSetting("player.anim.jumpSpeedMin")),
       jumpSpeedMax(Setting::findSetting("player.anim.jumpSpeedMax")),
       maxJumpAnimRate(Setting::findSetting("player.anim.maxJumpAnimRate")),
-      headTrackDownFactor(Setting::findSetting("player.headTrackDownFactor")),
-      headTrackUpFactor(Setting::findSetting("player.headTrackUpFactor")),
-      headTrackRotationRate(Setting::findSetting("player.headTrackRotationRate")),
-      ponyRotFactorR(Setting::findSetting("player.anim.ponyRotFactorR")),
-      ponyRotFactorL(Setting::findSetting("player.anim.ponyRotFactorL")),
-      ponyGravityRotRate(Setting::findSetting("player.anim.ponyGravityRotRate")),
-      ponyMotionRotRate(Setting::findSetting("player.anim.ponyMotionRotRate")),
-      ponyMotionSpeedFactor(Setting::findSetting("player.anim.ponyMotionSpeedFactor")),
-      ponyRotUpVYThresh(Setting::findSetting("player.anim.ponyRotUpVYThresh")),
       barrierFadeRate(Setting::findSetting("player.effect.barrierFadeRate")),
       zapperMinAimDist(Setting::findSetting("player.anim.zapperMinAimDist")) {
     poseTransform.setUniformGlobalScale(Setting::findSetting("player.poseScale").getDouble());
@@ -597,132 +589,18 @@ void PlayerAnimState::composeBasePose() {
 }
 
 void PlayerAnimState::computeArmAim(std::int32_t pose) {
-    if (isFacingLeft() != lastFacingLeft) armAimBend = Math::AngleDelta();
-    const std::int32_t state = actionState();
-    if (state != PlayerState::AimingWeapon && state != PlayerState::AimingZapper) {
-        if (state != PlayerState::Zapping) armAimBend = Math::AngleDelta();
-        return;
-    }
     std::shared_ptr<PlayerControl> control = part(&GlobalPlayerManager::getPlayerControl);
-    if (!control) return;
-    const Math::Vector2 target = control->getLookPosition() - bodyPosition();
-    Math::Vector2 pivot, tool;
-    Math::Angle toolAngle;
-    if (state == PlayerState::AimingZapper) {
-        pivot = getZapperPivotPosition(pose);
-        tool = getZapperPivotToZapper(pose);
-        toolAngle = getZapperAngle(pose);
-    } else {
-        pivot = getWeaponPivotPosition(pose);
-        tool = getWeaponPivotToWeapon(pose) + getWeaponPointOffset(pose);
-        toolAngle = getWeaponAngle(pose);
-    }
-    const double length = tool.length();
-    const double reach = (target - pivot).length();
-    // A target within the tool's length (or on the pivot) cannot be met:
-    // the bend stays as it was.
-    if (length * length > reach * reach || reach == 0.0) return;
-    const Math::Angle toTarget(target - pivot);
-    const Math::Angle along(tool);
-    const Math::Angle back = along + Math::AngleDelta::fromDegrees(180.0);
-    const double e = toolAngle.distanceTo(back).radians();
-    const bool positive = toolAngle.sweepFrom(back).radians() <= M_PI;
-    const double b = std::asin(std::max(-1.0, std::min(1.0, std::sin(e) * length / reach)));
-    double c = M_PI - e - b;
-    if (positive) c = -c;
-    armAimBend = Math::AngleDelta(Math::Angle(along.sweepTo(toTarget).radians() - c).radians());
+    armAim.compute(*this, pose, actionState(), isFacingLeft() != lastFacingLeft, control.get(), bodyPosition());
 }
 
-void PlayerAnimState::applyArmAim() {
-    const std::int32_t state = actionState();
-    if (state != PlayerState::AimingWeapon && state != PlayerState::AimingZapper && state != PlayerState::Zapping)
-        return;
-    const std::string pivot = state == PlayerState::AimingWeapon ? getWeaponPivotName() : getZapperPivotName();
-    Animation::NodeProperties* node = workPoses[CurrentPose]->findNode(pivot);
-    if (node) node->transform.rotate(isFacingLeft() ? armAimBend.negated() : armAimBend);
-}
+void PlayerAnimState::applyArmAim() { armAim.apply(*this, *workPoses[CurrentPose], actionState()); }
 
 void PlayerAnimState::applyForegrip(std::int32_t pose) {
-    if (!hasActiveWeapon()) return;
-    const PlayerAnimInfo* info = getCurrentInfo();
-    if (!info || !info->foregrip) return;
-    Animation::Pose& current = *workPoses[CurrentPose];
-    Animation::NodeProperties* forearm = current.findNode("forearmL");
-    Animation::NodeProperties* wrist = current.findNode("wristL");
-    if (!forearm || !wrist) return;
-    const Math::Vector2 shoulder = getNodePosition(pose, "upperArmL");
-    const Math::Vector2 elbow = getNodePosition(pose, "forearmL");
-    const Math::Vector2 hand = getNodePosition(pose, "wristL");
-    const Math::Angle wristAngle = getNodeTransform(pose, "wristL", std::string()).getRotation();
-    const Math::Vector2 u = hand - shoulder;
-    const double armLength = u.length();
-    if (armLength == 0.0) return;
-    const Math::Vector2 n = u / armLength;
-    const double along = (elbow - shoulder).dot(n) / armLength;
-    const double across = (elbow - shoulder).dot(n.rotated90()) / armLength;
-    const Math::Vector2 grip = getForegripPosition(CurrentPose);
-    const Math::Angle weaponAngle = getWeaponNodeAngle(CurrentPose);
-    const Math::Vector2 v = grip - shoulder;
-    const double reach = v.length();
-    if (reach == 0.0) return;
-    const Math::Vector2 m = v / reach;
-    const Math::Vector2 newElbow = shoulder + m * (along * reach) + m.rotated90() * (across * reach);
-    const Math::Vector2 elbowMove = newElbow - elbow;
-    forearm->transform.translate(
-        getNodeTransform(pose, "upperArmL", std::string()).inverseApplyToVector(elbowMove));
-    wrist->transform.translate(
-        getNodeTransform(pose, "forearmL", std::string()).inverseApplyToVector((grip - hand) - elbowMove));
-    wrist->transform.rotate(Math::AngleDelta(wristAngle.sweepTo(weaponAngle)));
+    PlayerForegrip::apply(*this, pose, *workPoses[CurrentPose], hasActiveWeapon());
 }
 
 void PlayerAnimState::trackHead(const Timing::Time& dt) {
-    const bool facingLeft = isFacingLeft();
-    Math::Angle c = getNodeTransform(CurrentPose, "head", std::string()).getRotation();
-    // The tracked angle is kept as the head looks on screen: mirrored while
-    // the player faces left.
-    Math::Vector2 h(c);
-    if (facingLeft) {
-        h = Math::Vector2(-h.x(), h.y());
-        c = Math::Angle(h);
-    }
-    if (!isHeadTracking()) {
-        trackedHeadAngle = c;
-        return;
-    }
-    Animation::NodeProperties* head = workPoses[CurrentPose]->findNode("head");
-    if (!head) return;
-    const Math::Vector2 target = getLookTarget();
-    const PlayerAnimInfo* info = getCurrentInfo();
-    const double scale = info ? info->headTrackScale : 1.0;
-    const Math::Vector2 headPosition = getNodeWorldPosition(CurrentPose, "head");
-    const double distance = headPosition.distanceTo(target);
-    if (distance < 10.0) return;
-    const double dx = target.x() - headPosition.x();
-    const double facing = facingSign();
-    const int dxSign = dx > 0.0 ? 1 : (dx < 0.0 ? -1 : 0);
-    const int facingSignInt = facing > 0.0 ? 1 : (facing < 0.0 ? -1 : 0);
-    if (dxSign != facingSignInt) return;
-
-    const Math::Vector2 l = (target - headPosition).normalized();
-    const Math::Angle m(l);
-    double t = c.distanceTo(m).radians();
-    if (((c - Math::AngleDelta(m)).radians() < M_PI) != facingLeft) t = -t;
-    const double falloff = distance < 64.0 ? (distance - 10.0) / 54.0 : 1.0;
-    const double q = h.y() <= l.y() ? headTrackUpFactor.getDouble() : headTrackDownFactor.getDouble();
-    const Math::Angle desired = c + Math::AngleDelta(t * q * falloff * scale);
-    if (facingLeft == lastFacingLeft) {
-        const Math::AngleDelta limit = Math::AngleDelta::fromDegrees(q * 90.0);
-        if (trackedHeadAngle.distanceTo(c).radians() > limit.radians()) {
-            trackedHeadAngle = trackedHeadAngle.sweepTo(c).radians() <= M_PI ? c - limit : c + limit;
-        }
-        trackedHeadAngle.turnTowards(desired,
-                                     Math::AngleDelta::fromDegrees(dt.getSeconds() * headTrackRotationRate.getDouble()));
-    } else {
-        trackedHeadAngle = desired;
-    }
-    // A turn on screen is the opposite turn of the node while mirrored.
-    const Math::AngleDelta turn(c.sweepTo(trackedHeadAngle));
-    head->transform.rotate(facingLeft ? turn.negated() : turn);
+    headTracker.track(*this, *workPoses[CurrentPose], isFacingLeft() != lastFacingLeft, facingSign(), dt);
 }
 
 bool PlayerAnimState::isHeadTracking() const {
@@ -772,38 +650,7 @@ void PlayerAnimState::applyPistolGrip() {
 }
 
 void PlayerAnimState::updatePonytail(const Timing::Time& dt) {
-    Animation::NodeProperties* node = workPoses[CurrentPose]->findNode("ponytail");
-    if (!node) return;
-    const Math::Angle p = getNodeTransform(CurrentPose, "ponytail", std::string()).getRotation();
-    const Math::Vector2 body = bodyPosition();
-    if (!firstUpdate) {
-        // A step of no time has no speed: only gravity acts (by nothing).
-        Math::Vector2 v = dt.getSeconds() > 0.0 ? (body - lastBodyPosition) / dt.getSeconds() : Math::Vector2();
-        if (!v.isZero()) {
-            const double speed = v.length();
-            v.setX(v.x() * facingSign());
-            const double u = Math::Angle(v).toDegrees();
-            double e;
-            if (v.x() >= 0.0) {
-                e = v.y() >= 0.0 ? -90.0 + u : -90.0 - (360.0 - u);
-            } else {
-                e = 90.0 - (u - 180.0);
-            }
-            if (v.y() < 0.0) {
-                const double threshold = ponyRotUpVYThresh.getDouble();
-                const double g = threshold != 0.0 ? std::min(v.y() / threshold, 1.0) : 1.0;
-                e = e * (1.0 - g) + g * -180.0;
-            }
-            e *= e <= 0.0 ? ponyRotFactorR.getDouble() : ponyRotFactorL.getDouble();
-            const double step =
-                ponyMotionRotRate.getDouble() * dt.getSeconds() * speed * ponyMotionSpeedFactor.getDouble();
-            ponytailAngle.turnTowards(Math::Angle::fromDegrees(e), Math::AngleDelta::fromDegrees(std::fabs(step)));
-        }
-        ponytailAngle.turnTowards(Math::Angle(),
-                                  Math::AngleDelta::fromDegrees(ponyGravityRotRate.getDouble() * dt.getSeconds()));
-        node->transform.rotate(Math::AngleDelta(p.sweepTo(ponytailAngle)));
-    }
-    lastBodyPosition = body;
+    ponytail.update(*this, *workPoses[CurrentPose], bodyPosition(), facingSign(), firstUpdate, dt);
 }
 
 void PlayerAnimState::buildAppliedPose() {

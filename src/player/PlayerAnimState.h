@@ -16,6 +16,9 @@
 #include "graphics/animation/PoseBlendOptions.h"
 #include "graphics/animation/PoseSlotItemPointer.h"
 #include "player/PlayerAnimInfo.h"
+#include "player/PlayerArmAim.h"
+#include "player/PlayerHeadTracker.h"
+#include "player/PlayerPonytail.h"
 
 namespace Project {
 namespace Animation {
@@ -49,9 +52,10 @@ struct AimPoseSet;
 // plays a skeleton animation from the player's animation tables, and changes
 // of what a channel shows are smoothed by timed transitions. The composed
 // pose is then bent by rule (the aiming arm, the left hand on a foregrip,
-// the head toward the look target, the ponytail, the pelvis on the grapple,
-// the danger barrier), and its nodes are where the weapons and the zapper
-// sit. It owns the player's renderable and the player's own laser sight.
+// the head toward the look target and the ponytail, each in a class of its
+// own; the pelvis on the grapple and the danger barrier here), and its
+// nodes are where the weapons and the zapper sit. It owns the player's
+// renderable and the player's own laser sight.
 //
 // A scripted (custom) animation ends when one of its channels finishes it,
 // and at the latest when its natural length (one loop, at its speed) has
@@ -105,9 +109,9 @@ public:
     bool isInTransition(std::int32_t channel) const;
     std::int32_t getLegState() const { return legState; }
     float getBarrierLevel() const { return barrierLevel; }
-    const Math::Angle& getTrackedHeadAngle() const { return trackedHeadAngle; }
-    const Math::Angle& getPonytailAngle() const { return ponytailAngle; }
-    const Math::AngleDelta& getArmAimBend() const { return armAimBend; }
+    const Math::Angle& getTrackedHeadAngle() const { return headTracker.getTrackedAngle(); }
+    const Math::Angle& getPonytailAngle() const { return ponytail.getAngle(); }
+    const Math::AngleDelta& getArmAimBend() const { return armAim.getBend(); }
     // The player faces left: the control says so, frozen while grappling.
     bool isFacingLeft() const;
 
@@ -197,6 +201,8 @@ private:
     void endCustomAnimation();
 
     void composeBasePose();
+    // The rules of the arm, the foregrip, the head and the ponytail, each
+    // handed what it reads of the player now.
     void computeArmAim(std::int32_t pose);
     void applyArmAim();
     void applyForegrip(std::int32_t pose);
@@ -221,11 +227,10 @@ private:
     Math::Transform2D poseTransform;
     std::shared_ptr<PlayerRenderable> renderable;
     std::shared_ptr<TWRender::LaserSightRenderable> ownLaserSight;
-    Math::AngleDelta armAimBend;
+    PlayerArmAim armAim;
     Math::Vector2 aimVector;
-    Math::Angle trackedHeadAngle;
-    Math::Vector2 lastBodyPosition;
-    Math::Angle ponytailAngle;
+    PlayerHeadTracker headTracker;
+    PlayerPonytail ponytail;
     float barrierLevel;
     Animation::PoseBlendOptions applyOptions;
     Animation::PoseSlotItemMap slotItems;
@@ -250,15 +255,6 @@ private:
     Setting::SettingHandle jumpSpeedMin;
     Setting::SettingHandle jumpSpeedMax;
     Setting::SettingHandle maxJumpAnimRate;
-    Setting::SettingHandle headTrackDownFactor;
-    Setting::SettingHandle headTrackUpFactor;
-    Setting::SettingHandle headTrackRotationRate;
-    Setting::SettingHandle ponyRotFactorR;
-    Setting::SettingHandle ponyRotFactorL;
-    Setting::SettingHandle ponyGravityRotRate;
-    Setting::SettingHandle ponyMotionRotRate;
-    Setting::SettingHandle ponyMotionSpeedFactor;
-    Setting::SettingHandle ponyRotUpVYThresh;
     Setting::SettingHandle barrierFadeRate;
     Setting::SettingHandle zapperMinAimDist;
 };

@@ -249,103 +249,125 @@ void PlayerPhysicsObject::updateMovement(double dt) {
     Physics::PhysicsBody* body = activeBody();
     if (!body) return;
     std::shared_ptr<PlayerControl> control = playerControl();
-    const double walk = control ? control->getWalk() : 0.0;
-    Math::Vector2 v = body->getLinearVelocity();
-    const double playerMass = body->getMass();
-    std::shared_ptr<Physics::PhysicsBody> ground = getGroundBody();
-
+    MovementStep step;
+    step.dt = dt;
+    step.walk = control ? control->getWalk() : 0.0;
+    step.v = body->getLinearVelocity();
+    step.playerMass = body->getMass();
+    step.ground = getGroundBody();
     // The tangent that points to the right along the ground.
-    Math::Vector2 t(1.0, 0.0);
-    if (onGround) t = groundNormal.rotatedMinus90();
+    step.t = Math::Vector2(1.0, 0.0);
+    if (onGround) step.t = groundNormal.rotatedMinus90();
 
-    if (walk != 0.0) {
-        const double accel = onGround ? runAccel.getDouble() * std::sqrt(groundFriction) : airRunAccel.getDouble();
-        double maxSpeed = maxRunSpeed.getDouble();
-        if (onGround) maxSpeed *= std::fabs(walk);
-        double dv = dt * accel;
-        if (onGround) {
-            const double c = t.x() * t.x();
-            dv *= c;
-            maxSpeed *= c;
-            // Running up a slope is helped against gravity, by the same
-            // factor whichever way the slope faces.
-            if (t.y() * signOf(walk) > 0.0) {
-                const double f = std::min(1.0 + gravityFactor.getDouble() * (1.0 - groundNormal.y()),
-                                          maxGravityFactor.getDouble());
-                dv *= f;
-                maxSpeed *= f;
-            }
-        }
-        const double rel = (v - groundVelocity).dot(t);
-        const bool same = signOf(rel) == signOf(walk);
-        // No push beyond the cap; a faster player is not slowed.
-        if (!(same && maxSpeed <= std::fabs(rel))) {
-            if (same && maxSpeed < std::fabs(rel) + dv) dv = maxSpeed - std::fabs(rel);
-            const Math::Vector2 push = t * (dv * signOf(walk));
-            v += push;
-            const double factor = groundRunOppositeForceFactor.getDouble();
-            if (ground && factor > 0.0 && ground->getMass() > 0.0f) {
-                ground->applyForce(push * (-playerMass * factor), groundPoint);
-            }
+    // The order is part of the model: the jump sees the run's push, the
+    // brake only a step without a jump, and the cap everything.
+    run(step);
+    startJump(step, control.get());
+    continueJump(step, control.get());
+    brake(step);
+    capFallSpeed(step);
+    body->setLinearVelocity(step.v);
+}
+
+void PlayerPhysicsObject::run(MovementStep& step) const {
+    const double walk = step.walk;
+    if (walk == 0.0) return;
+    const Math::Vector2& t = step.t;
+    Math::Vector2& v = step.v;
+    const double accel = onGround ? runAccel.getDouble() * std::sqrt(groundFriction) : airRunAccel.getDouble();
+    double maxSpeed = maxRunSpeed.getDouble();
+    if (onGround) maxSpeed *= std::fabs(walk);
+    double dv = step.dt * accel;
+    if (onGround) {
+        const double c = t.x() * t.x();
+        dv *= c;
+        maxSpeed *= c;
+        // Running up a slope is helped against gravity, by the same
+        // factor whichever way the slope faces.
+        if (t.y() * signOf(walk) > 0.0) {
+            const double f = std::min(1.0 + gravityFactor.getDouble() * (1.0 - groundNormal.y()),
+                                      maxGravityFactor.getDouble());
+            dv *= f;
+            maxSpeed *= f;
         }
     }
+    const double rel = (v - groundVelocity).dot(t);
+    const bool same = signOf(rel) == signOf(walk);
+    // No push beyond the cap; a faster player is not slowed.
+    if (same && maxSpeed <= std::fabs(rel)) return;
+    if (same && maxSpeed < std::fabs(rel) + dv) dv = maxSpeed - std::fabs(rel);
+    const Math::Vector2 push = t * (dv * signOf(walk));
+    v += push;
+    const double factor = groundRunOppositeForceFactor.getDouble();
+    if (step.ground && factor > 0.0 && step.ground->getMass() > 0.0f) {
+        step.ground->applyForce(push * (-step.playerMass * factor), groundPoint);
+    }
+}
 
+void PlayerPhysicsObject::startJump(MovementStep& step, PlayerControl* control) {
     jumped = false;
-    if (control && control->isJumpRequested() && onGround && canJumpFromGround()) {
-        // On a slope the upward speed the player already has counts.
-        const double up = std::max(0.0, std::sqrt(std::fabs(t.y())) * (v.y() - groundVelocity.y()));
-        jumpRemaining = jumpAccel.getDouble() - up;
-        if (ground && ground->getMass() > 0.0f) {
-            const double factor = Setting::findSetting("physics.player.groundJumpOppositeForceFactor").getDouble();
-            ground->applyForce(Math::Vector2(0.0, -jumpRemaining * playerMass * factor), groundPoint);
-        }
-        if (jumpAccel.getDouble() > v.y() + jumpRemaining) jumpRemaining = jumpAccel.getDouble() - v.y();
-        control->clearJumpRequest();
-        jumped = true;
-        Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
-        if (events) events->dispatchTrigger(Event::PlayerJumpedTrigger);
+    if (!control || !control->isJumpRequested() || !onGround || !canJumpFromGround()) return;
+    const Math::Vector2& v = step.v;
+    // On a slope the upward speed the player already has counts.
+    const double up = std::max(0.0, std::sqrt(std::fabs(step.t.y())) * (v.y() - groundVelocity.y()));
+    jumpRemaining = jumpAccel.getDouble() - up;
+    if (step.ground && step.ground->getMass() > 0.0f) {
+        const double factor = Setting::findSetting("physics.player.groundJumpOppositeForceFactor").getDouble();
+        step.ground->applyForce(Math::Vector2(0.0, -jumpRemaining * step.playerMass * factor), groundPoint);
     }
+    if (jumpAccel.getDouble() > v.y() + jumpRemaining) jumpRemaining = jumpAccel.getDouble() - v.y();
+    control->clearJumpRequest();
+    jumped = true;
+    Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
+    if (events) events->dispatchTrigger(Event::PlayerJumpedTrigger);
+}
 
-    if (jumpRemaining > 0.0) {
-        if ((control && control->isJumpHeld()) || jumped) {
-            const double minJump = minJumpAccel.getDouble();
-            double g;
-            if (jumped && minJump <= jumpRemaining) {
-                g = minJump;
-                // A falling player's fall is cancelled first.
-                if (minJump > v.y() + minJump) g = std::min(jumpRemaining, minJump - v.y());
-            } else {
-                // Without sub-steps the rest comes at once.
-                const double subSteps = numJumpSubSteps.getDouble();
-                const double step = subSteps > 0.0 ? (jumpAccel.getDouble() - minJump) / subSteps : jumpRemaining;
-                g = std::min(jumpRemaining, step);
-            }
-            if (g > 0.0) {
-                v.setY(v.y() + g);
-                jumpRemaining -= g;
-            } else {
-                jumpRemaining = 0.0;
-            }
-        } else {
-            jumpRemaining = 0.0;
-        }
+void PlayerPhysicsObject::continueJump(MovementStep& step, const PlayerControl* control) {
+    if (!(jumpRemaining > 0.0)) return;
+    // Letting go of the button ends the jump's rise.
+    if (!(control && control->isJumpHeld()) && !jumped) {
+        jumpRemaining = 0.0;
+        return;
     }
-
-    if (walk == 0.0 && onGround && !jumped && v.y() - groundVelocity.y() <= 0.001) {
-        // Braking stops the player relative to the ground, never reverses.
-        const double rel = (v - groundVelocity).dot(t);
-        double b = dt * groundDeccel.getDouble() * rel * groundFriction * groundFriction;
-        if (std::fabs(rel) < std::fabs(b)) b = rel;
-        v -= t * b;
+    Math::Vector2& v = step.v;
+    const double minJump = minJumpAccel.getDouble();
+    double g;
+    if (jumped && minJump <= jumpRemaining) {
+        g = minJump;
+        // A falling player's fall is cancelled first.
+        if (minJump > v.y() + minJump) g = std::min(jumpRemaining, minJump - v.y());
+    } else {
+        // Without sub-steps the rest comes at once.
+        const double subSteps = numJumpSubSteps.getDouble();
+        const double rest = subSteps > 0.0 ? (jumpAccel.getDouble() - minJump) / subSteps : jumpRemaining;
+        g = std::min(jumpRemaining, rest);
     }
-
-    if (!onGround) {
-        const double terminal = terminalVelocity.getDouble();
-        const double speed = v.length();
-        if (speed > terminal && speed > 0.0) v = v / speed * terminal;
+    if (g > 0.0) {
+        v.setY(v.y() + g);
+        jumpRemaining -= g;
+    } else {
+        jumpRemaining = 0.0;
     }
+}
 
-    body->setLinearVelocity(v);
+void PlayerPhysicsObject::brake(MovementStep& step) const {
+    Math::Vector2& v = step.v;
+    const bool standing = step.walk == 0.0 && onGround && !jumped && v.y() - groundVelocity.y() <= 0.001;
+    if (!standing) return;
+    // Braking stops the player relative to the ground, never reverses.
+    const Math::Vector2& t = step.t;
+    const double rel = (v - groundVelocity).dot(t);
+    double b = step.dt * groundDeccel.getDouble() * rel * groundFriction * groundFriction;
+    if (std::fabs(rel) < std::fabs(b)) b = rel;
+    v -= t * b;
+}
+
+void PlayerPhysicsObject::capFallSpeed(MovementStep& step) const {
+    if (onGround) return;
+    Math::Vector2& v = step.v;
+    const double terminal = terminalVelocity.getDouble();
+    const double speed = v.length();
+    if (speed > terminal && speed > 0.0) v = v / speed * terminal;
 }
 
 bool PlayerPhysicsObject::canJumpFromGround() const {

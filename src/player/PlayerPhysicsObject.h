@@ -33,6 +33,7 @@ class PhysicsWorld;
 namespace TWPlayer {
 
 class PlayerActionStateEvent;
+class PlayerControl;
 
 // The player's body in the physics world and the whole movement model:
 // running on the ground and in the air, the variable-height jump, the
@@ -119,7 +120,31 @@ private:
     void onActionStateChanged(const std::shared_ptr<const PlayerActionStateEvent>& event);
     // 0 standing, 1 grapple; an escape from embedding follows every change.
     void setBodyMode(std::int32_t index);
+    // What the steps of one movement update share: the velocity they change
+    // and what they read of the step, the body and the ground.
+    struct MovementStep {
+        Math::Vector2 v;
+        // The run direction: along the ground to the right, (1, 0) in the air.
+        Math::Vector2 t;
+        // The control's run input, -1 to 1.
+        double walk;
+        // Seconds.
+        double dt;
+        double playerMass;
+        // Empty when the player stands on no body.
+        std::shared_ptr<Physics::PhysicsBody> ground;
+    };
+
     void updateMovement(double dt);
+    // The steps of updateMovement, in its order. The run pushes along t up
+    // to the speed cap; a jump starts from the ground and then rises for as
+    // long as the button is held; braking slows a standing player to the
+    // ground's speed; the fall is capped at the terminal speed.
+    void run(MovementStep& step) const;
+    void startJump(MovementStep& step, PlayerControl* control);
+    void continueJump(MovementStep& step, const PlayerControl* control);
+    void brake(MovementStep& step) const;
+    void capFallSpeed(MovementStep& step) const;
     void updateGrapplePull();
     bool canJumpFromGround() const;
     void refreshIgnoredBodies();

@@ -86,7 +86,7 @@ protected:
     }
 
     std::string recordedReplay(const std::string& mapPath) const {
-        return mainLoop->getReplayDirectory() + "/" + Project::TWGame::GameLoop::replayFileName(levelStem(mapPath));
+        return mainLoop->getUserFiles().getReplayDirectory() + "/" + Project::TWGame::GameLoop::replayFileName(levelStem(mapPath));
     }
 
     std::shared_ptr<LevelFinishCounter> finished = std::make_shared<LevelFinishCounter>();

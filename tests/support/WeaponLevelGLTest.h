@@ -13,6 +13,7 @@
 
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/math/Vector2.h"
+#include "game/shell/Screenshots.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerPhysicsObject.h"
@@ -87,7 +88,7 @@ protected:
     void shoot(const std::string& name) {
         game->render();
         std::filesystem::create_directories(shotFolder);
-        EXPECT_TRUE(mainLoop->writeScreenshot(shotFolder + "/" + name + ".bmp")) << name;
+        EXPECT_TRUE(Project::TWGame::Screenshots::writeScreenshot(shotFolder + "/" + name + ".bmp")) << name;
     }
 
     const std::string shotFolder;

@@ -3,34 +3,15 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alut.h>
-#include <GL/glew.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <vector>
 
 #include "effect/GameParticleTypes.h"
-#include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/audio/GlobalBufferManager.h"
 #include "foundation/event/EventTypes.h"
-#include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/MethodObserver.h"
 #include "foundation/input/GlobalInputManager.h"
-#include "foundation/input/InputMapper.h"
-#include "foundation/misc/FileProblemReport.h"
-#include "foundation/misc/ReadableFile.h"
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
-#include "foundation/resource/ResourcePathArray.h"
-#include "foundation/resource/ResourceTypes.h"
-#include "foundation/setting/SettingFile.h"
 #include "foundation/setting/SettingManager.h"
 #include "foundation/timing/GlobalTimer.h"
 #include "game/menu/MainMenuLoop.h"
@@ -38,7 +19,8 @@
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalGUIAudio.h"
 #include "game/play/GlobalLevelManager.h"
-#include "game/play/LevelOutline.h"
+#include "game/shell/ReplayStarter.h"
+#include "game/shell/Screenshots.h"
 #include "game/shell/SettingAccessStats.h"
 #include "geometry/spatial/ShapeList.h"
 #include "graphics/animation/AnimationResourceTypes.h"
@@ -50,70 +32,14 @@
 #include "graphics/texture/GlobalStringTextureManager.h"
 #include "graphics/texture/GlobalTextureManager.h"
 #include "graphics/texture/SpriteResourceMap.h"
-#include "platform/SpecialFolders.h"
 
 namespace Project {
 namespace TWGame {
 
 namespace {
 
-// Screenshots are numbered 0 to 999.
-const int screenshotLimit = 1000;
-
-// The window size a display size of 0 or less falls back to (the one
-// data/config.ini gives), and the largest side taken as it stands.
-const int defaultWindowWidth = 1024;
-const int defaultWindowHeight = 768;
-const int maxWindowSide = 16384;
-
-// The two things the player is told on stderr outside of file problems: why
-// the game cannot start (main says it) and why nothing will be saved.
-void tellPlayer(const std::string& text) { std::cerr << "game: " << text << std::endl; }
-
-// A window side from the settings; nonsense gives the default.
-int windowSide(const std::string& key, int fallback) {
-    Setting::SettingHandle setting = Setting::findSetting(key);
-    const int value = setting.getInt();
-    if (value > 0 && value <= maxWindowSide) return value;
-    // Written back, so that the preferences save a size that works.
-    Setting::SettingManager* manager = Setting::SettingManager::getInstance();
-    if (manager) manager->set(key, Setting::SettingValue(fallback));
-    return fallback;
-}
-
 Setting::SettingManager* settings() {
     return Setting::SettingManager::getInstance();
-}
-
-std::string settingText(const std::string& key) {
-    return Setting::findSetting(key).getString();
-}
-
-bool isRegularFile(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
-// Creates the directory with its parents; an empty name or a failure leaves
-// things as they are (the writes into it then fail and are skipped).
-void createDirectories(const std::string& directory) {
-    if (directory.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-}
-
-void createParentDirectory(const std::string& path) {
-    createDirectories(std::filesystem::path(path).parent_path().string());
-}
-
-// A file name without any directory part, so that a setting read from a
-// preference file cannot make the game write outside its own folder.
-bool isBareFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name) {
-        if (Misc::isPathSeparator(c) || c == ':' || c == '\0') return false;
-    }
-    return true;
 }
 
 bool containsIgnoreCase(const std::string& text, const std::string& pattern) {
@@ -124,18 +50,10 @@ bool containsIgnoreCase(const std::string& text, const std::string& pattern) {
 
 TWMainLoop::TWMainLoop()
     : finished(false),
-      fullscreenApplied(false),
-      multisampleApplied(false),
       inGame(false),
-      windowWidth(800),
-      windowHeight(600),
-      desktopWidth(800),
-      desktopHeight(600),
-      sdlStarted(false),
       audioStarted(false),
       audioDevice(nullptr),
       audioContext(nullptr),
-      userFilesWritable(true),
       settingLookupsLastSecond(0) {
     countSettingLookups();
 }
@@ -149,17 +67,14 @@ TWMainLoop::~TWMainLoop() {
 }
 
 bool TWMainLoop::initialize() {
-    setUpUserDirectories();
-    createUserFileDirectory();
-    loadGlobalPreferences();
-    loadPreferences();
+    userFiles.setUpUserDirectories();
+    userFiles.createUserFileDirectory();
+    userFiles.loadGlobalPreferences();
+    userFiles.loadPreferences(audioManager.get());
 
-    fullscreenSetting = Setting::findSetting("display.fullscreen");
-    multisampleSetting = Setting::findSetting("display.multisample");
     settingReloadSetting = Setting::findSetting("game.enableSettingReload");
 
-    if (!initVideo()) return false;
-    if (!initGL()) return false;
+    if (!window.initVideo() || !window.initGL()) return failStartup(window.getFailure());
     if (!initAudio()) return false;
 
     createManagers();
@@ -190,11 +105,7 @@ void TWMainLoop::shutdown() {
         alcCloseDevice(audioDevice);
         audioDevice = nullptr;
     }
-    if (sdlStarted) {
-        TTF_Quit();
-        SDL_Quit();
-        sdlStarted = false;
-    }
+    window.close();
     if (audioStarted) {
         alutExit();
         audioStarted = false;
@@ -221,218 +132,12 @@ void TWMainLoop::releaseManagers() {
     gameLoop.reset();
 }
 
-// --- Directories and preferences ---
-
-void TWMainLoop::setUpUserDirectories() {
-    baseDirectory.clear();
-    userFilesWritable = true;
-    if (Setting::findSetting("file.useDocumentsDirectory").getBool()) {
-        std::string documents;
-        if (!Platform::getSpecialFolderPath(Platform::documentsFolder, documents)) {
-            // Falling back to the working directory would write into the
-            // game's own data folder.
-            userFilesWritable = false;
-            userFileDirectory.clear();
-            screenshotDirectory.clear();
-            userLevelDirectory.clear();
-            replayDirectory.clear();
-            tellPlayer("no documents folder (HOME is not set): preferences, progress, replays and screenshots "
-                       "will not be saved");
-            return;
-        }
-        baseDirectory = documents + "/" + settingText("file.gameDocsDirectory");
-    }
-    userFileDirectory = baseDirectory + settingText("save.userFileDirectory");
-    screenshotDirectory = baseDirectory + settingText("file.screenshotDirectory");
-    userLevelDirectory = baseDirectory + settingText("file.userLevelDirectory");
-    replayDirectory = baseDirectory + settingText("file.replayDirectory");
-}
-
-void TWMainLoop::createUserFileDirectory() {
-    if (!userFilesWritable || userFileDirectory.empty()) return;
-    createDirectories(userFileDirectory);
-    std::error_code error;
-    const bool made = std::filesystem::is_directory(userFileDirectory, error);
-    if (made && access(userFileDirectory.c_str(), W_OK) == 0) return;
-    userFilesWritable = false;
-    tellPlayer("cannot write to \"" + userFileDirectory +
-               "\": preferences, progress, replays and screenshots will not be saved");
-}
-
-bool TWMainLoop::userFilePath(const std::string& key, std::string& path) const {
-    if (!userFilesWritable) return false;
-    std::string name = settingText(key);
-    if (!isBareFileName(name)) return false;
-    path = Misc::joinPath(userFileDirectory, name);
-    return true;
-}
-
-void TWMainLoop::loadGlobalPreferences() {
-    Setting::SettingManager* manager = settings();
-    if (!manager) return;
-    std::string path;
-    if (userFilePath("save.globalPreferencePath", path) && isRegularFile(path)) manager->loadFile(path);
-    manager->set("save.preferencePath", Setting::SettingValue(settingText("save.lastPreferencePath")));
-}
-
-void TWMainLoop::saveGlobalPreferences() {
-    std::string path;
-    if (userFilePath("save.globalPreferencePath", path)) {
-        writePreferenceFile("setting/globalPreferenceSaveKeys", path);
-    }
-}
-
-void TWMainLoop::loadPreferences() {
-    Setting::SettingManager* manager = settings();
-    if (!manager) return;
-    std::string path;
-    if (userFilePath("save.preferencePath", path) && isRegularFile(path)) manager->loadFile(path);
-    if (audioManager) {
-        for (int channel = 0; channel < 3; ++channel) {
-            audioManager->setChannelVolume(channel, audioManager->readChannelVolumeSetting(channel));
-        }
-    }
-}
-
-void TWMainLoop::savePreferences() {
-    std::string path;
-    if (userFilePath("save.preferencePath", path)) writePreferenceFile("setting/preferenceSaveKeys", path);
-}
-
-bool TWMainLoop::writePreferenceFile(const std::string& keyList, const std::string& path) {
-    Setting::SettingManager* manager = settings();
-    Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
-    if (!manager || !resources) return false;
-    std::shared_ptr<const Resource::ResourcePathArray> keys = std::dynamic_pointer_cast<const Resource::ResourcePathArray>(
-        resources->getResource(Resource::pathArrayType, keyList));
-    if (!keys) return false;
-
-    // The store orders its keys, so the file lists them in key order.
-    Setting::SettingFile file;
-    for (std::uint32_t i = 0; i < keys->size(); ++i) {
-        const std::string& key = keys->get(i);
-        if (manager->has(key)) file.set(key, *manager->get(key).getValue());
-    }
-    createParentDirectory(path);
-    return file.writeFile(path);
-}
-
-void TWMainLoop::loadInputMapping() {
-    if (!inputManager) return;
-    inputManager->clearMapper(0);
-    std::string path;
-    if (userFilePath("save.inputMappingPath", path) && isRegularFile(path)) {
-        inputManager->loadMappingFile(path, 0);
-    } else {
-        inputManager->loadMappingFile(settingText("input.defaultMappingFile"), 0);
-    }
-}
-
-void TWMainLoop::saveInputMapping() {
-    if (!inputManager || !inputManager->getMapper(0)) return;
-    std::string path;
-    if (!userFilePath("save.inputMappingPath", path)) return;
-    createParentDirectory(path);
-    inputManager->getMapper(0)->writeFile(path);
-}
-
-// --- Video, GL and audio ---
-
 bool TWMainLoop::failStartup(const std::string& what) {
     if (startupFailure.empty()) startupFailure = what;
     return false;
 }
 
-bool TWMainLoop::initVideo() {
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
-        return failStartup(std::string("SDL did not start (no display?): ") + SDL_GetError());
-    }
-    sdlStarted = true;
-    if (TTF_Init() != 0) return failStartup(std::string("SDL_ttf did not start: ") + TTF_GetError());
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_WM_SetCaption(settingText("windowTitle").c_str(), nullptr);
-
-    std::string iconFile = settingText("iconFile");
-    if (Misc::isReadableFile(iconFile)) {
-        SDL_Surface* icon = IMG_Load(iconFile.c_str());
-        if (icon) {
-            SDL_WM_SetIcon(icon, nullptr);
-            SDL_FreeSurface(icon);
-        }
-    }
-
-    fullscreenApplied = fullscreenSetting.getBool();
-    windowWidth = windowSide("display.width", defaultWindowWidth);
-    windowHeight = windowSide("display.height", defaultWindowHeight);
-    const SDL_VideoInfo* info = SDL_GetVideoInfo();
-    if (info && info->current_w > 0 && info->current_h > 0) {
-        desktopWidth = info->current_w;
-        desktopHeight = info->current_h;
-    }
-    // Without a window there is nothing to run in.
-    if (setVideoMode()) return true;
-    return failStartup("no window of " + std::to_string(windowWidth) + "x" + std::to_string(windowHeight) +
-                       " could be opened: " + SDL_GetError());
-}
-
-bool TWMainLoop::setVideoMode() {
-    if (multisampleSetting.getBool()) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, Setting::findSetting("display.msSamples").getInt());
-    } else {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    }
-    Uint32 flags = SDL_HWSURFACE | SDL_OPENGL | SDL_RESIZABLE | SDL_DOUBLEBUF;
-    if (fullscreenApplied) flags |= SDL_FULLSCREEN;
-    const int width = fullscreenApplied ? desktopWidth : windowWidth;
-    const int height = fullscreenApplied ? desktopHeight : windowHeight;
-    // A stencil lets the background lights sum on the screen itself; a
-    // window without one still plays, the lights then sum in a buffer.
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    bool made = SDL_SetVideoMode(width, height, 0, flags) != nullptr;
-    if (!made) {
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-        made = SDL_SetVideoMode(width, height, 0, flags) != nullptr;
-    }
-    raiseTrigger(Event::DisplayChangedTrigger);
-    return made;
-}
-
-bool TWMainLoop::initGL() {
-    glewExperimental = GL_TRUE;
-    const GLenum status = glewInit();
-    if (status != GLEW_OK) {
-        return failStartup(std::string("OpenGL did not start: ") +
-                           reinterpret_cast<const char*>(glewGetErrorString(status)));
-    }
-    applyGLState();
-    return true;
-}
-
-void TWMainLoop::applyGLState() {
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_TEXTURE_2D);
-    if (multisampleSetting.getBool()) {
-        glEnable(GL_MULTISAMPLE);
-        glDisable(GL_POINT_SMOOTH);
-        glDisable(GL_LINE_SMOOTH);
-    } else {
-        glDisable(GL_MULTISAMPLE);
-        glEnable(GL_POINT_SMOOTH);
-        glEnable(GL_LINE_SMOOTH);
-        glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
-        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    }
-    multisampleApplied = multisampleSetting.getBool();
-}
+// --- Audio and the controller ---
 
 bool TWMainLoop::initAudio() {
     if (!alutInitWithoutContext(nullptr, nullptr)) {
@@ -490,13 +195,13 @@ void TWMainLoop::createManagers() {
     inputManager = std::make_shared<Input::GlobalInputManager>();
     Input::GlobalInputManager::setInstance(inputManager);
     selectController();
-    loadInputMapping();
+    userFiles.loadInputMapping(inputManager.get());
 
     openGLManager = std::make_shared<OpenGL::GlobalOpenGLManager>();
     OpenGL::GlobalOpenGLManager::setInstance(openGLManager);
     shaderManager = std::make_shared<Shader::GlobalShaderManager>();
     Shader::GlobalShaderManager::setInstance(shaderManager);
-    shaderManager->loadShaderList(settingText("shader.shaderFile"));
+    shaderManager->loadShaderList(Setting::findSetting("shader.shaderFile").getString());
     textureManager = std::make_shared<Texture::GlobalTextureManager>();
     Texture::GlobalTextureManager::setInstance(textureManager);
     stringTextureManager = std::make_shared<Texture::GlobalStringTextureManager>();
@@ -515,7 +220,7 @@ void TWMainLoop::createManagers() {
 
     levelManager = std::make_shared<GlobalLevelManager>();
     GlobalLevelManager::setInstance(levelManager);
-    levelManager->setUserLevelDirectory(userLevelDirectory);
+    levelManager->setUserLevelDirectory(userFiles.getUserLevelDirectory());
     guiAudio = std::make_shared<GlobalGUIAudio>();
     GlobalGUIAudio::setInstance(guiAudio);
     bgmManager = std::make_shared<GlobalBGMManager>();
@@ -532,7 +237,7 @@ void TWMainLoop::loadResourceLists() {
 void TWMainLoop::createMenuLoop() {
     mainMenuLoop = std::make_shared<MainMenuLoop>();
     mainMenuLoop->initialize();
-    mainMenuLoop->setUserFileDirectory(userFileDirectory);
+    mainMenuLoop->setUserFileDirectory(userFiles.getUserFileDirectory());
     mainMenuLoop->enter();
 }
 
@@ -540,7 +245,7 @@ void TWMainLoop::createGameLoop() {
     if (gameLoop) return;
     gameLoop = std::make_shared<GameLoop>();
     gameLoop->initialize();
-    gameLoop->setReplayDirectory(replayDirectory);
+    gameLoop->setReplayDirectory(userFiles.getReplayDirectory());
 }
 
 Engine::SubLoop* TWMainLoop::getCurrentSubLoop() const {
@@ -559,12 +264,12 @@ void TWMainLoop::onTrigger(Event::TriggerType trigger) {
         // The settings pages raise this when they are left: what they changed
         // in the machine's preferences (the window, the volumes) is written
         // then too, not only when the game is closed.
-        saveGlobalPreferences();
-        savePreferences();
-        saveInputMapping();
+        userFiles.saveGlobalPreferences();
+        userFiles.savePreferences();
+        userFiles.saveInputMapping(inputManager.get());
     } else if (trigger == Event::ReloadPreferencesTrigger) {
-        loadPreferences();
-        loadInputMapping();
+        userFiles.loadPreferences(audioManager.get());
+        userFiles.loadInputMapping(inputManager.get());
     }
 }
 
@@ -592,15 +297,10 @@ void TWMainLoop::leaveGame() {
 
 void TWMainLoop::quit() {
     if (finished) return;
-    saveGlobalPreferences();
-    savePreferences();
-    saveInputMapping();
+    userFiles.saveGlobalPreferences();
+    userFiles.savePreferences();
+    userFiles.saveInputMapping(inputManager.get());
     finished = true;
-}
-
-void TWMainLoop::raiseTrigger(Event::TriggerType trigger) {
-    Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
-    if (events) events->dispatchTrigger(trigger);
 }
 
 // --- Frames and events ---
@@ -614,18 +314,17 @@ void TWMainLoop::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN) {
         SDLKey key = event.key.keysym.sym;
         if (key == SDLK_F3 || key == SDLK_PRINT) {
-            saveScreenshot();
+            Screenshots::saveScreenshot(userFiles);
         } else if (key == SDLK_F5) {
             if (settingReloadSetting.getBool() && settings()) settings()->loadFile("config.ini");
         } else if (key == SDLK_F7) {
-            promptReplay();
+            std::string path;
+            if (ReplayStarter::promptReplay(path)) startReplay(path);
         }
     } else if (event.type == SDL_QUIT) {
         quit();
     } else if (event.type == SDL_VIDEORESIZE) {
-        windowWidth = event.resize.w;
-        windowHeight = event.resize.h;
-        setVideoMode();
+        window.resize(event.resize.w, event.resize.h);
     }
     Engine::SubLoop* subLoop = getCurrentSubLoop();
     if (subLoop) subLoop->handleEvent(event);
@@ -652,7 +351,7 @@ void TWMainLoop::readSettingLookups(const Timing::Time& now) {
 
 void TWMainLoop::update(const Timing::Time& frameTime) {
     readSettingLookups(Timing::GlobalTimer::now());
-    applyDisplaySettings();
+    window.applyDisplaySettings(openGLManager.get());
     if (bgmManager) bgmManager->update(frameTime);
     Engine::SubLoop* subLoop = getCurrentSubLoop();
     if (subLoop) {
@@ -662,98 +361,10 @@ void TWMainLoop::update(const Timing::Time& frameTime) {
     SDL_GL_SwapBuffers();
 }
 
-void TWMainLoop::applyDisplaySettings() {
-    if (fullscreenSetting.getBool() != fullscreenApplied) toggleFullscreen();
-    if (multisampleSetting.getBool() != multisampleApplied) applyGLState();
-}
-
-void TWMainLoop::toggleFullscreen() {
-    if (openGLManager) openGLManager->releaseAll();
-    fullscreenApplied = !fullscreenApplied;
-    setVideoMode();
-    glewInit();
-    applyGLState();
-    if (openGLManager) openGLManager->recreateAll();
-    raiseTrigger(Event::DisplayChangedTrigger);
-}
-
-// --- Screenshots and replays ---
-
-bool TWMainLoop::saveScreenshot() {
-    if (!userFilesWritable || screenshotDirectory.empty()) return false;
-    createDirectories(screenshotDirectory);
-    for (int n = 0; n < screenshotLimit; ++n) {
-        std::string path = Misc::joinPath(screenshotDirectory, std::to_string(n) + ".bmp");
-        std::error_code error;
-        bool taken = std::filesystem::exists(path, error);
-        // A name whose state cannot be read is not overwritten.
-        if (error || taken) continue;
-        return writeScreenshot(path);
-    }
-    return false;
-}
-
-bool TWMainLoop::writeScreenshot(const std::string& path) {
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    if (!screen) return false;
-    const std::string temporary = path + ".tmp";
-    bool written = false;
-    if (!(screen->flags & SDL_OPENGL)) {
-        written = SDL_SaveBMP(screen, temporary.c_str()) == 0;
-    } else {
-        const int width = screen->w;
-        const int height = screen->h;
-        SDL_Surface* image =
-            SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0x0000FF, 0x00FF00, 0xFF0000, 0);
-        if (!image) return false;
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        SDL_LockSurface(image);
-        // GL's first row is the bottom one; the image's first row is the top.
-        for (int row = 0; row < height; ++row) {
-            const unsigned char* source = pixels.data() + static_cast<size_t>(height - 1 - row) * width * 3;
-            unsigned char* target = static_cast<unsigned char*>(image->pixels) + static_cast<size_t>(row) * image->pitch;
-            std::copy(source, source + width * 3, target);
-        }
-        SDL_UnlockSurface(image);
-        SDL_RWops* file = SDL_RWFromFile(temporary.c_str(), "wb");
-        if (file) written = SDL_SaveBMP_RW(image, file, 1) == 0;
-        SDL_FreeSurface(image);
-    }
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(temporary, path, error);
-        if (!error) return true;
-    }
-    std::filesystem::remove(temporary, error);
-    return false;
-}
-
-void TWMainLoop::promptReplay() {
-    if (!Setting::findSetting("game.replayModeEnable").getBool()) return;
-    std::cout << "Enter replay file path: " << std::flush;
-    std::string path;
-    if (std::cin >> path) startReplay(path);
-}
+// --- Replays ---
 
 void TWMainLoop::startReplay(const std::string& path) {
-    Misc::FileProblemReport report(path);
-    std::ifstream in;
-    if (!Misc::openReadableFile(in, path)) {
-        report.add(std::string(), "cannot be read: " + Misc::unreadableReason(path));
-        return;
-    }
-    std::string mapPath;
-    if (!Misc::readBracedString(in, mapPath)) {
-        report.add("level path", "cannot be read");
-        return;
-    }
-    LevelOutline outline(0);
-    outline.path = mapPath;
-    outline.name = "Replay";
-    if (gameLoop) gameLoop->setReplayFile(path);
-    if (levelManager) levelManager->startCustomLevel(outline);
+    ReplayStarter::startReplay(path, gameLoop.get(), levelManager.get());
 }
 
 }  // namespace TWGame

@@ -13,7 +13,8 @@
 #include "foundation/event/TriggerEventEnabler.h"
 #include "foundation/setting/SettingHandle.h"
 #include "foundation/timing/Time.h"
-
+#include "game/shell/GameWindow.h"
+#include "game/shell/UserFiles.h"
 
 #include <AL/alc.h>
 
@@ -57,13 +58,13 @@ class GlobalGUIAudio;
 class GlobalLevelManager;
 class MainMenuLoop;
 
-// The application's main loop: starts SDL, the window, GL and OpenAL, places
-// the user directories, loads and saves the preferences and the input
-// mapping, owns the global managers and both sub-loops, handles the window
-// events and runs one frame of the current sub-loop (the game while a level
-// runs, else the menu). Other parts of the game reach it only through the
-// level-start and menu-page requests and the return-to-menu, quit, save and
-// reload-preferences triggers.
+// The application's main loop: starts the window (GameWindow) and OpenAL,
+// has the user files (UserFiles) placed, loaded and saved, owns the global
+// managers and both sub-loops, handles the window events (screenshots,
+// settings reload, replay prompt, quit, resize) and runs one frame of the
+// current sub-loop (the game while a level runs, else the menu). Other parts
+// of the game reach it only through the level-start and menu-page requests
+// and the return-to-menu, quit, save and reload-preferences triggers.
 class TWMainLoop : public Engine::MainLoop, public Event::TriggerEventEnabler, public Event::Enabler {
 public:
     TWMainLoop();
@@ -103,43 +104,12 @@ public:
     // What made initialize fail, in a few words for the player; empty while
     // nothing failed.
     const std::string& getStartupFailure() const { return startupFailure; }
-    // False when the game has nowhere to keep user files (no documents
-    // folder, or one it cannot write to): nothing is saved then.
-    bool canWriteUserFiles() const { return userFilesWritable; }
+    // The user directories and the preference and mapping files in them;
+    // initialize sets them up before anything else.
+    UserFiles& getUserFiles() { return userFiles; }
+    const UserFiles& getUserFiles() const { return userFiles; }
 
-    const std::string& getBaseDirectory() const { return baseDirectory; }
-    const std::string& getUserFileDirectory() const { return userFileDirectory; }
-    const std::string& getScreenshotDirectory() const { return screenshotDirectory; }
-    const std::string& getUserLevelDirectory() const { return userLevelDirectory; }
-    const std::string& getReplayDirectory() const { return replayDirectory; }
-
-    // The directories from the settings (documents folder first when
-    // "file.useDocumentsDirectory" is true). Without a documents folder where
-    // one is asked for, every user directory is empty and no user file is
-    // written, rather than falling back to the data folder.
-    void setUpUserDirectories();
-    // Makes the user-file directory; when it cannot be made or written to,
-    // user files stay unwritten. Either failure is told once on stderr.
-    void createUserFileDirectory();
-    void loadGlobalPreferences();
-    void saveGlobalPreferences();
-    void loadPreferences();
-    void savePreferences();
-    void loadInputMapping();
-    void saveInputMapping();
-    // The file the setting names inside the user-file directory; false for a
-    // name that is empty or not a bare file name (a path could point the
-    // game's writes anywhere).
-    bool userFilePath(const std::string& key, std::string& path) const;
-    // Writes the settings listed in the path array keyList that are set, in
-    // key order; nothing without the list. False when nothing was written.
-    bool writePreferenceFile(const std::string& keyList, const std::string& path);
-
-    // The first free "n.bmp" (0 to 999) in the screenshot directory; false
-    // when none is free or the file could not be written.
-    bool saveScreenshot();
-    bool writeScreenshot(const std::string& path);
-
+    // Plays the replay file in the level it was recorded in.
     void startReplay(const std::string& path);
     void startLevel(const std::string& mapPath);
     void leaveGame();
@@ -148,10 +118,6 @@ public:
 private:
     // Records what failed for getStartupFailure; gives false.
     bool failStartup(const std::string& what);
-    bool initVideo();
-    bool setVideoMode();
-    bool initGL();
-    void applyGLState();
     bool initAudio();
     bool openAudioDevice();
     void selectController();
@@ -160,22 +126,12 @@ private:
     void loadResourceLists();
     void createMenuLoop();
     void createGameLoop();
-    void applyDisplaySettings();
-    void toggleFullscreen();
-    void promptReplay();
     void releaseManagers();
-    void raiseTrigger(Event::TriggerType trigger);
     void countSettingLookups();
 
     bool finished;
-    bool fullscreenApplied;
-    bool multisampleApplied;
     bool inGame;
-    int windowWidth;
-    int windowHeight;
-    int desktopWidth;
-    int desktopHeight;
-    bool sdlStarted;
+    GameWindow window;
     bool audioStarted;
     ALCdevice* audioDevice;
     ALCcontext* audioContext;
@@ -198,20 +154,13 @@ private:
     std::shared_ptr<GlobalBGMManager> bgmManager;
 
     std::string startupFailure;
-    bool userFilesWritable;
-    std::string baseDirectory;
-    std::string userFileDirectory;
-    std::string screenshotDirectory;
-    std::string userLevelDirectory;
-    std::string replayDirectory;
+    UserFiles userFiles;
 
     // Fed by the settings manager from initialize to the destructor.
     std::unique_ptr<TWWeapon::SettingAccessStats> settingStats;
     std::uint32_t settingLookupsLastSecond;
     Timing::Time nextSettingReading;
 
-    Setting::SettingHandle fullscreenSetting;
-    Setting::SettingHandle multisampleSetting;
     Setting::SettingHandle settingReloadSetting;
 };
 

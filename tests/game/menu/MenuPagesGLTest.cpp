@@ -33,6 +33,7 @@
 #include "game/menu/PauseMenuPageHandler.h"
 #include "game/menu/PointerScript.h"
 #include "game/play/GameLoop.h"
+#include "game/shell/Screenshots.h"
 #include "game/shell/TWMainLoop.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/GUIWidget.h"
@@ -142,7 +143,7 @@ public:
         getCurrentSubLoop()->render();
         std::filesystem::create_directories(shotFolder);
         const std::string path = shotFolder + "/" + name + ".bmp";
-        return writeScreenshot(path) ? path : std::string();
+        return TWGame::Screenshots::writeScreenshot(path) ? path : std::string();
     }
 
     std::vector<std::string> done;

@@ -135,8 +135,8 @@ TEST_F(SettingPageTest, SlidersSetTheirChannelAndBackSavesWhatChanged) {
     settings->set("save.globalPreferencePath", Setting::SettingValue(std::string("global.ini")));
     // The application loop writes the files when a page asks it to save.
     TWMainLoop application;
-    application.setUpUserDirectories();
-    application.createUserFileDirectory();
+    application.getUserFiles().setUpUserDirectories();
+    application.getUserFiles().createUserFileDirectory();
     application.enableTrigger(Event::SavePreferencesTrigger);
 
     startMenu();

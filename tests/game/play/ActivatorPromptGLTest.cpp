@@ -14,6 +14,7 @@
 
 #include "foundation/input/ScreenSize.h"
 #include "foundation/setting/SettingManager.h"
+#include "game/shell/Screenshots.h"
 #include "object/Activator.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
@@ -98,7 +99,7 @@ TEST_F(ActivatorPromptGLTest, ThePromptShowsAboveTheLeverOnlyWhileItIsInReach) {
         EXPECT_LT(near.with.differingPixelsWithin(near.without, 300, 80, 480, 200),
                   aboveLever * 65 / 100);  // not all on one side
         std::filesystem::create_directories(shotFolder);
-        EXPECT_TRUE(mainLoop->writeScreenshot(shotFolder + "/activator-prompt.bmp"));
+        EXPECT_TRUE(TWGame::Screenshots::writeScreenshot(shotFolder + "/activator-prompt.bmp"));
     }
 
     walk(SDLK_LEFT, 200.0);

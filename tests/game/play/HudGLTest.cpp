@@ -21,6 +21,7 @@
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/GlobalMessageManager.h"
 #include "game/play/HudOverlay.h"
+#include "game/shell/Screenshots.h"
 #include "game/shell/TWMainLoop.h"
 #include "graphics/texture/TextureRowSequence.h"
 #include "gameworld/GameWorld.h"
@@ -91,7 +92,7 @@ protected:
     void shoot(const std::string& name) {
         game->render();
         std::filesystem::create_directories(shotFolder);
-        EXPECT_TRUE(mainLoop->writeScreenshot(shotFolder + "/" + name + ".bmp")) << name;
+        EXPECT_TRUE(TWGame::Screenshots::writeScreenshot(shotFolder + "/" + name + ".bmp")) << name;
     }
 
     std::string shotFolder;

@@ -11,6 +11,7 @@
 #include "foundation/input/ScreenSize.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/play/GameDisplay.h"
+#include "game/shell/Screenshots.h"
 #include "graphics/opengl/Camera2D.h"
 #include "support/GameScreenshot.h"
 #include "support/StoryLevelGLTest.h"
@@ -44,7 +45,7 @@ protected:
         const GameScreenshot with(*game, view);
         if (!shot.empty()) {
             std::filesystem::create_directories(shotFolder);
-            EXPECT_TRUE(mainLoop->writeScreenshot(shotFolder + "/" + shot + ".bmp"));
+            EXPECT_TRUE(TWGame::Screenshots::writeScreenshot(shotFolder + "/" + shot + ".bmp"));
         }
         const Math::Vector2 mouse = Input::GlobalInputManager::getInstance()->getInputHistory().getMousePosition();
         const double reach = 48.0 * game->getDisplay()->getCamera()->getViewHeight() / Input::screenHeight();

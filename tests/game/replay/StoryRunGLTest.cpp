@@ -71,7 +71,7 @@ public:
         if (frames > 20 && menu && menu->getCurrentPage() == TWGame::MainMenuLoop::endSequencePage) {
             endSequenceShown = true;
             std::string slotFile;
-            finalProgress = userFilePath("save.preferencePath", slotFile) ? savedProgress(slotFile) : -1;
+            finalProgress = getUserFiles().userFilePath("save.preferencePath", slotFile) ? savedProgress(slotFile) : -1;
             quit();
         }
         if (isInGame()) enteredTheStory = true;
@@ -89,7 +89,8 @@ public:
     void onStartRequested(const std::shared_ptr<const Event::RequestStartLevelEvent>& event) {
         startedLevels.push_back(event->mapPath);
         std::string slotFile;
-        progressAtStart.push_back(userFilePath("save.preferencePath", slotFile) ? savedProgress(slotFile) : -1);
+        progressAtStart.push_back(
+            getUserFiles().userFilePath("save.preferencePath", slotFile) ? savedProgress(slotFile) : -1);
         if (withoutReplay.count(event->mapPath)) {
             stoppedAt = event->mapPath;
             quit();

@@ -142,7 +142,7 @@ TEST_F(TWMainLoopGLTest, PlaysTheSampleLevelAndKeepsPreferencesAcrossRuns) {
         EXPECT_TRUE(loop.pausedSeen);
         EXPECT_EQ(0.0f, loop.fadeSeen);
         EXPECT_LT(loop.frames, 20);
-        EXPECT_EQ(home + "/Documents/ClockworkFloors/", loop.getBaseDirectory());
+        EXPECT_EQ(home + "/Documents/ClockworkFloors/", loop.getUserFiles().getBaseDirectory());
         // The window the game asked for: with a stencil, the background
         // lights sum on the screen rather than through a buffer.
         EXPECT_GE(loop.stencilBits, 8);

@@ -14,16 +14,21 @@
 #include "foundation/resource/ResourcePathArray.h"
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
+#include "game/shell/Screenshots.h"
 #include "game/shell/SettingAccessStats.h"
 #include "game/shell/TWMainLoop.h"
+#include "game/shell/UserFiles.h"
 
 using namespace Project;
+using TWGame::Screenshots;
 using TWGame::TWMainLoop;
+using TWGame::UserFiles;
 
 namespace {
 
-// The application loop's file handling without a window: settings, the key
-// lists and a temporary folder for every user directory.
+// The application's user files and the loop's file handling without a
+// window: settings, the key lists and a temporary folder for every user
+// directory.
 class TWMainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,11 +76,11 @@ protected:
 
 TEST_F(TWMainLoopTest, DirectoriesFollowTheSettingsOrTheDocumentsFolder) {
     set("file.replayDirectory", "replays");
-    TWMainLoop loop;
-    loop.setUpUserDirectories();
-    EXPECT_EQ("", loop.getBaseDirectory());
-    EXPECT_EQ(root + "/user/files", loop.getUserFileDirectory());
-    EXPECT_EQ("replays", loop.getReplayDirectory());
+    UserFiles files;
+    files.setUpUserDirectories();
+    EXPECT_EQ("", files.getBaseDirectory());
+    EXPECT_EQ(root + "/user/files", files.getUserFileDirectory());
+    EXPECT_EQ("replays", files.getReplayDirectory());
 
     const char* oldHome = std::getenv("HOME");
     std::string savedHome = oldHome ? oldHome : "";
@@ -85,9 +90,9 @@ TEST_F(TWMainLoopTest, DirectoriesFollowTheSettingsOrTheDocumentsFolder) {
     setenv("XDG_CONFIG_HOME", (root + "/.config").c_str(), 1);
     set("file.useDocumentsDirectory", "1");
     set("file.gameDocsDirectory", "Game/");
-    loop.setUpUserDirectories();
-    EXPECT_EQ(root + "/Documents/Game/", loop.getBaseDirectory());
-    EXPECT_EQ(root + "/Documents/Game/replays", loop.getReplayDirectory());
+    files.setUpUserDirectories();
+    EXPECT_EQ(root + "/Documents/Game/", files.getBaseDirectory());
+    EXPECT_EQ(root + "/Documents/Game/replays", files.getReplayDirectory());
 
     // Without HOME the documents folder is unknown: no user directory at
     // all (the plain settings would point into the game's data folder), no
@@ -96,19 +101,19 @@ TEST_F(TWMainLoopTest, DirectoriesFollowTheSettingsOrTheDocumentsFolder) {
     set("save.progress", "1");
     addKeyList("setting/preferenceSaveKeys", {"save.progress"});
     ::testing::internal::CaptureStderr();
-    loop.setUpUserDirectories();
-    loop.createUserFileDirectory();
-    loop.savePreferences();
-    const bool screenshot = loop.saveScreenshot();
+    files.setUpUserDirectories();
+    files.createUserFileDirectory();
+    files.savePreferences();
+    const bool screenshot = Screenshots::saveScreenshot(files);
     const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(loop.canWriteUserFiles());
+    EXPECT_FALSE(files.canWriteUserFiles());
     EXPECT_FALSE(screenshot);
-    EXPECT_EQ("", loop.getReplayDirectory());
-    EXPECT_EQ("", loop.getUserFileDirectory());
-    EXPECT_EQ("", loop.getScreenshotDirectory());
-    EXPECT_EQ("", loop.getUserLevelDirectory());
+    EXPECT_EQ("", files.getReplayDirectory());
+    EXPECT_EQ("", files.getUserFileDirectory());
+    EXPECT_EQ("", files.getScreenshotDirectory());
+    EXPECT_EQ("", files.getUserLevelDirectory());
     std::string path;
-    EXPECT_FALSE(loop.userFilePath("save.preferencePath", path));
+    EXPECT_FALSE(files.userFilePath("save.preferencePath", path));
     EXPECT_FALSE(std::filesystem::exists("slot.ini"));
     EXPECT_EQ(1, std::count(told.begin(), told.end(), '\n')) << told;
     EXPECT_NE(std::string::npos, told.find("HOME is not set")) << told;
@@ -117,15 +122,15 @@ TEST_F(TWMainLoopTest, DirectoriesFollowTheSettingsOrTheDocumentsFolder) {
 }
 
 TEST_F(TWMainLoopTest, OnlyBareFileNamesNameUserFiles) {
-    TWMainLoop loop;
-    loop.setUpUserDirectories();
+    UserFiles files;
+    files.setUpUserDirectories();
     struct Case { const char* name; bool accepted; };
     for (Case c : {Case{"filePreferences1.ini", true}, Case{"", false}, Case{".", false}, Case{"..", false},
                    Case{"../escape.ini", false}, Case{"/etc/passwd", false}, Case{"sub/file.ini", false},
                    Case{"sub\\file.ini", false}}) {
         set("save.preferencePath", c.name);
         std::string path = "unchanged";
-        EXPECT_EQ(c.accepted, loop.userFilePath("save.preferencePath", path)) << c.name;
+        EXPECT_EQ(c.accepted, files.userFilePath("save.preferencePath", path)) << c.name;
         EXPECT_EQ(c.accepted ? root + "/user/files/" + c.name : std::string("unchanged"), path) << c.name;
     }
 }
@@ -135,14 +140,14 @@ TEST_F(TWMainLoopTest, PreferenceFilesHoldTheListedSetKeysInKeyOrder) {
     set("zeta.value", "3");
     set("alpha.name", "two words");
     set("mid.number", "0.5");
-    TWMainLoop loop;
-    loop.setUpUserDirectories();
+    UserFiles files;
+    files.setUpUserDirectories();
     // The user-file directory does not exist yet: it is made on the way.
-    loop.savePreferences();
+    files.savePreferences();
     EXPECT_EQ("alpha.name = {two words}\nmid.number = 0.5\nzeta.value = 3\n", readAll(root + "/user/files/slot.ini"));
 
     // Without the global key list nothing is written, not even an empty file.
-    loop.saveGlobalPreferences();
+    files.saveGlobalPreferences();
     EXPECT_FALSE(std::filesystem::exists(root + "/user/files/global.ini"));
 }
 
@@ -150,11 +155,11 @@ TEST_F(TWMainLoopTest, ASlotFileCannotRedirectTheGamesWrites) {
     addKeyList("setting/preferenceSaveKeys", {"save.preferencePath", "save.progress"});
     std::filesystem::create_directories(root + "/user/files");
     std::ofstream(root + "/user/files/slot.ini") << "save.preferencePath = {../../outside.ini}\nsave.progress = 4\n";
-    TWMainLoop loop;
-    loop.setUpUserDirectories();
-    loop.loadPreferences();
+    UserFiles files;
+    files.setUpUserDirectories();
+    files.loadPreferences();
     EXPECT_EQ(4, settings->get("save.progress").getInt());
-    loop.savePreferences();
+    files.savePreferences();
     EXPECT_FALSE(std::filesystem::exists(root + "/outside.ini"));
     EXPECT_FALSE(std::filesystem::exists(root + "/user/outside.ini"));
 }
@@ -162,9 +167,9 @@ TEST_F(TWMainLoopTest, ASlotFileCannotRedirectTheGamesWrites) {
 TEST_F(TWMainLoopTest, GlobalPreferencesLoadAndPickTheLastSlot) {
     std::filesystem::create_directories(root + "/user/files");
     std::ofstream(root + "/user/files/global.ini") << "save.lastPreferencePath = {filePreferences2.ini}\ndisplay.width = 1280\n";
-    TWMainLoop loop;
-    loop.setUpUserDirectories();
-    loop.loadGlobalPreferences();
+    UserFiles files;
+    files.setUpUserDirectories();
+    files.loadGlobalPreferences();
     EXPECT_EQ(1280, settings->get("display.width").getInt());
     EXPECT_EQ("filePreferences2.ini", settings->get("save.preferencePath").getString());
 }
@@ -173,7 +178,7 @@ TEST_F(TWMainLoopTest, QuittingSavesOnce) {
     addKeyList("setting/globalPreferenceSaveKeys", {"display.width"});
     set("display.width", "1024");
     TWMainLoop loop;
-    loop.setUpUserDirectories();
+    loop.getUserFiles().setUpUserDirectories();
     EXPECT_FALSE(loop.isDone());
     loop.quit();
     EXPECT_TRUE(loop.isDone());
@@ -191,16 +196,16 @@ TEST_F(TWMainLoopTest, UnusableDirectoriesSkipTheirStep) {
     set("file.screenshotDirectory", root + "/plain-file/shots");
     addKeyList("setting/preferenceSaveKeys", {"save.progress"});
     set("save.progress", "1");
-    TWMainLoop loop;
-    loop.setUpUserDirectories();
+    UserFiles files;
+    files.setUpUserDirectories();
     ::testing::internal::CaptureStderr();
-    loop.createUserFileDirectory();
-    loop.savePreferences();
-    EXPECT_FALSE(loop.saveScreenshot());
+    files.createUserFileDirectory();
+    files.savePreferences();
+    EXPECT_FALSE(Screenshots::saveScreenshot(files));
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(std::filesystem::is_regular_file(root + "/plain-file"));
     // Said once, naming the folder.
-    EXPECT_FALSE(loop.canWriteUserFiles());
+    EXPECT_FALSE(files.canWriteUserFiles());
     EXPECT_EQ(1, std::count(told.begin(), told.end(), '\n')) << told;
     EXPECT_NE(std::string::npos, told.find(root + "/plain-file/files")) << told;
 }
@@ -208,9 +213,9 @@ TEST_F(TWMainLoopTest, UnusableDirectoriesSkipTheirStep) {
 TEST_F(TWMainLoopTest, NoScreenshotOnceAllThousandNamesAreTaken) {
     std::filesystem::create_directories(root + "/shots");
     for (int n = 0; n < 1000; ++n) std::ofstream(root + "/shots/" + std::to_string(n) + ".bmp");
-    TWMainLoop loop;
-    loop.setUpUserDirectories();
-    EXPECT_FALSE(loop.saveScreenshot());
+    UserFiles files;
+    files.setUpUserDirectories();
+    EXPECT_FALSE(Screenshots::saveScreenshot(files));
     EXPECT_FALSE(std::filesystem::exists(root + "/shots/1000.bmp"));
 }
 
