@@ -273,7 +273,7 @@ struct FrameScene {
         auto light = std::make_shared<Render::ShapeListRenderable>();
         light->addShape(Spatial::Circle(centre, radius), nullptr);
         light->getRenderState().getColorPack().setMainColor(OpenGL::Color(1, 0.9f, 0.7f, 0.8f));
-        light->getRenderState().setLayer(1);
+        light->getRenderState().setLayer(Render::RenderState::lightLayer);
         light->getRenderState().setDepth(depth);
         world->addRenderable(light, false);
         extras.push_back(light);

@@ -245,7 +245,7 @@ void GameWorld::submitRenderables(Render::RenderLayerRegistry& registry) {
     // Each bounding object once, however many of its shapes were met.
     Collision::CollisionObjectSet found;
     Collision::CollisionObjectAppendOperator<Collision::CollisionObjectSet> collect(&found);
-    std::shared_ptr<const Spatial::SpatialObject2D> view = registry.getLayerObject(0);
+    std::shared_ptr<const Spatial::SpatialObject2D> view = registry.getLayerObject(Render::RenderState::renderLayer);
     if (view) {
         collisionManager.query(*view, renderQuery, collect);
     } else {

@@ -14,8 +14,8 @@ class PlayerActionStateEvent final : public Event::BaseEvent {
 public:
     PlayerActionStateEvent(std::int32_t newState, std::int32_t oldState) : newState(newState), oldState(oldState) {}
 
-    static int staticType() { return Event::PlayerActionStateEventType; }
-    int getType() const override { return staticType(); }
+    static Event::EventType staticType() { return Event::PlayerActionStateEventType; }
+    Event::EventType getType() const override { return staticType(); }
 
     std::int32_t getNewState() const { return newState; }
     std::int32_t getOldState() const { return oldState; }

@@ -18,8 +18,8 @@ public:
     PlayerAnimTriggerEvent(std::int32_t channel, const std::string& name, const std::string& data)
         : channel(channel), name(name), data(data) {}
 
-    static int staticType() { return Event::PlayerAnimTriggerEventType; }
-    int getType() const override { return staticType(); }
+    static Event::EventType staticType() { return Event::PlayerAnimTriggerEventType; }
+    Event::EventType getType() const override { return staticType(); }
 
     std::int32_t getChannel() const { return channel; }
     const std::string& getTriggerName() const { return name; }

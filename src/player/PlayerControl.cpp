@@ -307,7 +307,7 @@ Physics::FixtureFilter playerLineOfSightFilter() {
     return filter;
 }
 
-void PlayerControl::setControlMode(std::int32_t mode) {
+void PlayerControl::setControlMode(ControlMode mode) {
     if (mode == controlMode) return;
     previousControlMode = controlMode;
     controlMode = mode;

@@ -78,9 +78,9 @@ public:
     std::shared_ptr<TWObject::Activator> getActivationTarget() const { return activationTarget.lock(); }
 
     // A change keeps the mode left as the previous one.
-    void setControlMode(std::int32_t mode);
-    std::int32_t getControlMode() const { return controlMode; }
-    std::int32_t getPreviousControlMode() const { return previousControlMode; }
+    void setControlMode(ControlMode mode);
+    ControlMode getControlMode() const { return controlMode; }
+    ControlMode getPreviousControlMode() const { return previousControlMode; }
     void setDirectedLookPosition(const Math::Vector2& position);
     void setDirectedLookVector(const Math::Vector2& vector);
     // For the next step in directed mode; ids outside 0 to 13 are ignored.
@@ -110,8 +110,8 @@ private:
     Math::Vector2 playerPosition() const;
     Input::GameInputState inputState() const;
 
-    std::int32_t controlMode;
-    std::int32_t previousControlMode;
+    ControlMode controlMode;
+    ControlMode previousControlMode;
     bool directedLookRelative;
     Math::Vector2 directedLookPosition;
     Math::Vector2 directedLookVector;

@@ -12,8 +12,8 @@ class PlayerDangerEvent final : public Event::BaseEvent {
 public:
     explicit PlayerDangerEvent(float dangerLevel) : dangerLevel(dangerLevel) {}
 
-    static int staticType() { return Event::PlayerDangerEventType; }
-    int getType() const override { return staticType(); }
+    static Event::EventType staticType() { return Event::PlayerDangerEventType; }
+    Event::EventType getType() const override { return staticType(); }
 
     float getDangerLevel() const { return dangerLevel; }
 

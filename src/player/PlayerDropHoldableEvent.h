@@ -11,8 +11,8 @@ class PlayerDropHoldableEvent final : public Event::BaseEvent {
 public:
     explicit PlayerDropHoldableEvent(bool thrown) : thrown(thrown) {}
 
-    static int staticType() { return Event::PlayerDropHoldableEventType; }
-    int getType() const override { return staticType(); }
+    static Event::EventType staticType() { return Event::PlayerDropHoldableEventType; }
+    Event::EventType getType() const override { return staticType(); }
 
     bool wasThrown() const { return thrown; }
 

@@ -21,8 +21,8 @@ public:
     PlayerWeaponSetEvent(const std::shared_ptr<TWWeapon::Weapon>& weapon, std::int32_t slot)
         : weapon(weapon), slot(slot) {}
 
-    static int staticType() { return Event::PlayerWeaponSetEventType; }
-    int getType() const override { return staticType(); }
+    static Event::EventType staticType() { return Event::PlayerWeaponSetEventType; }
+    Event::EventType getType() const override { return staticType(); }
 
     const std::shared_ptr<TWWeapon::Weapon>& getWeapon() const { return weapon; }
     std::int32_t getSlot() const { return slot; }

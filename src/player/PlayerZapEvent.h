@@ -23,8 +23,8 @@ public:
                    const Math::Vector2& to)
         : target(target), from(from), to(to) {}
 
-    static int staticType() { return Event::PlayerZapEventType; }
-    int getType() const override { return staticType(); }
+    static Event::EventType staticType() { return Event::PlayerZapEventType; }
+    Event::EventType getType() const override { return staticType(); }
 
     const std::weak_ptr<Physics::PhysicsBody>& getTarget() const { return target; }
     const Math::Vector2& getFrom() const { return from; }

@@ -76,7 +76,7 @@ TEST_F(RenderEffectTest, TheWorldOwnsASpawnedEffectUntilItsFadeHasRunOut) {
     ASSERT_FALSE(effect.expired());
     Render::RenderLayerRegistry registry;
     world->submitRenderables(registry);
-    EXPECT_EQ(1u, registry.getLayer(0).size());
+    EXPECT_EQ(1u, registry.getLayer(Render::RenderState::renderLayer).size());
 
     frame(17);
     frame(17);
@@ -85,7 +85,7 @@ TEST_F(RenderEffectTest, TheWorldOwnsASpawnedEffectUntilItsFadeHasRunOut) {
     EXPECT_TRUE(effect.expired());
     registry.clearLayers();
     world->submitRenderables(registry);
-    EXPECT_EQ(0u, registry.getLayer(0).size());
+    EXPECT_EQ(0u, registry.getLayer(Render::RenderState::renderLayer).size());
 
     // Finished at its first update: never drawn.
     TWRender::FadingLineEffect* instant = new TWRender::FadingLineEffect();

@@ -44,7 +44,7 @@ public:
 // The names filed in the render layer, in filing order.
 std::vector<std::string> submitted(const Render::RenderLayerRegistry& registry) {
     std::vector<std::string> names;
-    for (const auto& entry : registry.getLayer(0)) {
+    for (const auto& entry : registry.getLayer(Render::RenderState::renderLayer)) {
         names.push_back(static_cast<NamedRenderable*>(entry.second.get())->name);
     }
     return names;
@@ -251,7 +251,7 @@ TEST_F(GameWorldPhysicsTest, KeptRenderablesOutliveTheirCreatorsOthersGoLazily) 
     EXPECT_TRUE(watchKept.expired());
     EXPECT_EQ(world->getCollisionManager().getObjectCount(), 0u);
     world->submitRenderables(registry);
-    EXPECT_TRUE(registry.getLayer(0).empty());
+    EXPECT_TRUE(registry.getLayer(Render::RenderState::renderLayer).empty());
 }
 
 TEST_F(GameWorldPhysicsTest, ObjectsOutlivingTheWorldFindInertWrappers) {

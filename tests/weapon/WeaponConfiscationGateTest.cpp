@@ -120,7 +120,7 @@ protected:
         w.world->submitRenderables(registry);
         std::vector<Vector2> centres;
         for (std::int32_t layer = 0; layer < Project::Render::RenderLayerRegistry::layerCount; ++layer) {
-            for (const auto& entry : registry.getLayer(layer)) {
+            for (const auto& entry : registry.getLayer(static_cast<Project::Render::RenderState::Layer>(layer))) {
                 const auto* burst =
                     dynamic_cast<const Project::TWRender::WeaponConfiscateEffect*>(entry.second.get());
                 if (burst) centres.push_back(burst->getCentre());

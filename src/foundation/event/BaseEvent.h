@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/event/EventTypes.h"
+
 namespace Project {
 namespace Event {
 
@@ -12,7 +14,7 @@ namespace Event {
 // event can be deleted through this base.
 class BaseEvent {
 public:
-    virtual int getType() const = 0;
+    virtual EventType getType() const = 0;
 
 protected:
     BaseEvent() {}

@@ -7,7 +7,7 @@ namespace Project {
 namespace Event {
 
 // Event type numbers: each event class reports one of these.
-enum EventType {
+enum EventType : int {
     PlayerActionStateEventType = 0,
     PlayerWeaponSetEventType = 1,
     PlayerAnimTriggerEventType = 2,

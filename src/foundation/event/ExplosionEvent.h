@@ -17,8 +17,8 @@ class ExplosionEvent final : public BaseEvent {
 public:
     ExplosionEvent(const Math::Vector2& center, double radius) : center(center), radius(radius) {}
 
-    static int staticType() { return ExplosionEventType; }
-    int getType() const override { return staticType(); }
+    static EventType staticType() { return ExplosionEventType; }
+    EventType getType() const override { return staticType(); }
 
     const Math::Vector2& getCenter() const { return center; }
     double getRadius() const { return radius; }

@@ -54,7 +54,7 @@ void GlobalEventHandler::addTriggerObserver(TriggerType trigger,
 
 void GlobalEventHandler::dispatchEvent(const std::shared_ptr<const BaseEvent>& event) {
     if (!event) return;
-    int type = event->getType();
+    const EventType type = event->getType();
     if (!isEventType(type)) return;
     walkList(eventLists[type], [&event](Observer& observer) { observer.handle(event); });
 }

@@ -12,8 +12,8 @@ public:
     RequestMainMenuPageEvent() : page(0) {}
     explicit RequestMainMenuPageEvent(int page) : page(page) {}
 
-    static int staticType() { return RequestMainMenuPageEventType; }
-    int getType() const override { return staticType(); }
+    static EventType staticType() { return RequestMainMenuPageEventType; }
+    EventType getType() const override { return staticType(); }
 
     int page;
 };

@@ -14,8 +14,8 @@ public:
     RequestStartLevelEvent() {}
     explicit RequestStartLevelEvent(const std::string& mapPath) : mapPath(mapPath) {}
 
-    static int staticType() { return RequestStartLevelEventType; }
-    int getType() const override { return staticType(); }
+    static EventType staticType() { return RequestStartLevelEventType; }
+    EventType getType() const override { return staticType(); }
 
     std::string mapPath;
 };

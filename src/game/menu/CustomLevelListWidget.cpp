@@ -7,7 +7,7 @@
 
 #include "foundation/iterator/Iterator.h"
 #include "foundation/setting/SettingManager.h"
-#include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MenuPageHandler.h"
 #include "game/play/GlobalGUIAudio.h"
 #include "game/play/GlobalLevelManager.h"
 #include "graphics/opengl/GLFunctions.h"

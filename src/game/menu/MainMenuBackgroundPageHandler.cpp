@@ -1,7 +1,7 @@
 #include "game/menu/MainMenuBackgroundPageHandler.h"
 
 #include "foundation/input/ScreenSize.h"
-#include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MenuPageHandler.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/TextureObjectWidget.h"
 #include "graphics/texture/TextureObject.h"

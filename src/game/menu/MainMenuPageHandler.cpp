@@ -1,20 +1,5 @@
 #include "game/menu/MainMenuPageHandler.h"
 
-#include <GL/glew.h>
-
-#include <algorithm>
-#include <memory>
-
-#include "foundation/resource/GlobalResourceManager.h"
-#include "foundation/setting/SettingManager.h"
-#include "game/play/GlobalGUIAudio.h"
-#include "graphics/gui/GUIItem.h"
-#include "graphics/gui/GUIPageHost.h"
-#include "graphics/gui/TextureRowSequenceWidget.h"
-#include "graphics/text/Font.h"
-#include "graphics/texture/Sprite.h"
-#include "graphics/texture/TextureObject.h"
-
 namespace Project {
 namespace TWGame {
 
@@ -23,59 +8,13 @@ MainMenuPageHandler::MainMenuPageHandler(MainMenuLoop& owner)
 
 MainMenuPageHandler::~MainMenuPageHandler() {}
 
-void MainMenuPageHandler::onButtonClicked(GUI::ClickableWidget& widget) {
-    GlobalGUIAudio* audio = GlobalGUIAudio::getInstance();
-    if (audio) audio->playSound(GlobalGUIAudio::buttonClickSound);
-}
-
 void MainMenuPageHandler::onEnter() {}
 
 void MainMenuPageHandler::invalidate() {}
 
 void MainMenuPageHandler::setUserFileDirectory(const std::string& path) {}
 
-Spatial::AlignedBox2D MainMenuPageHandler::layoutBox(double widthFraction, double topFraction,
-                                                     double bottomFraction) const {
-    const double x0 = pageBox.getMinX();
-    const double y0 = pageBox.getMinY();
-    const double w = pageBox.getWidth();
-    const double h = pageBox.getHeight();
-    // The box spans both corners in any order, so a top below the bottom still works.
-    return Spatial::AlignedBox2D(Math::Vector2(x0 + w * (0.5 - 0.5 * widthFraction), y0 + h * bottomFraction),
-                                 Math::Vector2(x0 + w * (0.5 + 0.5 * widthFraction), y0 + h * topFraction));
-}
-
-bool MainMenuPageHandler::placeItem(const std::string& name, const Spatial::AlignedBox2D& box) const {
-    GUI::GUIPageHost* host = getHost();
-    return host && host->placeItem(name, box);
-}
-
-Text::TextStyle menuTextStyle(const std::string& fontSettingKey) {
-    Setting::SettingManager* settings = Setting::SettingManager::getInstance();
-    Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
-    if (!settings || !resources) return Text::TextStyle(0);
-    const std::string fontName = settings->get(fontSettingKey).getString();
-    std::shared_ptr<const Text::Font> font =
-        std::dynamic_pointer_cast<const Text::Font>(resources->getResource(Resource::fontType, fontName));
-    return font ? Text::TextStyle(font, 0) : Text::TextStyle(0);
-}
-
-std::shared_ptr<GUI::TextureRowSequenceWidget> makeMenuText(const std::string& name, GUI::GUIPageHost* host,
-                                                            const std::string& text, const Text::TextStyle& style,
-                                                            bool clickable) {
-    auto widget = std::make_shared<GUI::TextureRowSequenceWidget>(name, host);
-    widget->setEnabled(clickable);
-    widget->setText(text, style);
-    return widget;
-}
-
-std::shared_ptr<Texture::TextureObject> menuSpriteTexture(const std::string& spriteName) {
-    Resource::GlobalResourceManager* resources = Resource::GlobalResourceManager::getInstance();
-    if (!resources) return nullptr;
-    std::shared_ptr<const Texture::Sprite> sprite = std::dynamic_pointer_cast<const Texture::Sprite>(
-        resources->getResource(Resource::spriteType, spriteName));
-    return sprite ? sprite->getTexture() : nullptr;
-}
+Spatial::AlignedBox2D MainMenuPageHandler::layoutArea() const { return pageBox; }
 
 }  // namespace TWGame
 }  // namespace Project

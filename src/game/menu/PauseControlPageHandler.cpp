@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "foundation/event/EventTypes.h"
-#include "foundation/event/GlobalEventHandler.h"
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/input/InputKeyAction.h"
 #include "foundation/input/InputMouseButtonAction.h"
 #include "foundation/input/InputWheelAction.h"
 #include "foundation/input/KeyState.h"
 #include "foundation/setting/SettingManager.h"
-#include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MenuPageHandler.h"
 #include "game/menu/PauseMenu.h"
 #include "graphics/gui/BoxLayout.h"
 #include "graphics/gui/GUIPageHost.h"
@@ -123,8 +121,7 @@ void PauseControlPageHandler::onButtonClicked(GUI::ClickableWidget& widget) {
         captureStarted = true;
     } else if (name == "back") {
         endCapture();
-        Event::GlobalEventHandler* events = Event::GlobalEventHandler::getInstance();
-        if (events) events->dispatchTrigger(Event::SavePreferencesTrigger);
+        requestSavePreferences();
         getOwner().showPage(PauseMenu::mainPage);
     } else if (name == "restoreDefaults") {
         restoreDefaults();

@@ -5,7 +5,7 @@
 
 #include "foundation/event/EventTypes.h"
 #include "foundation/event/GlobalEventHandler.h"
-#include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MenuPageHandler.h"
 #include "game/menu/PauseMenu.h"
 #include "graphics/gui/BoxLayout.h"
 #include "graphics/gui/GUIPageHost.h"

@@ -7,7 +7,7 @@
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourcePathArray.h"
 #include "foundation/setting/SettingManager.h"
-#include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MenuPageHandler.h"
 #include "graphics/gui/BoxLayout.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/HorizontalSliderWidget.h"

@@ -23,7 +23,8 @@ namespace TWGame {
 // options, each a button that shows its value and steps it when clicked, and
 // a volume slider for each audio channel. Every change is written to its
 // setting (or the channel's volume) at once; the page saves nothing itself,
-// leaving is left to goBack. A page derives from its own page base and this.
+// leaving is left to goBack. A page derives from its own page base and this,
+// through SettingPage.
 class SettingPageHandler {
 public:
     enum Option {

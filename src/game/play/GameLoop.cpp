@@ -92,7 +92,7 @@ GameLoop::GameLoop()
       pauseMenu(new PauseMenu()),
       hud(new HudOverlay()),
       paused(false),
-      replayMode(0),
+      replayMode(noReplay),
       backgroundColor(0.0f, 0.0f, 0.0f, 1.0f),
       fade(0.0f),
       fadeTarget(0.0f),
@@ -270,10 +270,10 @@ void GameLoop::start() {
     // Replays: the recording of this level starts afresh; a replay file set
     // for this map plays instead of the live input.
     inputReplay.reset();
-    replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? 1 : 0;
+    replayMode = Setting::findSetting("game.replayRecordEnable").getBool() ? recordingReplay : noReplay;
     std::shared_ptr<TWPlayer::PlayerControl> control = playerManager->getPlayerControl();
     control->getLookReplay().reset();
-    control->setRecordLook(replayMode == 1);
+    control->setRecordLook(replayMode == recordingReplay);
     if (!replayFile.empty()) {
         Misc::FileProblemReport report(replayFile);
         std::ifstream in;
@@ -293,7 +293,7 @@ void GameLoop::start() {
             } else if (!control->getLookReplay().read(in)) {
                 report.add("look record", "cut short or unreadable: it plays up to there");
             }
-            replayMode = 2;
+            replayMode = playingReplay;
             control->setRecordLook(false);
             control->setControlMode(TWPlayer::PlayerControl::ReplayPlayback);
         }
@@ -342,7 +342,7 @@ std::string GameLoop::replayFileName(const std::string& levelName) {
 }
 
 bool GameLoop::saveReplay() {
-    if (replayMode != 1) return false;
+    if (replayMode != recordingReplay) return false;
     const TWGame::GlobalLevelManager* levels = TWGame::GlobalLevelManager::getInstance();
     const LevelOutline* outline = levels ? levels->getCurrentOutline() : nullptr;
     const std::string levelName = outline ? outline->name : std::string();
@@ -412,9 +412,9 @@ void GameLoop::runStep(const Timing::Time& frameTime, const Timing::Time& step) 
     Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
     if (input) {
         input->beginStep();
-        if (replayMode == 1) {
+        if (replayMode == recordingReplay) {
             inputReplay.record(input->getActionState(0));
-        } else if (replayMode == 2) {
+        } else if (replayMode == playingReplay) {
             inputReplay.playback();
             if (input->getMapper(0)) input->getMapper(0)->setState(inputReplay.getState());
         }

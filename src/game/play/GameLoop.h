@@ -52,6 +52,10 @@ class PauseMenu;
 // level change only empties the world.
 class GameLoop : public Engine::SubLoop, public Event::TriggerEventEnabler {
 public:
+    // What the level started last does with its input, decided at its start
+    // and kept for the whole level.
+    enum ReplayMode : int { noReplay = 0, recordingReplay = 1, playingReplay = 2 };
+
     // Needs a current GL context (the lighting pass makes its buffer).
     GameLoop();
     ~GameLoop() override;
@@ -89,7 +93,7 @@ public:
     void setPaused(bool paused);
     void setReplayFile(const std::string& path) { replayFile = path; }
     void setReplayDirectory(const std::string& directory) { replayDirectory = directory; }
-    int getReplayMode() const { return replayMode; }
+    ReplayMode getReplayMode() const { return replayMode; }
 
     // 0 fully visible, 1 black; both clamped to [0, 1].
     void setFade(float value);
@@ -150,7 +154,7 @@ private:
     std::unique_ptr<HudOverlay> hud;
     bool paused;
     Input::InputStateReplay inputReplay;
-    int replayMode;
+    ReplayMode replayMode;
     std::string replayFile;
     std::string replayDirectory;
 

@@ -11,7 +11,7 @@
 #include "foundation/math/ColorPack.h"
 #include "foundation/setting/SettingManager.h"
 #include "foundation/timing/GlobalTimer.h"
-#include "game/menu/MainMenuPageHandler.h"
+#include "game/menu/MenuPageHandler.h"
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/GlobalMessageManager.h"

@@ -26,7 +26,7 @@ CollisionManager::~CollisionManager() {
     layers.clear();
 }
 
-std::shared_ptr<SpatialContainer2D> CollisionManager::createLayerContainer(int type) const {
+std::shared_ptr<SpatialContainer2D> CollisionManager::createLayerContainer(ContainerType type) const {
     switch (type) {
         case FlatSet:
             return std::make_shared<Spatial::SpatialSet>();
@@ -41,7 +41,7 @@ std::shared_ptr<SpatialContainer2D> CollisionManager::createLayerContainer(int t
     }
 }
 
-void CollisionManager::addLayer(CollisionLayer layer, int containerType) {
+void CollisionManager::addLayer(CollisionLayer layer, ContainerType containerType) {
     if (layer >= maxCollisionLayers || hasLayer(layer)) return;
     if (layer >= layers.size()) layers.resize(layer + 1u);
     layers[layer].container = createLayerContainer(containerType);

@@ -36,7 +36,7 @@ class CollisionObject;
 // and an object with several shapes found is met once per shape.
 class CollisionManager {
 public:
-    enum ContainerType { FlatSet = 0, Tree2D = 1, TreeX = 2, TreeY = 3 };
+    enum ContainerType : int { FlatSet = 0, Tree2D = 1, TreeX = 2, TreeY = 3 };
 
     explicit CollisionManager(const Spatial::AlignedBox2D& bounds);
     CollisionManager(const CollisionManager&) = delete;
@@ -46,7 +46,7 @@ public:
     // Gives the layer a new container of the type; nothing when it has one
     // already or the number is 64 or more. A layer made after objects were
     // added holds only the shapes filed after it was made.
-    void addLayer(CollisionLayer layer, int containerType);
+    void addLayer(CollisionLayer layer, ContainerType containerType);
     bool hasLayer(CollisionLayer layer) const;
     // Re-bounds every tree layer (a flat layer has no bounds); layers made
     // later are built over these bounds too.
@@ -90,10 +90,10 @@ public:
 private:
     struct Layer {
         std::shared_ptr<Spatial::SpatialContainer2D> container;
-        int type = FlatSet;
+        ContainerType type = FlatSet;
     };
 
-    std::shared_ptr<Spatial::SpatialContainer2D> createLayerContainer(int type) const;
+    std::shared_ptr<Spatial::SpatialContainer2D> createLayerContainer(ContainerType type) const;
     // Calls visit(layer number, container, filter) for every existing layer
     // of the set, in increasing number.
     template <typename Visit>

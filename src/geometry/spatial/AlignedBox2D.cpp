@@ -186,7 +186,7 @@ std::unique_ptr<SpatialObject2D> AlignedBox2D::sweep(const Vector2& motion) cons
     return std::unique_ptr<SpatialObject2D>(new AlignedBox2D(low, high));
 }
 
-int AlignedBox2D::getType() const { return TypeAlignedBox; }
+SpatialType AlignedBox2D::getType() const { return TypeAlignedBox; }
 
 Math::RayHit2D AlignedBox2D::castRayOutside(const Math::Ray2D& ray) const {
     // Hits lie at positive parameters: the slabs are entered from just above 0.

@@ -70,7 +70,7 @@ public:
     // A motion along one axis stretches the box; any other motion gives the
     // polygon hull of the base.
     std::unique_ptr<SpatialObject2D> sweep(const Math::Vector2& motion) const override;
-    int getType() const override;
+    SpatialType getType() const override;
     // The slab method.
     Math::RayHit2D castRayOutside(const Math::Ray2D& ray) const override;
     // The vertex order is clockwise by construction.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/spatial/BSPTreeNode.h"
 #include "geometry/spatial/FiledShapeList.h"
 #include "geometry/spatial/SpatialContainer2D.h"
 
@@ -27,7 +28,7 @@ namespace Spatial {
 // ray's span or the nearest-point range reaches (the root's own shapes are
 // always visited). Any therefore yields the shapes of the nodes
 // the query reaches, not every shape.
-class BSPTree1D : public SpatialContainer2D {
+class BSPTree1D : public BSPTreeNode<BSPTree1D> {
 public:
     // A root over the interval between a and b (either order).
     BSPTree1D(int axis, double a, double b, std::uint32_t maxObjects, double minExtent);
@@ -42,19 +43,11 @@ public:
     int getAxis() const;
     double getLow() const;
     double getHigh() const;
-    bool isLeaf() const;
-    int getDepth() const;
-    // Null for a leaf; index 0 the lower half, 1 the upper.
-    const BSPTree1D* getChild(int index) const;
     // The shapes this node holds itself.
     std::uint32_t getOwnCount() const;
 
-    std::uint32_t size() const override;
     // A root refuses a shape it already holds.
     bool insert(const std::weak_ptr<SpatialObject2D>& object) override;
-    bool containsObject(const SpatialObject2D* object) const override;
-    bool erase(const SpatialObject2D* object) override;
-    void clearObjects() override;
 
     bool queryAnyObject(const SpatialObject2D& query, SpatialRelation relation, SpatialFilter* filter) const override;
     void queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
@@ -64,28 +57,27 @@ public:
     void queryNearestObjects(SpatialObjectNearest& op, SpatialFilter* filter) const override;
 
 private:
+    friend class BSPTreeNode<BSPTree1D>;
     friend class BSPTree2D;  // keeps one of these for its straddling shapes
-    typedef FiledShapeList::Entry Entry;
 
     // A node below the root.
     BSPTree1D(int axis, double low, double high, std::uint32_t maxObjects, double minExtent, int depth);
 
-    void deriveSplitPermission();
     bool containsExtent(double min, double max) const;
     bool overlapsExtent(double min, double max) const;
     // At the root: files a shape not yet held.
     bool insertEntry(const Entry& entry);
-    bool insertInto(const Entry& entry);
-    void split();
-    bool removeFrom(const SpatialObject2D* object, double min, double max);
-    // Takes the shape out wherever it is filed; for shapes that changed
-    // without telling the tree.
-    bool removeAnywhere(const SpatialObject2D* object);
-    void collapse();
-    void dropChildren();
-    // Drops every filed shape; shapes in mid-change stay pending in the base.
-    void forgetAll();
-    void appendEntries(std::vector<Entry>& target) const;
+
+    // What the node bookkeeping asks of a node.
+    bool fits(const FiledBounds& extent) const { return containsExtent(extent.min(axis), extent.max(axis)); }
+    std::unique_ptr<BSPTree1D> makeChild(int index) const;
+    bool addOwn(const Entry& entry) { return own.add(entry); }
+    void keepOwn(const Entry& entry) { own.add(entry); }
+    bool eraseOwn(const SpatialObject2D* object) { return own.erase(object); }
+    bool ownContains(const SpatialObject2D* object) const { return own.contains(object); }
+    void appendOwnEntries(std::vector<Entry>& target) const { own.appendEntries(target); }
+    void clearOwn() { own.clear(); }
+    void settleOwn() {}
 
     bool anyIn(const ShapeQuery& query) const;
     void collectIn(const ShapeQuery& query, SpatialOperator& op) const;
@@ -95,14 +87,6 @@ private:
     int axis;
     double low;
     double high;
-    int childCount;  // shapes held in the two subtrees
-    std::uint32_t maxObjects;
-    int depth;
-    double minExtent;
-    bool root;
-    bool leaf;
-    bool canSplit;
-    std::unique_ptr<BSPTree1D> children[2];
     FiledShapeList own;
 };
 

@@ -13,10 +13,6 @@ typedef std::weak_ptr<SpatialObject2D> ObjectReference;
 
 namespace {
 
-// See BSPTree1D: keeps a tree built with a minimum extent of 0 from
-// splitting without end.
-const int deepestSplit = 64;
-
 // The relations for which every shape of a node wholly inside the query shape
 // is a match without testing it. Containment (QueryContainsObject,
 // ObjectContainsQuery) and centre tests (QueryContainsCenter) are decided by
@@ -34,18 +30,12 @@ BSPTree2D::BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double m
 
 BSPTree2D::BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit,
                      int depth)
-    : axis(1),
+    : BSPTreeNode(maxObjects, minExtent, depth),
+      axis(1),
       bounds(box),
       box(FiledBounds::of(box)),
-      childCount(0),
-      maxObjects(maxObjects),
       straddleLimit(straddleLimit),
-      minExtent(minExtent),
-      leaf(true),
-      canSplit(false),
-      root(false),
-      ownIsTree(false),
-      depth(depth) {
+      ownIsTree(false) {
     chooseAxis();
 }
 
@@ -56,10 +46,7 @@ void BSPTree2D::chooseAxis() {
     double width = box.maxX - box.minX;
     double height = box.maxY - box.minY;
     axis = height < width ? 0 : 1;
-    double extent = axis == 0 ? width : height;
-    double mid = (box.min(axis) + box.max(axis)) / 2;
-    // The halves must be smaller than the node, or splitting gains nothing.
-    canSplit = extent >= minExtent && depth < deepestSplit && box.min(axis) < mid && mid < box.max(axis);
+    deriveSplitPermission(box.min(axis), box.max(axis));
 }
 
 void BSPTree2D::setBounds(const AlignedBox2D& newBounds) {
@@ -80,19 +67,11 @@ int BSPTree2D::getAxis() const { return axis; }
 
 bool BSPTree2D::canSplitNode() const { return canSplit; }
 
-bool BSPTree2D::isLeaf() const { return leaf; }
-
-int BSPTree2D::getDepth() const { return depth; }
-
-const BSPTree2D* BSPTree2D::getChild(int index) const { return leaf ? nullptr : children[index != 0].get(); }
-
 std::uint32_t BSPTree2D::getOwnCount() const { return ownIsTree ? ownLine->size() : ownList.size(); }
 
 bool BSPTree2D::isOwnTree() const { return ownIsTree; }
 
 // --- Filing ---
-
-std::uint32_t BSPTree2D::size() const { return getOwnCount() + static_cast<std::uint32_t>(childCount); }
 
 bool BSPTree2D::insert(const ObjectReference& object) {
     std::shared_ptr<SpatialObject2D> shape = object.lock();
@@ -103,20 +82,15 @@ bool BSPTree2D::insert(const ObjectReference& object) {
     return insertInto(Entry{shape.get(), object, FiledBounds::of(*shape)});
 }
 
-bool BSPTree2D::insertInto(const Entry& entry) {
-    if (!root && !box.contains(entry.bounds)) return false;
-    if (leaf) {
-        if (!canSplit || size() + 1 < maxObjects) return addOwn(entry);
-        split();
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (children[i]->insertInto(entry)) {
-            ++childCount;
-            return true;
-        }
-    }
-    // It straddles the split line, or lies outside the root's box.
-    return addOwn(entry);
+std::unique_ptr<BSPTree2D> BSPTree2D::makeChild(int index) const {
+    // The lower half runs from the minimum corner to mid on the split axis,
+    // the upper half from the maximum corner back to mid.
+    double mid = (bounds.getMin(axis) + bounds.getMax(axis)) / 2;
+    Vector2 corner = index == 0 ? bounds.getMinCorner() : bounds.getMaxCorner();
+    Vector2 midCorner = index == 0 ? bounds.getMaxCorner() : bounds.getMinCorner();
+    midCorner.setComponent(axis, mid);
+    return std::unique_ptr<BSPTree2D>(
+        new BSPTree2D(AlignedBox2D(corner, midCorner), maxObjects, minExtent, straddleLimit, depth + 1));
 }
 
 bool BSPTree2D::addOwn(const Entry& entry) {
@@ -125,29 +99,38 @@ bool BSPTree2D::addOwn(const Entry& entry) {
     return added;
 }
 
-void BSPTree2D::split() {
-    // The lower half runs from the minimum corner to mid on the split axis,
-    // the upper half from the maximum corner back to mid.
-    double mid = (bounds.getMin(axis) + bounds.getMax(axis)) / 2;
-    Vector2 lowMax = bounds.getMaxCorner();
-    lowMax.setComponent(axis, mid);
-    Vector2 highMin = bounds.getMinCorner();
-    highMin.setComponent(axis, mid);
-    AlignedBox2D lowBox(bounds.getMinCorner(), lowMax);
-    AlignedBox2D highBox(bounds.getMaxCorner(), highMin);
-    children[0].reset(new BSPTree2D(lowBox, maxObjects, minExtent, straddleLimit, depth + 1));
-    children[1].reset(new BSPTree2D(highBox, maxObjects, minExtent, straddleLimit, depth + 1));
-    children[0]->stopTracking();
-    children[1]->stopTracking();
-    childCount = 0;
-    leaf = false;
+// The own container keeps its kind until its next change.
+void BSPTree2D::keepOwn(const Entry& entry) {
+    if (ownIsTree) {
+        ownLine->insertEntry(entry);
+    } else {
+        ownList.add(entry);
+    }
+}
 
-    std::vector<Entry> shapes;
-    appendOwnEntries(shapes);
+bool BSPTree2D::eraseOwn(const SpatialObject2D* object) {
+    // A line tree as own searches the whole of itself when it must.
+    bool erased = ownIsTree ? ownLine->erase(object) : ownList.erase(object);
+    if (erased) updateOwnContainer();
+    return erased;
+}
+
+bool BSPTree2D::ownContains(const SpatialObject2D* object) const {
+    return ownIsTree ? ownLine->containsObject(object) : ownList.contains(object);
+}
+
+void BSPTree2D::appendOwnEntries(std::vector<Entry>& target) const {
+    if (ownIsTree) {
+        ownLine->appendEntries(target);
+    } else {
+        ownList.appendEntries(target);
+    }
+}
+
+void BSPTree2D::clearOwn() {
     ownList.clear();
+    // The own container keeps its kind.
     if (ownLine) ownLine->forgetAll();
-    for (const Entry& entry : shapes) insertInto(entry);
-    updateOwnContainer();
 }
 
 void BSPTree2D::updateOwnContainer() {
@@ -171,106 +154,6 @@ void BSPTree2D::updateOwnContainer() {
     }
     ownIsTree = toTree;
 }
-
-// --- Removal ---
-
-bool BSPTree2D::erase(const SpatialObject2D* object) {
-    if (!object) return false;
-    // The caller takes a shape out before changing it, so its bounds now are
-    // the ones it was filed by.
-    if (removeFrom(object, FiledBounds::of(*object))) return true;
-    return root && removeAnywhere(object);
-}
-
-bool BSPTree2D::eraseOwn(const SpatialObject2D* object) {
-    bool erased = ownIsTree ? ownLine->erase(object) : ownList.erase(object);
-    if (erased) updateOwnContainer();
-    return erased;
-}
-
-bool BSPTree2D::removeFrom(const SpatialObject2D* object, const FiledBounds& extent) {
-    if (isEmpty()) return false;
-    if (!root && !box.contains(extent)) return false;
-    if (!leaf) {
-        for (int i = 0; i < 2; ++i) {
-            if (children[i]->removeFrom(object, extent)) {
-                collapse();
-                return true;
-            }
-        }
-    }
-    return eraseOwn(object);
-}
-
-bool BSPTree2D::removeAnywhere(const SpatialObject2D* object) {
-    if (isEmpty()) return false;
-    if (!leaf) {
-        for (int i = 0; i < 2; ++i) {
-            if (children[i]->removeAnywhere(object)) {
-                collapse();
-                return true;
-            }
-        }
-    }
-    // A line tree as own searches the whole of itself when it must.
-    return eraseOwn(object);
-}
-
-void BSPTree2D::collapse() {
-    --childCount;
-    if (childCount > 0 && size() >= maxObjects / 2) return;
-    std::vector<Entry> shapes;
-    children[0]->appendEntries(shapes);
-    children[1]->appendEntries(shapes);
-    dropChildren();
-    // The own container keeps its kind until its next change.
-    for (const Entry& entry : shapes) {
-        if (ownIsTree) {
-            ownLine->insertEntry(entry);
-        } else {
-            ownList.add(entry);
-        }
-    }
-}
-
-void BSPTree2D::dropChildren() {
-    children[0].reset();
-    children[1].reset();
-    leaf = true;
-    childCount = 0;
-}
-
-void BSPTree2D::forgetAll() {
-    if (!leaf) dropChildren();
-    ownList.clear();
-    // The own container keeps its kind.
-    if (ownLine) ownLine->forgetAll();
-}
-
-void BSPTree2D::appendOwnEntries(std::vector<Entry>& target) const {
-    if (ownIsTree) {
-        ownLine->appendEntries(target);
-    } else {
-        ownList.appendEntries(target);
-    }
-}
-
-void BSPTree2D::appendEntries(std::vector<Entry>& target) const {
-    if (!leaf) {
-        children[0]->appendEntries(target);
-        children[1]->appendEntries(target);
-    }
-    appendOwnEntries(target);
-}
-
-bool BSPTree2D::containsObject(const SpatialObject2D* object) const {
-    if (!object || isEmpty()) return false;
-    if (!root && !box.contains(FiledBounds::of(*object))) return false;
-    if (!leaf && (children[0]->containsObject(object) || children[1]->containsObject(object))) return true;
-    return ownIsTree ? ownLine->containsObject(object) : ownList.contains(object);
-}
-
-void BSPTree2D::clearObjects() { forgetAll(); }
 
 // --- Queries ---
 

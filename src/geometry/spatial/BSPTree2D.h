@@ -6,6 +6,7 @@
 
 #include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/BSPTree1D.h"
+#include "geometry/spatial/BSPTreeNode.h"
 #include "geometry/spatial/FiledShapeList.h"
 #include "geometry/spatial/SpatialContainer2D.h"
 
@@ -31,7 +32,7 @@ namespace Spatial {
 // the shapes of the nodes the query reaches, not every shape. Ray casts visit
 // the nearer half first, so that the shortened ray can spare the other;
 // nearest-point queries skip halves farther than the best shape so far.
-class BSPTree2D : public SpatialContainer2D {
+class BSPTree2D : public BSPTreeNode<BSPTree2D> {
 public:
     // A root over a copy of the box.
     BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit);
@@ -47,20 +48,12 @@ public:
     // The coordinate halved by a split: 0 x, 1 y.
     int getAxis() const;
     bool canSplitNode() const;
-    bool isLeaf() const;
-    int getDepth() const;
-    // Null for a leaf; index 0 the half at the lower coordinates.
-    const BSPTree2D* getChild(int index) const;
     // The shapes this node holds itself, and whether they are in a 1-D tree.
     std::uint32_t getOwnCount() const;
     bool isOwnTree() const;
 
-    std::uint32_t size() const override;
     // A root refuses a shape it already holds.
     bool insert(const std::weak_ptr<SpatialObject2D>& object) override;
-    bool containsObject(const SpatialObject2D* object) const override;
-    bool erase(const SpatialObject2D* object) override;
-    void clearObjects() override;
 
     bool queryAnyObject(const SpatialObject2D& query, SpatialRelation relation, SpatialFilter* filter) const override;
     void queryObjects(const SpatialObject2D& query, SpatialRelation relation, SpatialOperator& op,
@@ -70,7 +63,7 @@ public:
     void queryNearestObjects(SpatialObjectNearest& op, SpatialFilter* filter) const override;
 
 private:
-    typedef FiledShapeList::Entry Entry;
+    friend class BSPTreeNode<BSPTree2D>;
 
     // A node below the root.
     BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit,
@@ -85,18 +78,19 @@ private:
     void rayIn(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const;
     void nearestIn(SpatialObjectNearest& op, SpatialFilter* filter) const;
 
-    bool insertInto(const Entry& entry);
+    // What the node bookkeeping asks of a node.
+    bool fits(const FiledBounds& extent) const { return box.contains(extent); }
+    std::unique_ptr<BSPTree2D> makeChild(int index) const;
     bool addOwn(const Entry& entry);
-    void split();
-    void updateOwnContainer();
-    bool removeFrom(const SpatialObject2D* object, const FiledBounds& extent);
-    bool removeAnywhere(const SpatialObject2D* object);
+    void keepOwn(const Entry& entry);
     bool eraseOwn(const SpatialObject2D* object);
-    void collapse();
-    void dropChildren();
-    void forgetAll();
-    void appendEntries(std::vector<Entry>& target) const;
+    bool ownContains(const SpatialObject2D* object) const;
     void appendOwnEntries(std::vector<Entry>& target) const;
+    void clearOwn();
+    void settleOwn() { updateOwnContainer(); }
+    // Turns the own set into a 1-D tree when it reaches straddleLimit, and
+    // back below half that.
+    void updateOwnContainer();
 
     int axis;
     AlignedBox2D bounds;
@@ -104,16 +98,8 @@ private:
     // The node's own shapes: in ownList, or in ownLine while ownIsTree.
     FiledShapeList ownList;
     std::unique_ptr<BSPTree1D> ownLine;
-    int childCount;  // shapes held in the two subtrees
-    std::uint32_t maxObjects;
     int straddleLimit;
-    double minExtent;
-    bool leaf;
-    bool canSplit;
-    bool root;
     bool ownIsTree;
-    int depth;
-    std::unique_ptr<BSPTree2D> children[2];
 };
 
 }  // namespace Spatial

@@ -18,7 +18,7 @@ void BoundingObject2D::setToBoundsOf(const SpatialObject2D& shape) {
 }
 
 void BoundingObject2D::includeBounds(const SpatialObject2D& shape) {
-    int type = shape.getType();
+    const SpatialType type = shape.getType();
     if (isConvexPolygonType(type)) {
         if (const BaseConvexPolygon2D* polygon = dynamic_cast<const BaseConvexPolygon2D*>(&shape)) {
             const VertexSequence& vertices = *polygon;

@@ -180,7 +180,7 @@ std::unique_ptr<SpatialObject2D> Circle::sweep(const Vector2& motion) const {
     return result;
 }
 
-int Circle::getType() const { return TypeCircle; }
+SpatialType Circle::getType() const { return TypeCircle; }
 
 void Circle::setToPoint(const Vector2& p) {
     beginUpdate();

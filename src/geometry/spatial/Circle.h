@@ -65,7 +65,7 @@ public:
     std::unique_ptr<SpatialObject2D> clone() const override;
     // A composite of the circle, the moved circle and the band between them.
     std::unique_ptr<SpatialObject2D> sweep(const Math::Vector2& motion) const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
     // The centre and radius 0.
     void setToPoint(const Math::Vector2& p) override;

@@ -208,7 +208,7 @@ std::unique_ptr<SpatialObject2D> CompositeObject2D::sweep(const Vector2& motion)
     return result;
 }
 
-int CompositeObject2D::getType() const { return TypeComposite; }
+SpatialType CompositeObject2D::getType() const { return TypeComposite; }
 
 }  // namespace Spatial
 }  // namespace Project

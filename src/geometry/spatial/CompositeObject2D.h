@@ -67,7 +67,7 @@ public:
     std::unique_ptr<SpatialObject2D> clone() const override;
     // A composite of the sweeps of every member.
     std::unique_ptr<SpatialObject2D> sweep(const Math::Vector2& motion) const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
 private:
     Container::List<std::shared_ptr<SpatialObject2D>> members;

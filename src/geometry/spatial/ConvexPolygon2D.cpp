@@ -49,7 +49,7 @@ std::unique_ptr<SpatialObject2D> ConvexPolygon2D::clone() const {
     return std::unique_ptr<SpatialObject2D>(new ConvexPolygon2D(*this));
 }
 
-int ConvexPolygon2D::getType() const { return TypePolygon; }
+SpatialType ConvexPolygon2D::getType() const { return TypePolygon; }
 
 std::uint32_t ConvexPolygon2D::traversalVertexCount() const { return vertices.size(); }
 

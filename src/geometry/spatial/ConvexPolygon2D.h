@@ -31,7 +31,7 @@ public:
     // The enclosed area, whatever the winding (0 below three vertices).
     double getArea() const override;
     std::unique_ptr<SpatialObject2D> clone() const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
     std::uint32_t traversalVertexCount() const override;
     // i must be below the count.

@@ -155,7 +155,7 @@ std::unique_ptr<SpatialObject2D> LineSegment2D::sweep(const Vector2& motion) con
     return result;
 }
 
-int LineSegment2D::getType() const { return TypeLineSegment; }
+SpatialType LineSegment2D::getType() const { return TypeLineSegment; }
 
 std::uint32_t LineSegment2D::getVertexCount() const { return 2; }
 

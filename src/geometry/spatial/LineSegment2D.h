@@ -61,7 +61,7 @@ public:
     // The parallelogram start, end, end + motion, start + motion, as a
     // ConvexPolygon2D.
     std::unique_ptr<SpatialObject2D> sweep(const Math::Vector2& motion) const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
     std::uint32_t getVertexCount() const override;
     // 0 the start, 1 the end.

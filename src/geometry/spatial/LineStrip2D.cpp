@@ -156,7 +156,7 @@ std::unique_ptr<SpatialObject2D> LineStrip2D::sweep(const Vector2& motion) const
     return result;
 }
 
-int LineStrip2D::getType() const { return TypeLineStrip; }
+SpatialType LineStrip2D::getType() const { return TypeLineStrip; }
 
 // --- Stored vertices ---
 

@@ -83,7 +83,7 @@ public:
     std::unique_ptr<SpatialObject2D> clone() const override;
     // A CompositeObject2D of the sweeps of every edge.
     std::unique_ptr<SpatialObject2D> sweep(const Math::Vector2& motion) const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
     // --- The stored vertices ---
     using EditableVertexView::getVertexCount;

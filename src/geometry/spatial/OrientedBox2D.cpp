@@ -220,7 +220,7 @@ std::unique_ptr<SpatialObject2D> OrientedBox2D::clone() const {
     return std::unique_ptr<SpatialObject2D>(new OrientedBox2D(*this));
 }
 
-int OrientedBox2D::getType() const { return TypeOrientedBox; }
+SpatialType OrientedBox2D::getType() const { return TypeOrientedBox; }
 
 bool OrientedBox2D::isClockwise() const { return true; }
 

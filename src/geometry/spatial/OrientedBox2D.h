@@ -82,7 +82,7 @@ public:
     // a circle just off a corner counts as intersecting.
     SpatialObjectRelation getRelation(const SpatialObject2D& other) const override;
     std::unique_ptr<SpatialObject2D> clone() const override;
-    int getType() const override;
+    SpatialType getType() const override;
     bool isClockwise() const override;
 
     std::uint32_t traversalVertexCount() const override;

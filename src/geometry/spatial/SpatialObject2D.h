@@ -8,6 +8,7 @@
 #include "foundation/math/Ray2D.h"
 #include "foundation/math/RayHit2D.h"
 #include "foundation/math/Vector2.h"
+#include "geometry/spatial/SpatialType.h"
 
 namespace Project {
 namespace Spatial {
@@ -99,8 +100,7 @@ public:
     virtual std::unique_ptr<SpatialObject2D> clone() const = 0;
     // A new shape covering the area passed over when moving by motion.
     virtual std::unique_ptr<SpatialObject2D> sweep(const Math::Vector2& motion) const = 0;
-    // A SpatialType code.
-    virtual int getType() const = 0;
+    virtual SpatialType getType() const = 0;
     // The first crossing of the outline within the ray's parameter range, for
     // a ray taken to start outside; the normal faces against the ray. The base
     // answers a miss.

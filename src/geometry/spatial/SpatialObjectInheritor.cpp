@@ -103,7 +103,7 @@ std::unique_ptr<SpatialObject2D> SpatialObjectInheritor::sweep(const Vector2& mo
     return heldShape->sweep(motion);
 }
 
-int SpatialObjectInheritor::getType() const { return TypeInheritor; }
+SpatialType SpatialObjectInheritor::getType() const { return TypeInheritor; }
 
 }  // namespace Spatial
 }  // namespace Project

@@ -57,7 +57,7 @@ public:
     // A copy of the held shape.
     std::unique_ptr<SpatialObject2D> clone() const override;
     std::unique_ptr<SpatialObject2D> sweep(const Math::Vector2& motion) const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
 private:
     std::unique_ptr<SpatialObject2D> heldShape;  // never null

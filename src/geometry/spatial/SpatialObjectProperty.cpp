@@ -242,7 +242,7 @@ SpatialObjectProperty::SpatialObjectProperty(const std::string& name, const std:
     std::istringstream words(typeData);
     std::string word;
     while (words >> word) {
-        int code = Spatial::spatialTypeFromKey(word);
+        const Spatial::SpatialType code = Spatial::spatialTypeFromKey(word);
         if (code < Spatial::TypeCount) allowedTypes.set(code);
     }
 }
@@ -256,7 +256,9 @@ const SpatialObject2D* SpatialObjectProperty::getShape() const { return shape.ge
 
 std::shared_ptr<const SpatialObject2D> SpatialObjectProperty::getSharedShape() const { return shape; }
 
-int SpatialObjectProperty::getShapeType() const { return shape ? shape->getType() : Spatial::TypeCount; }
+Spatial::SpatialType SpatialObjectProperty::getShapeType() const {
+    return shape ? shape->getType() : Spatial::TypeCount;
+}
 
 bool SpatialObjectProperty::isTypeAllowed(int typeCode) const {
     return typeCode >= 0 && typeCode < Spatial::TypeCount && allowedTypes.test(typeCode);

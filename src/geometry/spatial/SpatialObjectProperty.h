@@ -55,7 +55,7 @@ public:
     // The held shape itself, not a copy; empty when there is none.
     std::shared_ptr<const Spatial::SpatialObject2D> getSharedShape() const;
     // The held shape's type code; Spatial::TypeCount without a shape.
-    int getShapeType() const;
+    Spatial::SpatialType getShapeType() const;
     bool isTypeAllowed(int typeCode) const;
 
     // The base directory is not used.

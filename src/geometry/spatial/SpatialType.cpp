@@ -25,9 +25,9 @@ std::string spatialTypeDisplayName(int code) {
     return isTypeCode(code) ? typeDisplayNames[code] : std::string();
 }
 
-int spatialTypeFromKey(const std::string& text) {
+SpatialType spatialTypeFromKey(const std::string& text) {
     for (int code = 0; code < TypeCount; ++code) {
-        if (text == typeKeys[code]) return code;
+        if (text == typeKeys[code]) return static_cast<SpatialType>(code);
     }
     return TypeCount;
 }

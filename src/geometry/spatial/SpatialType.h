@@ -10,7 +10,7 @@ namespace Spatial {
 
 // Codes returned by SpatialObject2D::getType. The numbers are stored in files
 // and used for dispatch between shapes, so they never change.
-enum SpatialType {
+enum SpatialType : int {
     TypeVertex = 0,
     TypeLineSegment = 1,
     TypeCircle = 2,
@@ -30,7 +30,7 @@ std::string spatialTypeKey(int code);
 // "Vertex", "Line Segment", ...; empty for a code outside 0 to 10.
 std::string spatialTypeDisplayName(int code);
 // The code whose key equals text exactly (case matters); TypeCount when none.
-int spatialTypeFromKey(const std::string& text);
+SpatialType spatialTypeFromKey(const std::string& text);
 // Aligned box, oriented box, triangle and polygon: the shapes whose geometry is
 // a closed list of vertices.
 bool isConvexPolygonType(int code);

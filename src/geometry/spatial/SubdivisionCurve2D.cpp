@@ -171,7 +171,7 @@ std::unique_ptr<SpatialObject2D> SubdivisionCurve2D::clone() const {
     return std::unique_ptr<SpatialObject2D>(new SubdivisionCurve2D(*this));
 }
 
-int SubdivisionCurve2D::getType() const { return TypeCurve; }
+SpatialType SubdivisionCurve2D::getType() const { return TypeCurve; }
 
 std::uint32_t SubdivisionCurve2D::traversalVertexCount() const {
     if (!isSubdivided()) return LineStrip2D::traversalVertexCount();

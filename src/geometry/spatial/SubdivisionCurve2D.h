@@ -62,7 +62,7 @@ public:
 
     void finishVertexChange() override;
     std::unique_ptr<SpatialObject2D> clone() const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
 protected:
     std::uint32_t traversalVertexCount() const override;

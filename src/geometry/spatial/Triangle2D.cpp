@@ -45,7 +45,7 @@ std::unique_ptr<SpatialObject2D> Triangle2D::clone() const {
     return std::unique_ptr<SpatialObject2D>(new Triangle2D(*this));
 }
 
-int Triangle2D::getType() const { return TypeTriangle; }
+SpatialType Triangle2D::getType() const { return TypeTriangle; }
 
 std::uint32_t Triangle2D::traversalVertexCount() const { return 3; }
 

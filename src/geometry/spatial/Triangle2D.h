@@ -23,7 +23,7 @@ public:
     double getArea() const override;
     bool containsPoint(const Math::Vector2& point) const override;
     std::unique_ptr<SpatialObject2D> clone() const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
     std::uint32_t traversalVertexCount() const override;
     // i is 0, 1 or 2.

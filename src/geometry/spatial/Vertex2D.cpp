@@ -78,7 +78,7 @@ std::unique_ptr<SpatialObject2D> Vertex2D::sweep(const Vector2& motion) const {
     return std::unique_ptr<SpatialObject2D>(new LineSegment2D(point, point + motion));
 }
 
-int Vertex2D::getType() const { return TypeVertex; }
+SpatialType Vertex2D::getType() const { return TypeVertex; }
 
 Vector2 Vertex2D::pointAtPerimeter(double) const { return point; }
 

@@ -50,7 +50,7 @@ public:
     std::unique_ptr<SpatialObject2D> clone() const override;
     // The LineSegment2D from the point to point + motion.
     std::unique_ptr<SpatialObject2D> sweep(const Math::Vector2& motion) const override;
-    int getType() const override;
+    SpatialType getType() const override;
 
     // The point, for every t.
     Math::Vector2 pointAtPerimeter(double t) const override;

@@ -15,7 +15,7 @@ void BaseRenderable::submit(RenderRegistryInterface& registry) { registry.add(*t
 
 double BaseRenderable::getDepth() const { return state.getDepth(); }
 
-int32_t BaseRenderable::getLayer() const { return state.getLayer(); }
+RenderState::Layer BaseRenderable::getLayer() const { return state.getLayer(); }
 
 bool BaseRenderable::isOriginEditable() const { return false; }
 

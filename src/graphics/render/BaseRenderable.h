@@ -28,7 +28,7 @@ public:
     // Draws with the current colour and blend already set by the pass.
     virtual void render(RenderingInterface& renderer) = 0;
     virtual double getDepth() const;
-    virtual int32_t getLayer() const;
+    virtual RenderState::Layer getLayer() const;
     // Whether an editor may move the origin; false here.
     virtual bool isOriginEditable() const;
     // (0, 0) here.

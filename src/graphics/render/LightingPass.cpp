@@ -90,7 +90,7 @@ void LightingPass::render(const RenderView& renderView) {
     shaders = nullptr;
 }
 
-void LightingPass::bindTarget(int target) {
+void LightingPass::bindTarget(Target target) {
     if (!view) return;
     if (target == screenTarget) {
         glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
@@ -126,7 +126,7 @@ void LightingPass::setUpShader() {
                                              expansion(effectiveCamera->getViewHeight(), screen->getViewHeight())));
 }
 
-void LightingPass::drawRenderable(BaseRenderable& renderable, int target) {
+void LightingPass::drawRenderable(BaseRenderable& renderable, Target target) {
     const RenderState& state = renderable.getRenderState();
     renderingInterface.setCurrentColor(state.getColorPack().getMainColor());
     glBlendFunc(state.getBlendSource(), state.getBlendDestination());
@@ -144,14 +144,14 @@ void LightingPass::drawRenderable(BaseRenderable& renderable, int target) {
     renderable.render(renderingInterface);
 }
 
-void LightingPass::drawAscending(Layer::const_iterator first, Layer::const_iterator last, int target) {
+void LightingPass::drawAscending(Layer::const_iterator first, Layer::const_iterator last, Target target) {
     for (Layer::const_iterator it = first;; ++it) {
         drawRenderable(*it->second.get(), target);
         if (it == last) break;
     }
 }
 
-void LightingPass::drawDescending(Layer::const_iterator first, Layer::const_iterator last, int target) {
+void LightingPass::drawDescending(Layer::const_iterator first, Layer::const_iterator last, Target target) {
     for (Layer::const_iterator it = last;; --it) {
         drawRenderable(*it->second.get(), target);
         if (it == first) break;

@@ -33,7 +33,7 @@ class RenderView;
 // camera projection, and the normal blend function.
 class LightingPass {
 public:
-    enum Target { screenTarget = 0, lightTarget = 1 };
+    enum Target : int { screenTarget = 0, lightTarget = 1 };
 
     // Creates the light buffer: one RGB colour texture, clamped at the
     // edges, nearest sampling (it is read texel for texel), no mipmaps.
@@ -48,7 +48,7 @@ public:
     // 0 the window with the view's viewport and camera; 1 the light buffer
     // with the effective (expanded) ones; anything else nothing. Only
     // meaningful during a pass.
-    void bindTarget(int target);
+    void bindTarget(Target target);
     // Opaque black, on the light buffer.
     void clearLightBuffer();
 
@@ -61,11 +61,11 @@ private:
 
     void setUpShader();
     void drawLayers(const RenderLayerRegistry& registry);
-    void drawRenderable(BaseRenderable& renderable, int target);
+    void drawRenderable(BaseRenderable& renderable, Target target);
     // Entries [first, last] of a layer, shallowest first.
-    void drawAscending(Layer::const_iterator first, Layer::const_iterator last, int target);
+    void drawAscending(Layer::const_iterator first, Layer::const_iterator last, Target target);
     // Entries [first, last] of a layer, deepest (last) first.
-    void drawDescending(Layer::const_iterator first, Layer::const_iterator last, int target);
+    void drawDescending(Layer::const_iterator first, Layer::const_iterator last, Target target);
 
     // Set only during a pass, each looked up once when it starts: a view
     // with a margin builds its effective viewport and camera afresh on every

@@ -9,10 +9,10 @@ const char* const layerNames[2] = {"render", "light"};
 
 std::string renderPassName(int index) { return index == 0 || index == 1 ? layerNames[index] : std::string(); }
 
-int renderPassFromName(const std::string& name) {
-    if (name == layerNames[0]) return 0;
-    if (name == layerNames[1]) return 1;
-    return 2;
+RenderState::Layer renderPassFromName(const std::string& name) {
+    if (name == layerNames[RenderState::renderLayer]) return RenderState::renderLayer;
+    if (name == layerNames[RenderState::lightLayer]) return RenderState::lightLayer;
+    return RenderState::noPassLayer;
 }
 
 }  // namespace Render

@@ -5,14 +5,16 @@
 
 #include <string>
 
+#include "graphics/render/RenderState.h"
+
 namespace Project {
 namespace Render {
 
 // "render" for 0, "light" for 1, the empty text for anything else.
 std::string renderPassName(int index);
-// 0 for exactly "render", 1 for exactly "light" (case matters), 2 for
-// anything else: a layer no pass draws.
-int renderPassFromName(const std::string& name);
+// renderLayer for exactly "render", lightLayer for exactly "light" (case
+// matters), noPassLayer for anything else.
+RenderState::Layer renderPassFromName(const std::string& name);
 
 }  // namespace Render
 }  // namespace Project

@@ -14,22 +14,22 @@ BaseRenderable* RenderLayerRegistry::Entry::get() const { return plain ? plain :
 
 RenderLayerRegistry::RenderLayerRegistry() : registryInterface(this) {}
 
-void RenderLayerRegistry::add(BaseRenderable& renderable, int32_t layer) {
+void RenderLayerRegistry::add(BaseRenderable& renderable, RenderState::Layer layer) {
     if (!isLayer(layer)) return;
     // A multimap inserts an equal key after the existing ones.
     layers[layer].emplace(renderable.getDepth(), Entry(&renderable));
 }
 
-void RenderLayerRegistry::add(const std::shared_ptr<BaseRenderable>& renderable, int32_t layer) {
+void RenderLayerRegistry::add(const std::shared_ptr<BaseRenderable>& renderable, RenderState::Layer layer) {
     if (!renderable || !isLayer(layer)) return;
     layers[layer].emplace(renderable->getDepth(), Entry(renderable));
 }
 
-bool RenderLayerRegistry::hasLayerObject(int32_t layer) const {
+bool RenderLayerRegistry::hasLayerObject(RenderState::Layer layer) const {
     return isLayer(layer) && layerObjects[layer] != nullptr;
 }
 
-std::shared_ptr<const Spatial::SpatialObject2D> RenderLayerRegistry::getLayerObject(int32_t layer) const {
+std::shared_ptr<const Spatial::SpatialObject2D> RenderLayerRegistry::getLayerObject(RenderState::Layer layer) const {
     return isLayer(layer) ? layerObjects[layer] : nullptr;
 }
 
@@ -45,7 +45,7 @@ void RenderLayerRegistry::clearLayers() {
     for (int32_t layer = 0; layer < layerCount; ++layer) layers[layer].clear();
 }
 
-const RenderLayerRegistry::Layer& RenderLayerRegistry::getLayer(int32_t layer) const {
+const RenderLayerRegistry::Layer& RenderLayerRegistry::getLayer(RenderState::Layer layer) const {
     static const Layer empty;
     return isLayer(layer) ? layers[layer] : empty;
 }

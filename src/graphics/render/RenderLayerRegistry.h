@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "graphics/render/RenderRegistryInterface.h"
+#include "graphics/render/RenderState.h"
 
 namespace Project {
 namespace Spatial {
@@ -50,26 +51,28 @@ public:
 
     // Files the renderable under its depth (getDepth, read now), after the
     // entries of equal depth. Nothing for a layer other than 0 and 1.
-    void add(BaseRenderable& renderable, int32_t layer);
+    void add(BaseRenderable& renderable, RenderState::Layer layer);
     // The same, keeping the renderable alive until the layers are cleared.
-    void add(const std::shared_ptr<BaseRenderable>& renderable, int32_t layer);
+    void add(const std::shared_ptr<BaseRenderable>& renderable, RenderState::Layer layer);
 
-    bool hasLayerObject(int32_t layer) const;
+    bool hasLayerObject(RenderState::Layer layer) const;
     // Empty when none, or for a layer other than 0 and 1.
-    std::shared_ptr<const Spatial::SpatialObject2D> getLayerObject(int32_t layer) const;
+    std::shared_ptr<const Spatial::SpatialObject2D> getLayerObject(RenderState::Layer layer) const;
     // Both layers see the same region.
     void setLayerObjects(const std::shared_ptr<const Spatial::SpatialObject2D>& object);
     void clearLayerObjects();
 
     void clearLayers();
     // Layer 0 or 1; any other index gives an empty layer.
-    const Layer& getLayer(int32_t layer) const;
+    const Layer& getLayer(RenderState::Layer layer) const;
 
     // The object handed to renderables while they are offered.
     RenderRegistryInterface& getInterface() { return registryInterface; }
 
 private:
-    static bool isLayer(int32_t layer) { return layer >= 0 && layer < layerCount; }
+    static bool isLayer(RenderState::Layer layer) {
+        return layer == RenderState::renderLayer || layer == RenderState::lightLayer;
+    }
 
     Layer layers[layerCount];
     std::shared_ptr<const Spatial::SpatialObject2D> layerObjects[layerCount];

@@ -7,11 +7,15 @@ namespace Render {
 
 RenderRegistryInterface::RenderRegistryInterface(RenderLayerRegistry* registry) : registry(registry) {}
 
-void RenderRegistryInterface::add(BaseRenderable& renderable, int32_t layer) { registry->add(renderable, layer); }
+void RenderRegistryInterface::add(BaseRenderable& renderable, RenderState::Layer layer) {
+    registry->add(renderable, layer);
+}
 
-bool RenderRegistryInterface::hasLayerObject(int32_t layer) const { return registry->hasLayerObject(layer); }
+bool RenderRegistryInterface::hasLayerObject(RenderState::Layer layer) const {
+    return registry->hasLayerObject(layer);
+}
 
-std::shared_ptr<const Spatial::SpatialObject2D> RenderRegistryInterface::getLayerObject(int32_t layer) const {
+std::shared_ptr<const Spatial::SpatialObject2D> RenderRegistryInterface::getLayerObject(RenderState::Layer layer) const {
     return registry->getLayerObject(layer);
 }
 

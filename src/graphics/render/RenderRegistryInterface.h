@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "graphics/render/RenderState.h"
+
 namespace Project {
 namespace Spatial {
 class SpatialObject2D;
@@ -22,10 +24,10 @@ public:
 
     // Files the renderable under its current depth; layers other than 0 and
     // 1 are drawn by no pass and are not filed.
-    void add(BaseRenderable& renderable, int32_t layer);
-    bool hasLayerObject(int32_t layer) const;
+    void add(BaseRenderable& renderable, RenderState::Layer layer);
+    bool hasLayerObject(RenderState::Layer layer) const;
     // Empty when the layer has none.
-    std::shared_ptr<const Spatial::SpatialObject2D> getLayerObject(int32_t layer) const;
+    std::shared_ptr<const Spatial::SpatialObject2D> getLayerObject(RenderState::Layer layer) const;
 
 private:
     RenderLayerRegistry* registry;

@@ -40,7 +40,7 @@ RenderState& RenderState::operator=(const RenderState& other) {
     return *this;
 }
 
-void RenderState::setLayer(int32_t value) {
+void RenderState::setLayer(Layer value) {
     layer = value;
     if (value == lightLayer) setAdditiveBlend();
 }

@@ -14,7 +14,10 @@ namespace Render {
 // lighting pass sets before drawing it.
 class RenderState {
 public:
-    enum { renderLayer = 0, lightLayer = 1 };
+    // The layers the lighting pass draws: the lit things and the lights.
+    // Level files name them ("render", "light"); a tile layer of any other
+    // name is noPassLayer, drawn by no pass.
+    enum Layer : int32_t { renderLayer = 0, lightLayer = 1, noPassLayer = 2 };
 
     // White colour pack, black glow colour, no override, depth 0, render
     // layer, visible, normal blending.
@@ -28,10 +31,10 @@ public:
     bool isVisible() const { return visible; }
     void setVisible(bool value) { visible = value; }
 
-    int32_t getLayer() const { return layer; }
+    Layer getLayer() const { return layer; }
     // Lights add up, so the light layer switches to additive blending; going
     // back to the render layer leaves the blend factors as they are.
-    void setLayer(int32_t value);
+    void setLayer(Layer value);
 
     void setBlendFunc(int32_t source, int32_t destination);
     // GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA.
@@ -60,7 +63,7 @@ private:
     OpenGL::Color glowColor;
     std::unique_ptr<OpenGL::Color> colorOverride;  // none by default
     double depth;
-    int32_t layer;
+    Layer layer;
     bool visible;
     int32_t blendSource;       // GL blend factor
     int32_t blendDestination;  // GL blend factor

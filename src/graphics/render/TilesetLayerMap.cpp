@@ -8,13 +8,13 @@ namespace Render {
 
 TilesetLayerMap::Layer::Layer() : depth(0), layer(RenderState::renderLayer) {}
 
-TilesetLayerMap::Layer::Layer(double depth, std::int32_t layer) : depth(depth), layer(layer) {}
+TilesetLayerMap::Layer::Layer(double depth, RenderState::Layer layer) : depth(depth), layer(layer) {}
 
 TilesetLayerMap::TilesetLayerMap() {}
 
 TilesetLayerMap::~TilesetLayerMap() {}
 
-bool TilesetLayerMap::addLayer(const std::string& name, double depth, std::int32_t layer) {
+bool TilesetLayerMap::addLayer(const std::string& name, double depth, RenderState::Layer layer) {
     return layers.add(name, Layer(depth, layer));
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/container/Map.h"
 #include "foundation/container/Vector.h"
 #include "foundation/math/Vector2.h"
+#include "graphics/render/RenderState.h"
 #include "graphics/render/Renderable.h"
 
 namespace Project {
@@ -34,13 +35,13 @@ public:
 
     struct Layer {
         Layer();
-        Layer(double depth, std::int32_t layer);
+        Layer(double depth, RenderState::Layer layer);
 
         double depth;
         // By the sprite's resource name.
         Container::Map<std::string, Tileset> tilesets;
-        // 0 render, 1 light; any other value is a layer no pass draws.
-        std::int32_t layer;
+        // Any layer but renderLayer and lightLayer is drawn by no pass.
+        RenderState::Layer layer;
     };
 
     // No layers.
@@ -48,7 +49,7 @@ public:
     ~TilesetLayerMap() override;
 
     // False, and nothing changes, when a layer of that name exists.
-    bool addLayer(const std::string& name, double depth, std::int32_t layer);
+    bool addLayer(const std::string& name, double depth, RenderState::Layer layer);
     // Adds the tile (its placed shape and its region of the tileset, see
     // TilesetRenderable::addTile) to the renderable of the sprite in the
     // named layer, made on first use with the layer's depth and render

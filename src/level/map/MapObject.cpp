@@ -98,7 +98,7 @@ Math::Vector2 MapObject::getPosition() const {
     if (type->hasPresetShape()) {
         return shape->getPosition() - type->getPresetShape()->getPosition().rotated(rotation);
     }
-    const int code = shape->getType();
+    const Spatial::SpatialType code = shape->getType();
     if (code == Spatial::TypeLineStrip || code == Spatial::TypeCurve) return shape->getPosition();
     return shape->getCenter();
 }

@@ -34,7 +34,9 @@ namespace TWMap {
 namespace {
 
 // The categories the loaders build, in creation order ("Marker" is handled
-// by the parser itself).
+// by the parser itself). With the six wall types, "WallColor" and "Tile",
+// which the parser builds, they are every category the index files objects
+// under.
 const char* const loaderCategories[] = {"StaticFixture",      "SpawnPipe",
                                         "AnchorableFixture",  "Marker",
                                         "Holdable",           "WeaponStand",
@@ -45,37 +47,6 @@ const char* const loaderCategories[] = {"StaticFixture",      "SpawnPipe",
                                         "EnergyGate",         "SignalDisplay",
                                         "Manipulator",        "Switch",
                                         "Mechanism",          "SignalTrigger"};
-
-// Every category name the index files objects under, in registration order.
-const char* const categoryNames[] = {"StaticColWall",
-                                     "StaticColWallIcy",
-                                     "StaticColWallGrapple",
-                                     "StaticColGlass",
-                                     "StaticColGrappleDenial",
-                                     "StaticColCustom",
-                                     "StaticColCustom",
-                                     "StaticFixture",
-                                     "AnchorableFixture",
-                                     "SpawnPipe",
-                                     "WeaponStand",
-                                     "DisplayObject",
-                                     "DataTrigger",
-                                     "CustomAnimObject",
-                                     "CustomAnimTrigger",
-                                     "PlatformDenialZone",
-                                     "LevelFinishZone",
-                                     "Marker",
-                                     "Holdable",
-                                     "SignalComponent",
-                                     "SignalStatusSender",
-                                     "EnergyGate",
-                                     "Manipulator",
-                                     "Switch",
-                                     "SignalDisplay",
-                                     "Mechanism",
-                                     "SignalTrigger",
-                                     "WallColor",
-                                     "Tile"};
 
 const char* const tileCategory = "Tile";
 const char* const wallColorCategory = "WallColor";
@@ -101,7 +72,10 @@ TWMapParser::TWMapParser()
       mapData(profile),
       world(nullptr),
       tilesetLayers(std::make_shared<Render::TilesetLayerMap>()) {
-    for (const char* name : categoryNames) registerCategory(name);
+    for (int wallType = 0; wallType < staticWallTypeCount; ++wallType) registerCategory(wallTypeName(wallType));
+    for (const char* name : loaderCategories) registerCategory(name);
+    registerCategory(wallColorCategory);
+    registerCategory(tileCategory);
     registerTileTypes();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/container/Map.h"
+#include "graphics/render/RenderState.h"
 #include "level/map/MapData.h"
 #include "level/map/SignalParser.h"
 #include "level/parser/CreatedObject.h"
@@ -47,14 +48,13 @@ class StaticCollisionDisplay;
 // in a second pass, once every object exists and the signals are wired.
 class TWMapParser {
 public:
-    // Depth and render pass (0 "render", 1 "light", 2 anything else) of a
-    // tile type.
+    // Depth and render pass of a tile type.
     struct TileTypeData {
-        TileTypeData() : depth(0), renderPass(0) {}
-        TileTypeData(double depth, int renderPass) : depth(depth), renderPass(renderPass) {}
+        TileTypeData() : depth(0), renderPass(Render::RenderState::renderLayer) {}
+        TileTypeData(double depth, Render::RenderState::Layer renderPass) : depth(depth), renderPass(renderPass) {}
 
         double depth;
-        int renderPass;
+        Render::RenderState::Layer renderPass;
     };
 
     typedef Container::Map<std::uint32_t, std::shared_ptr<Map::MapObject>> ObjectsById;

@@ -24,7 +24,7 @@ namespace {
 class NumberedEvent final : public BaseEvent {
 public:
     explicit NumberedEvent(int type) : type(type) {}
-    int getType() const override { return type; }
+    EventType getType() const override { return static_cast<EventType>(type); }
 
 private:
     int type;

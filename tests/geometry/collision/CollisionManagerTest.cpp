@@ -37,7 +37,9 @@ std::shared_ptr<CollisionObject> objectWithCircle(LayerSet layers, double x, dou
 
 TEST(CollisionManager, LayersAreMadeOnDemandUpToSixtyFour) {
     CollisionManager space(world);
-    for (std::uint16_t layer = 0; layer < 4; ++layer) space.addLayer(numbered(layer), layer);
+    for (std::uint16_t layer = 0; layer < 4; ++layer) {
+        space.addLayer(numbered(layer), static_cast<CollisionManager::ContainerType>(layer));
+    }
     space.addLayer(numbered(5), CollisionManager::FlatSet);
     EXPECT_TRUE(space.hasLayer(numbered(5)));
     EXPECT_FALSE(space.hasLayer(numbered(4)));
@@ -46,7 +48,7 @@ TEST(CollisionManager, LayersAreMadeOnDemandUpToSixtyFour) {
     space.addLayer(numbered(65535), CollisionManager::FlatSet);
     EXPECT_FALSE(space.hasLayer(numbered(64)));
     EXPECT_FALSE(space.hasLayer(numbered(65535)));
-    space.addLayer(numbered(63), 7);  // any other code is a 2-D tree
+    space.addLayer(numbered(63), static_cast<CollisionManager::ContainerType>(7));  // any other code is a 2-D tree
     EXPECT_TRUE(space.hasLayer(numbered(63)));
 
     // A second addLayer keeps the layer and what it holds.
@@ -119,7 +121,7 @@ TEST(CollisionManager, MovingAShapeRefilesItInEveryKindOfLayer) {
     for (int type = 0; type < 4; ++type) {
         SCOPED_TRACE(type);
         CollisionManager space(world);
-        space.addLayer(numbered(0), type);
+        space.addLayer(numbered(0), static_cast<CollisionManager::ContainerType>(type));
         std::shared_ptr<CollisionObject> object = std::make_shared<CollisionObject>(layerSetOf(numbered(0)));
         std::vector<std::shared_ptr<Circle>> circles;
         // Enough shapes for the trees to split.
@@ -148,7 +150,7 @@ TEST(CollisionManager, LayeredQueriesFindWhatBruteForceFinds) {
     RandomGenerator random(12345);
     const int layerCount = 6;
     CollisionManager space(world);
-    for (int layer = 0; layer < layerCount; ++layer) space.addLayer(numbered(layer), layer % 4);
+    for (int layer = 0; layer < layerCount; ++layer) space.addLayer(numbered(layer), static_cast<CollisionManager::ContainerType>(layer % 4));
 
     struct Placed {
         std::shared_ptr<CollisionObject> object;

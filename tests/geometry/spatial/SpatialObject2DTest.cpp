@@ -295,7 +295,7 @@ TEST(SpatialObject2D, BaseContainmentByType) {
     EXPECT_EQ(triangle.getRelation(vertexInside), RelationContains);
     EXPECT_EQ(triangle.getRelation(vertexOutside), RelationApart);
     // Kinds the base cannot judge are never contained.
-    for (int type : {TypeCircle, TypeLineStrip, TypeCurve}) {
+    for (SpatialType type : {TypeCircle, TypeLineStrip, TypeCurve}) {
         PointShape other(type, Vector2(1, 1));
         EXPECT_FALSE(triangle.contains(other)) << type;
     }

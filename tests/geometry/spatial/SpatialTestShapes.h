@@ -18,6 +18,7 @@ namespace SpatialTest {
 using Project::Math::Vector2;
 using Project::Spatial::SpatialContainer2D;
 using Project::Spatial::SpatialObject2D;
+using Project::Spatial::SpatialType;
 
 // Holds shapes by address and logs every notification with the shape's
 // right edge at that moment, so that tests can see old and new bounds.
@@ -80,7 +81,7 @@ private:
 // A single point reporting any type code; everything else is the base's.
 class PointShape : public SpatialObject2D {
 public:
-    PointShape(int type, const Vector2& point) : type(type), point(point) {}
+    PointShape(SpatialType type, const Vector2& point) : type(type), point(point) {}
     ~PointShape() override { removeFromAllContainers(); }
 
     double getMinX() const override { return point.x(); }
@@ -99,9 +100,9 @@ public:
         return std::unique_ptr<SpatialObject2D>(new PointShape(*this));
     }
     std::unique_ptr<SpatialObject2D> sweep(const Vector2&) const override { return clone(); }
-    int getType() const override { return type; }
+    SpatialType getType() const override { return type; }
 
-    int type;
+    SpatialType type;
     Vector2 point;
 };
 

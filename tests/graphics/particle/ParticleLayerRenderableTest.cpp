@@ -19,15 +19,15 @@ TEST(ParticleLayerRenderableTest, IsSubmittedExactlyWhileItsLayerExists) {
     // The visible flag does not count.
     renderable.getRenderState().setVisible(false);
     renderable.submitIfVisible(registry.getInterface());
-    ASSERT_EQ(registry.getLayer(0).size(), 1u);
-    EXPECT_EQ(registry.getLayer(0).begin()->first, 3.0);
-    EXPECT_EQ(registry.getLayer(0).begin()->second.get(), &renderable);
+    ASSERT_EQ(registry.getLayer(Render::RenderState::renderLayer).size(), 1u);
+    EXPECT_EQ(registry.getLayer(Render::RenderState::renderLayer).begin()->first, 3.0);
+    EXPECT_EQ(registry.getLayer(Render::RenderState::renderLayer).begin()->second.get(), &renderable);
 
     registry.clearLayers();
     layer.reset();
     renderable.getRenderState().setVisible(true);
     renderable.submitIfVisible(registry.getInterface());
-    EXPECT_TRUE(registry.getLayer(0).empty());
+    EXPECT_TRUE(registry.getLayer(Render::RenderState::renderLayer).empty());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 // depths the last filed first.
 std::vector<std::string> drawingOrder(const RenderLayerRegistry& registry, int layer) {
     std::vector<std::string> order;
-    const RenderLayerRegistry::Layer& entries = registry.getLayer(layer);
+    const RenderLayerRegistry::Layer& entries = registry.getLayer(static_cast<RenderState::Layer>(layer));
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         order.push_back(static_cast<LoggingRenderable*>(it->second.get())->getName());
     }
@@ -42,8 +42,8 @@ TEST(RenderLayerRegistry, FilesByDepthDeepestDrawnFirstAndLaterEqualsBefore) {
     EXPECT_EQ(drawingOrder(registry, 0).front(), "far");
 
     registry.clearLayers();
-    EXPECT_TRUE(registry.getLayer(0).empty());
-    EXPECT_TRUE(registry.getLayer(1).empty());
+    EXPECT_TRUE(registry.getLayer(RenderState::renderLayer).empty());
+    EXPECT_TRUE(registry.getLayer(RenderState::lightLayer).empty());
 }
 
 TEST(RenderLayerRegistry, HiddenAndUndrawnLayersAreNotFiled) {
@@ -52,44 +52,44 @@ TEST(RenderLayerRegistry, HiddenAndUndrawnLayersAreNotFiled) {
     hidden.getRenderState().setVisible(false);
     hidden.submitIfVisible(registry.getInterface());
     other.submitIfVisible(registry.getInterface());
-    EXPECT_TRUE(registry.getLayer(0).empty());
-    EXPECT_TRUE(registry.getLayer(1).empty());
-    EXPECT_TRUE(registry.getLayer(2).empty());
+    EXPECT_TRUE(registry.getLayer(RenderState::renderLayer).empty());
+    EXPECT_TRUE(registry.getLayer(RenderState::lightLayer).empty());
+    EXPECT_TRUE(registry.getLayer(RenderState::noPassLayer).empty());
 }
 
 TEST(RenderLayerRegistry, SharedEntriesKeepTheirRenderableUntilCleared) {
     RenderLayerRegistry registry;
     auto shared = std::make_shared<LoggingRenderable>("shared", 1, 0, nullptr);
     std::weak_ptr<LoggingRenderable> watch = shared;
-    registry.add(std::shared_ptr<BaseRenderable>(shared), 0);
+    registry.add(std::shared_ptr<BaseRenderable>(shared), RenderState::renderLayer);
     shared.reset();
     ASSERT_FALSE(watch.expired());
-    EXPECT_EQ(registry.getLayer(0).begin()->second.get(), watch.lock().get());
+    EXPECT_EQ(registry.getLayer(RenderState::renderLayer).begin()->second.get(), watch.lock().get());
     registry.clearLayers();
     EXPECT_TRUE(watch.expired());
 }
 
 TEST(RenderLayerRegistry, LayerObjectsAreSharedByBothLayers) {
     RenderLayerRegistry registry;
-    EXPECT_FALSE(registry.hasLayerObject(0));
+    EXPECT_FALSE(registry.hasLayerObject(RenderState::renderLayer));
     auto camera = std::make_shared<Camera2D>();
     registry.setLayerObjects(camera);
-    EXPECT_EQ(registry.getLayerObject(0), camera);
-    EXPECT_EQ(registry.getInterface().getLayerObject(1), camera);
-    EXPECT_FALSE(registry.hasLayerObject(2));
+    EXPECT_EQ(registry.getLayerObject(RenderState::renderLayer), camera);
+    EXPECT_EQ(registry.getInterface().getLayerObject(RenderState::lightLayer), camera);
+    EXPECT_FALSE(registry.hasLayerObject(RenderState::noPassLayer));
     registry.clearLayerObjects();
-    EXPECT_FALSE(registry.getInterface().hasLayerObject(0));
-    EXPECT_FALSE(registry.hasLayerObject(1));
+    EXPECT_FALSE(registry.getInterface().hasLayerObject(RenderState::renderLayer));
+    EXPECT_FALSE(registry.hasLayerObject(RenderState::lightLayer));
 }
 
 TEST(RenderState, LightLayerBlendsAdditivelyAndKeepsItWhenMovedBack) {
     RenderState state;
     EXPECT_EQ(state.getBlendSource(), GL_SRC_ALPHA);
     EXPECT_EQ(state.getBlendDestination(), GL_ONE_MINUS_SRC_ALPHA);
-    state.setLayer(1);
+    state.setLayer(RenderState::lightLayer);
     EXPECT_EQ(state.getBlendSource(), 770);
     EXPECT_EQ(state.getBlendDestination(), 1);
-    state.setLayer(0);
+    state.setLayer(RenderState::renderLayer);
     EXPECT_EQ(state.getLayer(), 0);
     EXPECT_EQ(state.getBlendDestination(), 1);
     state.setNormalBlend();

@@ -29,7 +29,7 @@ public:
     LoggingRenderable(std::string name, double depth, int layer, DrawLog* log)
         : name(std::move(name)), log(log), box(Project::Math::Vector2(), Project::Math::Vector2()), hasBox(false) {
         getRenderState().setDepth(depth);
-        getRenderState().setLayer(layer);
+        getRenderState().setLayer(static_cast<Project::Render::RenderState::Layer>(layer));
     }
 
     void setBox(const Project::Spatial::AlignedBox2D& value) {

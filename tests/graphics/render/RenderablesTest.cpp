@@ -99,11 +99,11 @@ TEST(SpriteRenderables, ExpiredSpriteIsNotSubmitted) {
     auto sprite = std::make_shared<Project::Texture::Sprite>("lamp");
     CustomSpriteRenderable renderable(sprite);
     renderable.submitIfVisible(registry.getInterface());
-    EXPECT_EQ(registry.getLayer(0).size(), 1u);
+    EXPECT_EQ(registry.getLayer(RenderState::renderLayer).size(), 1u);
     registry.clearLayers();
     sprite.reset();
     renderable.submitIfVisible(registry.getInterface());
-    EXPECT_TRUE(registry.getLayer(0).empty());
+    EXPECT_TRUE(registry.getLayer(RenderState::renderLayer).empty());
     EXPECT_TRUE(renderable.isOriginEditable());
     renderable.setOriginLocked(true);
     EXPECT_FALSE(renderable.isOriginEditable());

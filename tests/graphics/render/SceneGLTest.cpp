@@ -50,8 +50,8 @@ protected:
     void frame(LightingPass& pass) {
         registry.setLayerObjects(camera);
         world.submitRenderables(registry);
-        submittedLit = registry.getLayer(0).size();
-        submittedLights = registry.getLayer(1).size();
+        submittedLit = registry.getLayer(RenderState::renderLayer).size();
+        submittedLights = registry.getLayer(RenderState::lightLayer).size();
         pass.render(view);
         registry.clearLayers();
         registry.clearLayerObjects();
@@ -76,7 +76,7 @@ TEST_F(SceneGL, LitSpriteLightAndShapeList) {
 
     auto light = std::make_shared<ShapeListRenderable>();
     light->addShape(AlignedBox2D(Vector2(-32, 0), Vector2(32, 32)), nullptr);
-    light->getRenderState().setLayer(1);
+    light->getRenderState().setLayer(RenderState::lightLayer);
     light->getRenderState().setDepth(2);
     world.addRenderable(light, false);
 

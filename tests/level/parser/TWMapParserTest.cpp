@@ -62,7 +62,7 @@ std::vector<Render::BaseRenderable*> submitted(World::GameWorld& world, int laye
     Render::RenderLayerRegistry registry;
     world.submitRenderables(registry);
     std::vector<Render::BaseRenderable*> result;
-    for (const auto& entry : registry.getLayer(layer)) result.push_back(entry.second.get());
+    for (const auto& entry : registry.getLayer(static_cast<Render::RenderState::Layer>(layer))) result.push_back(entry.second.get());
     registry.clearLayers();
     return result;
 }

@@ -55,7 +55,7 @@ protected:
         Render::RenderLayerRegistry registry;
         level.world->submitRenderables(registry);
         std::vector<Render::BaseRenderable*> result;
-        for (const auto& entry : registry.getLayer(0)) result.push_back(entry.second.get());
+        for (const auto& entry : registry.getLayer(Render::RenderState::renderLayer)) result.push_back(entry.second.get());
         return result;
     }
 
