@@ -227,6 +227,7 @@ void GameLoop::applyMapProperties() {
     }
 
     levelBounds = mapData.getBounds();
+    display->getCameraController()->setLevelBounds(levelBounds);
 }
 
 void GameLoop::loadLevelResourceLists(Misc::FileProblemReport& report) {
