@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "foundation/input/ScreenSize.h"
@@ -141,6 +142,28 @@ TEST_F(FreightLevelGLTest, TheZapperTurnsTheReceptorOnTheLedgesFace) {
     EXPECT_EQ(PlayerState::AimingZapper, actionState());
     const GameScreenshot after(*game, Math::Vector2(900, 200));
     EXPECT_TRUE(isGreen(after.at(960, 272)));
+}
+
+TEST_F(FreightLevelGLTest, ACrateSetDownAtTheLedgeRestsSquare) {
+    // Carried against the ledge's face, under the receptor, and let go
+    // there: it must stand square on the floor, not lean on a corner.
+    runRightTo(360.0);
+    auto crate = std::dynamic_pointer_cast<TWObject::HoldableObject>(control()->getActivationTarget());
+    ASSERT_TRUE(crate);
+    press(SDLK_e);
+    frames(20);
+    ASSERT_TRUE(crate->isHeld());
+    runRightTo(900.0);
+    press(SDLK_e);
+    frames(120);
+    EXPECT_FALSE(crate->isHeld());
+    EXPECT_GT(crate->getPosition().x(), 800.0);
+    const double quarter = M_PI / 2.0;
+    const double angle = crate->getBody()->getAngle().radians();
+    EXPECT_LT(std::fabs(angle - quarter * std::round(angle / quarter)), 0.05) << angle;
+    // Square on the floor, its centre half a crate above it.
+    EXPECT_NEAR(55.0, crate->getPosition().y(), 1.5);
+    EXPECT_TRUE(crate->isGrounded());
 }
 
 }  // namespace
