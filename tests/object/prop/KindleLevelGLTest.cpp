@@ -2,9 +2,8 @@
 // key and mouse events: the player carries the lit lantern through the dark
 // hall to the short torch, which catches; brings the loose impact switch
 // from behind the start to the gate; lights the fuse bomb at the torch and
-// sets it down by the switches. The blast strikes both, the gate drops, the
-// player walks out; the level
-// ends.
+// sets it down by the switches. The blast strikes both, the gate drops and
+// the bomb's pipe drops a new bomb; the player walks out; the level ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,6 +48,8 @@ protected:
 };
 
 TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpensTheWay) {
+    // The pipe in the ceiling drops the bomb to the floor.
+    frames(90);
     // The torch is dark at first.
     const long darkTorch = GameScreenshot(*game, torchFlame).brightnessAbout(torchFlame, 12);
 
@@ -106,6 +107,8 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     frames(10);
     walkTo(gateX + 40.0, SDLK_d);
     EXPECT_GT(playerPosition().x(), gateX);
+    // The pipe in the ceiling has dropped a new bomb for the one gone off.
+    EXPECT_EQ(1u, withBodies<TWObject::FuseBomb>().size());
     runUntilFinished(600);
     EXPECT_EQ(1, finished->count);
 }
