@@ -1,14 +1,18 @@
 // The story level "Stairwell" in the real game under a display: the level
 // takes the player's controls and walks it in to the mannequin, gives the
-// controls back, and the stair door past a step ends the level.
+// controls back, and the stair door past a step ends the level. The
+// mannequin, a figure of the player scaled by its map object's transform,
+// stands on the floor as tall as the player.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
+#include "support/GameScreenshot.h"
 #include "support/StoryLevelGLTest.h"
 
 using namespace Project;
@@ -23,6 +27,29 @@ protected:
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl()->getControlMode();
     }
 };
+
+// The highest and lowest points (world y) of the coloured figure drawn
+// between x0 and x1: hair, skin and clothes stand out in colour from the
+// grey hall. lowest > highest when nothing is found.
+struct Extent {
+    double lowest = 1e9;
+    double highest = -1e9;
+};
+
+Extent figureExtent(const GameScreenshot& shot, double x0, double x1) {
+    Extent extent;
+    for (double y = 0; y < 500; y += 1.0) {
+        for (double x = x0; x < x1; x += 1.0) {
+            const ScreenPixel p = shot.at(x, y);
+            if (p.r < 0) continue;
+            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) {
+                extent.lowest = std::min(extent.lowest, y);
+                extent.highest = std::max(extent.highest, y);
+            }
+        }
+    }
+    return extent;
+}
 
 TEST_F(StairwellLevelGLTest, TheLevelWalksThePlayerInHandsBackTheControlsAndItsDoorEndsIt) {
 
@@ -60,6 +87,21 @@ TEST_F(StairwellLevelGLTest, TheLevelWalksThePlayerInHandsBackTheControlsAndItsD
     key(SDLK_UP, false);
     EXPECT_EQ(1, finished->count);
     EXPECT_GT(playerPosition().x(), 1400.0);
+}
+
+TEST_F(StairwellLevelGLTest, TheMannequinStandsOnTheFloorAsTallAsThePlayer) {
+    // Walked in next to it, the player stands still.
+    for (int i = 0; i < 400 && controlMode() == TWPlayer::PlayerControl::Directed; ++i) frames(1);
+    frames(60);
+    const double playerX = playerPosition().x();
+    const GameScreenshot shot(*game, Math::Vector2(700, 120));
+    const Extent player = figureExtent(shot, playerX - 30, playerX + 30);
+    // The mannequin stands at x 800; the floor's top is at y 32.
+    const Extent mannequin = figureExtent(shot, 770, 830);
+    ASSERT_LT(player.lowest, player.highest);
+    ASSERT_LT(mannequin.lowest, mannequin.highest);
+    EXPECT_NEAR(player.highest - player.lowest, mannequin.highest - mannequin.lowest, 12.0);
+    EXPECT_NEAR(32.0, mannequin.lowest, 6.0);
 }
 
 }  // namespace
