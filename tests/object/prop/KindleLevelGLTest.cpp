@@ -8,6 +8,7 @@
 // light of the hall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "object/fire/FlameObject.h"
@@ -116,14 +117,21 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
 }
 
 TEST_F(KindleLevelGLTest, ABlastShinesInTheDarkHall) {
+    // The pipe in the ceiling drops the bomb to the floor.
+    frames(90);
     ASSERT_EQ(1u, withBodies<TWObject::FuseBomb>().size());
     TWObject::FuseBomb* bomb = withBodies<TWObject::FuseBomb>()[0];
     // A little above the bomb, where its blast's smoke rolls.
     const Vector2 blast = bomb->getPosition() + Vector2(0, 30);
     const long before = GameScreenshot(*game, blast).brightnessAbout(blast, 60);
     bomb->startFuse();
-    for (int i = 0; i < 400 && !withBodies<TWObject::FuseBomb>().empty(); ++i) frames(1);
-    ASSERT_TRUE(withBodies<TWObject::FuseBomb>().empty()) << "the bomb did not go off";
+    // The pipe makes a new bomb for the one gone off, so wait for this one.
+    auto present = [&] {
+        const std::vector<TWObject::FuseBomb*> bombs = withBodies<TWObject::FuseBomb>();
+        return std::find(bombs.begin(), bombs.end(), bomb) != bombs.end();
+    };
+    for (int i = 0; i < 400 && present(); ++i) frames(1);
+    ASSERT_FALSE(present()) << "the bomb did not go off";
     frames(3);
     const long during = GameScreenshot(*game, blast).brightnessAbout(blast, 60);
     // Lit by the hall alone the smoke came to about one and a half times
