@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "geometry/physics/PhysicsUnits.h"
@@ -168,6 +169,46 @@ TEST_F(PlayerHoldTest, HoldAngleRoundsToTheNearestRightAngleAndRotateStepsWrap) 
     EXPECT_NEAR(0.0, std::fmod(hold()->getTargetAngle().radians(), 2.0 * M_PI - 1e-9), 1e-6);
     hold()->rotateTarget(true);
     EXPECT_NEAR(3.0 * q, hold()->getTargetAngle().radians(), 1e-6);
+}
+
+// Through the control: activate and fire in one step grab without a throw
+// (the fire button acts by the state the step began in), and the two
+// shot-adjust inputs (the wheel) turn the carried crate a step each way.
+TEST_F(PlayerHoldTest, TheControlGrabsAndTheWheelTurnsTheCarriedCrate) {
+    // The mouse rests left of the player, who faces it.
+    std::shared_ptr<HoldableObject> crate = addCrate(w.position() + Vector2(-50, 0));
+    w.steps(20);
+    ASSERT_TRUE(w.control()->isFacingLeft());
+    ASSERT_TRUE(w.control()->getActivationTarget());
+    const auto tap = [this](std::initializer_list<int> actions) {
+        for (int action : actions) w.hold(action, true);
+        w.step();
+        for (int action : actions) w.hold(action, false);
+        w.step();
+    };
+    tap({Input::activateAction, Input::fireAction});
+    ASSERT_TRUE(hold()->isHolding());
+    EXPECT_EQ(PlayerState::Holding, w.state()->getActionState());
+    w.steps(30);
+
+    const double step = Math::degreesToRadians(Setting::findSetting("physics.hold.targetAngleInc").getDouble());
+    ASSERT_GT(step, 0.0);
+    const Math::Angle start = hold()->getTargetAngle();
+    tap({Input::adjustShotUpAction});
+    EXPECT_NEAR(step, hold()->getTargetAngle().sweepTo(start).radians(), 1e-9);
+    tap({Input::adjustShotDownAction});
+    tap({Input::adjustShotDownAction});
+    EXPECT_NEAR(step, start.sweepTo(hold()->getTargetAngle()).radians(), 1e-9);
+    // The crate follows its target.
+    w.steps(90);
+    EXPECT_LT(crate->getBody()->getAngle().distanceTo(hold()->getTargetAngle()).radians(), 0.1);
+    EXPECT_TRUE(hold()->isHolding());
+
+    // Not while nothing is carried.
+    ASSERT_TRUE(hold()->release(false));
+    const Math::Angle dropped = hold()->getTargetAngle();
+    tap({Input::adjustShotUpAction});
+    EXPECT_EQ(dropped.radians(), hold()->getTargetAngle().radians());
 }
 
 TEST_F(PlayerHoldTest, HeldMassKeepsInertiaPositiveForAFarCentreOfMass) {
