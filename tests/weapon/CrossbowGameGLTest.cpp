@@ -78,6 +78,19 @@ protected:
         GameScreenshot(*game).save(shotFolder + "/" + name + ".bmp");
     }
 
+    // Secondary fire twice: from the smallest draw level to full draw, and
+    // the time to draw it.
+    void drawFully() {
+        for (int i = 0; i < 2; ++i) {
+            key(SDLK_q, true);
+            frames(1);
+            key(SDLK_q, false);
+            frames(1);
+        }
+        frames(90);
+        ASSERT_EQ(1.0, crossbow()->getDrawFactor());
+    }
+
     // Points at the world point until the aim holds there and the sight
     // has been drawn for it; the sight's path then.
     std::vector<Vector2> sightPathAt(const Vector2& spot) {
@@ -206,14 +219,7 @@ TEST_F(RangeCrossbowGLTest, AnArrowThroughABurningFlameLightsTheTorchBehindIt) {
     const Vector2 unlitFlame = lit[0]->getPosition() + Vector2(296, 0);
 
     // Full draw; the aim at the unlit flame runs through the burning one.
-    key(SDLK_q, true);
-    frames(1);
-    key(SDLK_q, false);
-    frames(1);
-    key(SDLK_q, true);
-    frames(1);
-    key(SDLK_q, false);
-    frames(90);
+    drawFully();
     sightPathAt(unlitFlame);
     std::vector<Vector2> path;
     std::shared_ptr<ArrowProjectile> arrow = fire(path);
@@ -236,14 +242,7 @@ TEST_F(RangeCrossbowGLTest, AnArrowStuckInAMovingPlatformGoesAlongWithIt) {
 
     // Full draw: the arrow flies straight and fast at the platform's
     // underside, a little ahead of it.
-    key(SDLK_q, true);
-    frames(1);
-    key(SDLK_q, false);
-    frames(1);
-    key(SDLK_q, true);
-    frames(1);
-    key(SDLK_q, false);
-    frames(90);
+    drawFully();
     // Once it has turned at an end of the rail, the platform goes along it
     // for some seconds: then the aim leads it by the arrow's time of flight,
     // pointed afresh as it goes.

@@ -10,8 +10,6 @@
 
 #include "foundation/audio/Sound.h"
 #include "geometry/spatial/AlignedBox2D.h"
-#include "graphics/animation/AnimationResourceTypes.h"
-#include "graphics/texture/SpriteResourceMap.h"
 #include "object/fire/FlameObject.h"
 #include "object/target/FixedKeplerBody.h"
 #include "player/PlayerTestWorld.h"
@@ -33,18 +31,12 @@ class CrossbowShotTest : public GameFolderTest {
 protected:
     CrossbowShotTest() : GameFolderTest("crossbow-shot") {}
 
-    // A floor, a wall 900 units to the right, the player between looking up
-    // and ahead, a crossbow in hand.
+    // The floor, a wall 900 units to the right, the player between looking
+    // up and ahead, a crossbow in hand.
     void SetUp() override {
         GameFolderTest::SetUp();
-        Animation::registerAnimationResourceTypes();
-        Texture::SpriteResourceMap::registerResourceType();
-        w.reset(new PlayerWorld());
-        w->resources->loadStartupLists(*w->settings);
-        w->manager->createPlayerParts();
-        w->addWall(Spatial::AlignedBox2D(Vector2(-3000, -64), Vector2(3000, 0)));
+        w = makeWorldWithGameFigure();
         w->addWall(Spatial::AlignedBox2D(Vector2(900, 0), Vector2(964, 3000)));
-        w->spawnAt(Vector2(0, 31));
         control()->setControlMode(PlayerControl::Directed);
         control()->setDirectedLookPosition(Vector2(400, 200));
         crossbow = std::make_shared<Crossbow>();
