@@ -18,6 +18,8 @@ class PlayerAnimResources {
 public:
     static const std::int32_t poseCount = 37;
     static const std::int32_t animationCount = 11;
+    // The one animation no state chooses: the crossbow plays it after a shot.
+    static const std::int32_t crossbowReloadAnimation = 10;
 
     // Every entry empty until loaded.
     PlayerAnimResources();

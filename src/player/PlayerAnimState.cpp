@@ -23,6 +23,8 @@
 #include "graphics/animation/SkeletonAnimation.h"
 #include "graphics/animation/SkeletonAnimationInstance.h"
 #include "graphics/texture/Sprite.h"
+#include "object/Activator.h"
+#include "object/ActivatorCollisionObject.h"
 #include "player/AimPoseSet.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerActionStateEvent.h"
@@ -613,7 +615,17 @@ Math::Vector2 PlayerAnimState::getLookTarget() const {
     std::shared_ptr<TWWeapon::Weapon> weapon = weapons ? weapons->getActiveWeapon() : nullptr;
     if (weapon && weapon->hasLookTarget()) return weapon->getLookTarget();
     std::shared_ptr<PlayerControl> control = part(&GlobalPlayerManager::getPlayerControl);
-    return control ? control->getLookPosition() : bodyPosition();
+    if (!control) return bodyPosition();
+    // The player glances at what the activate key would work.
+    const std::int32_t state = actionState();
+    if (state == PlayerState::Normal || state == PlayerState::Activating) {
+        std::shared_ptr<TWObject::Activator> activator = control->getActivationTarget();
+        std::shared_ptr<TWObject::ActivatorCollisionObject> area =
+            activator ? activator->getCollisionObject() : nullptr;
+        std::shared_ptr<const Spatial::SpatialObject2D> shape = area ? area->getFirstShape() : nullptr;
+        if (shape) return shape->getCenter();
+    }
+    return control->getLookPosition();
 }
 
 void PlayerAnimState::updateBarrier(const Timing::Time& dt) {

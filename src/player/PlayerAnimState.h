@@ -163,8 +163,9 @@ public:
     PlayerPoseEntry makeZapperAimPose(const Math::Vector2& aim, bool zapping);
     PlayerPoseEntry makeWeaponAimPose(const Math::Vector2& aim);
 
-    // Where the head looks: the weapon's look target, else the control's
-    // aim point.
+    // Where the head looks: the weapon's look target; else, while the hands
+    // are free or activating, the centre of the activator in reach; else the
+    // control's aim point.
     Math::Vector2 getLookTarget() const;
     bool isHeadTracking() const;
 

@@ -118,6 +118,10 @@ void PlayerControl::updateButtons() {
     std::shared_ptr<PlayerWeaponState> weapons = currentPlayerPart(&GlobalPlayerManager::getPlayerWeaponState);
     if (!state || !hold || !weapons) return;
 
+    // The fire buttons act by the state the step began in: a prop let go by
+    // activate in this step is not thrown, nor the aim it ends started.
+    const std::int32_t startState = state->getActionState();
+
     // Activate lets go of a carried prop, or works what is in reach.
     if (wasActionPressed(Input::activateAction)) {
         if (hold->isHolding()) {
@@ -126,7 +130,7 @@ void PlayerControl::updateButtons() {
             state->tryActivate();
         }
     }
-    // The shot's adjustment turns a carried prop a step at a time.
+    // The wheel turns a carried prop.
     if (state->getActionState() == PlayerState::Holding) {
         if (wasActionPressed(Input::adjustShotUpAction)) {
             hold->rotateTarget(true);
@@ -135,10 +139,9 @@ void PlayerControl::updateButtons() {
         }
     }
 
-    // The fire buttons act by the state the step began in.
     const Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();
     const Input::GameInputState live = input ? input->getActionState(0) : Input::GameInputState();
-    switch (state->getActionState()) {
+    switch (startState) {
         case PlayerState::Normal:
             if (wasActionPressed(Input::fireAction)) {
                 state->startWeaponAim();

@@ -6,12 +6,21 @@
 #include "graphics/opengl/ShapeDrawing.h"
 #include "graphics/render/RenderingInterface.h"
 #include "player/GlobalPlayerManager.h"
+#include "geometry/spatial/AlignedBox2D.h"
 #include "player/PlayerAnimState.h"
+#include "player/PlayerControl.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerWeaponState.h"
 
 namespace Project {
 namespace TWPlayer {
+
+namespace {
+
+const double debugCircleRadius = 16.0;
+const int debugCircleSegments = 64;
+
+}  // namespace
 
 PlayerRenderable::PlayerRenderable() : drawDebug(Setting::findSetting("player.drawDebug")) {}
 
@@ -37,14 +46,23 @@ void PlayerRenderable::render(Render::RenderingInterface& renderer) {
     poseRenderer.setTextureBinder(nullptr);
 
     if (!drawDebug.getBool()) return;
-    std::shared_ptr<PlayerWeaponState> weapons = currentPlayerPart(&GlobalPlayerManager::getPlayerWeaponState);
-    if (!weapons || !weapons->getActiveWeapon()) return;
     renderer.unbind();
-    const OpenGL::Color red(0, 1.0f);
+    // Where the activate key reaches and what it would aim at, in white.
+    if (std::shared_ptr<PlayerControl> control = currentPlayerPart(&GlobalPlayerManager::getPlayerControl)) {
+        const OpenGL::Color white(OpenGL::Color::white, 1.0f);
+        renderer.applyColor(white);
+        renderer.setVertexGlowColor(white);
+        OpenGL::drawBox(control->getActivationBox(), false);
+        OpenGL::drawCircle(control->getActivationPoint(), debugCircleRadius, false, debugCircleSegments);
+    }
+    // The weapon in hand, in red.
+    const OpenGL::Color red(OpenGL::Color::red, 1.0f);
     renderer.applyColor(red);
     renderer.setVertexGlowColor(red);
-    OpenGL::drawCircle(poseRenderer.getOffset() + animState->getWeaponPointPosition(PlayerAnimState::CurrentPose),
-                       16.0, false, 64);
+    std::shared_ptr<PlayerWeaponState> weapons = currentPlayerPart(&GlobalPlayerManager::getPlayerWeaponState);
+    if (weapons && weapons->getActiveWeapon()) {
+        OpenGL::drawCircle(weapons->getWeaponPosition(), debugCircleRadius, false, debugCircleSegments);
+    }
 }
 
 }  // namespace TWPlayer

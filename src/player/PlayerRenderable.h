@@ -10,7 +10,8 @@ namespace TWPlayer {
 // Draws the player character: the animation state's applied pose with
 // everything hanging on its slots (the player's sprites, the weapons, the
 // laser sight), placed at the body's position. With "player.drawDebug" it
-// also marks where the active weapon's barrel is. The animation state owns
+// also outlines the activation box and the activation point (white) and
+// marks where the active weapon's barrel is (red). The animation state owns
 // it; the world only offers it to the render pass.
 class PlayerRenderable : public Render::BaseRenderable {
 public:

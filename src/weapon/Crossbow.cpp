@@ -15,6 +15,8 @@
 #include "graphics/texture/Sprite.h"
 #include "object/fire/FlameObject.h"
 #include "player/GlobalPlayerManager.h"
+#include "player/PlayerAnimResources.h"
+#include "player/PlayerAnimState.h"
 #include "player/PlayerAudio.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerState.h"
@@ -122,6 +124,8 @@ Math::Vector2 Crossbow::getBarrelOffset() const { return renderable->getBarrelPo
 
 std::shared_ptr<WeaponLaserSight> Crossbow::getLaserSight() const { return laserSight; }
 
+void Crossbow::onFirePressed() { launchArrow(); }
+
 void Crossbow::onSecondaryPressed() { stepDrawLevel(true); }
 
 void Crossbow::onWeaponSpecial() {
@@ -220,6 +224,47 @@ double Crossbow::getFireSpeed() const {
 }
 
 void Crossbow::setFlameLit(bool lit) { flame->setLit(lit); }
+
+bool Crossbow::launchArrow() {
+    World::GameWorld* world = World::GameWorld::getInstance();
+    std::shared_ptr<TWPlayer::PlayerWeaponState> weapons =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerWeaponState);
+    if (fired || !world || !weapons || !isCurrentAndAiming() || !isAimValid()) return false;
+
+    // From where the sight starts, the way it points, as fast as it assumed,
+    // stopped by what stops it: the arrow flies the path it showed.
+    const Math::Vector2 velocity = Math::Vector2(weapons->getAimAngle()) * getFireSpeed();
+    auto arrow = std::make_shared<ArrowProjectile>(arrowType, weapons->getAimOrigin(), velocity);
+    arrow->setFilter(getAimFilter());
+    arrow->setLit(flame->isLit());
+    world->addObject(arrow, true);
+    lastArrow = arrow;
+
+    std::shared_ptr<TWPlayer::PlayerAudio> audio = TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerAudio);
+    if (audio) audio->playSoundAtPlayer(findFireSound(drawFactor));
+
+    // The reload runs on the upper body while the legs go on; the action
+    // state refuses it once fired is set, so it starts first. Without the
+    // animation the crossbow is ready again at the next step.
+    std::shared_ptr<TWPlayer::PlayerAnimState> anim =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerAnimState);
+    std::shared_ptr<TWPlayer::PlayerAnimResources> tables =
+        TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerAnimResources);
+    if (anim && tables) {
+        const Timing::Time transition(Setting::findSetting("player.anim.defaultTransDur").getInt());
+        anim->playCustomAnimation(tables->getAnimationEntry(TWPlayer::PlayerAnimResources::crossbowReloadAnimation),
+                                  true, false, transition, transition);
+    }
+    fired = true;
+    renderable->setArrowVisible(false);
+    flame->setLit(false);
+    return true;
+}
+
+std::shared_ptr<const Audio::Sound> Crossbow::findFireSound(double draw) const {
+    auto it = fireSounds.lower_bound(draw);
+    return it == fireSounds.end() ? nullptr : it->second;
+}
 
 void Crossbow::onAddedToWorld(World::GameWorld& world) {
     std::shared_ptr<const Animation::Skeleton> skeleton =

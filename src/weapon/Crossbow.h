@@ -23,6 +23,7 @@ class FlameObject;
 namespace TWWeapon {
 
 class ArrowIgniteFilter;
+class ArrowProjectile;
 class CrossbowLaserSight;
 class CrossbowRenderable;
 
@@ -40,8 +41,12 @@ class CrossbowRenderable;
 // ways round), the shot-adjust inputs fine-tune the chosen one. A table
 // without a number gives one level, full draw.
 //
-// Nothing here launches an arrow: the crossbow keeps what a launch would
-// use (the fire speed for the draw, the fire sounds, the fired flag).
+// Fire, while the aim is valid (the draw at or past the smallest level),
+// looses an arrow of the crossbow's type from the aim origin along the aim
+// at the fire speed, lit when the crossbow's flame burns: the arrow flies the
+// path the sight showed. The player then plays the reload animation; until
+// it ends the crossbow is "fired": no nocked arrow, no flame, and the aim
+// cannot be left.
 class Crossbow : public CachedPositionWeapon {
 public:
     Crossbow();
@@ -55,6 +60,7 @@ public:
     bool usesAimRay() const override;
     Math::Vector2 getBarrelOffset() const override;
     std::shared_ptr<WeaponLaserSight> getLaserSight() const override;
+    void onFirePressed() override;
     void onSecondaryPressed() override;
     void onWeaponSpecial() override;
     void onAdjustShotUp() override;
@@ -75,6 +81,14 @@ public:
     // level, rising along the curve to "crossbow.maxFireSpeed" at full draw.
     double getFireSpeed() const;
     void setFlameLit(bool lit);
+    // The shot fire gives; false, changing nothing, unless the crossbow is
+    // in hand, aimed with a valid aim and not fired already.
+    bool launchArrow();
+    // The arrow loosed last, while it is in the world.
+    std::shared_ptr<ArrowProjectile> getLastArrow() const { return lastArrow.lock(); }
+    // The sound of "weapon/crossbowFireSoundMap" for a draw: the one of the
+    // smallest key not below it; none above every key.
+    std::shared_ptr<const Audio::Sound> findFireSound(double draw) const;
 
     const std::vector<double>& getDrawFactors() const { return drawFactors; }
     double getMinDrawFactor() const { return minDrawFactor; }
@@ -109,6 +123,7 @@ private:
     std::shared_ptr<const Texture::Sprite> arrowReticule;
     std::shared_ptr<TWObject::FlameObject> flame;
     std::shared_ptr<ArrowIgniteFilter> igniteFilter;
+    std::weak_ptr<ArrowProjectile> lastArrow;
     std::vector<double> drawFactors;
     double drawFactor;
     double minDrawFactor;

@@ -37,7 +37,8 @@ void CrossbowLaserSight::update() {
     for (int i = 0; !result.hasHit() && travelled < distanceLimit && i < vertexLimit; ++i) {
         v = ArrowProjectile::nextVelocity(type, p, v, stepTime);
         result = probe->castRay(p, v, stepTime);
-        const Math::Vector2 next = result.getPoint();
+        // As the arrow moves: to the hit, or to the exact end of the step.
+        const Math::Vector2 next = result.hasHit() ? result.getPoint() : p + v * stepTime.getSeconds();
         travelled += p.distanceTo(next);
         p = next;
         path.push_back(p);

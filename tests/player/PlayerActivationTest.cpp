@@ -8,6 +8,8 @@
 #include "geometry/spatial/AlignedBox2D.h"
 #include "level/map/MapObject.h"
 #include "object/Activator.h"
+#include "object/ActivatorCollisionObject.h"
+#include "player/PlayerAnimState.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerState.h"
 #include "signal/switch/ActivatorSwitch.h"
@@ -87,6 +89,35 @@ TEST_F(PlayerActivationTest, APermanentSwitchThatIsOnIsPassedByForTheNextOne) {
     w.step();
     EXPECT_EQ(std::static_pointer_cast<Project::TWObject::Activator>(toggle), w.control()->getActivationTarget());
     EXPECT_EQ("Toggle", w.control()->getActivationTarget()->getPrompt());
+}
+
+// The head glances at the activator in reach while the hands are free or
+// activating; aiming, it looks where the player points.
+TEST_F(PlayerActivationTest, TheHeadLooksAtTheActivatorInReach) {
+    std::shared_ptr<TWPlayer::PlayerAnimState> anim = w.manager->getPlayerAnimState();
+    std::shared_ptr<TWPlayer::PlayerControl> control = w.control();
+    const Vector2 pointed(600, 300);
+    control->setControlMode(TWPlayer::PlayerControl::Directed);
+    control->setDirectedLookPosition(pointed);
+    w.step();
+    EXPECT_EQ(pointed, anim->getLookTarget());
+
+    std::shared_ptr<ActivatorSwitch> sw = addSwitch("Toggle", Vector2(140, 70));
+    w.step();
+    ASSERT_TRUE(control->getActivationTarget());
+    const Vector2 centre = sw->getCollisionObject()->getFirstShape()->getCenter();
+    EXPECT_EQ(centre, anim->getLookTarget());
+
+    control->setDirectedInput(Input::activateAction, true);
+    w.step();
+    ASSERT_EQ(PlayerState::Activating, w.state()->getActionState());
+    EXPECT_EQ(centre, anim->getLookTarget());
+    for (int i = 0; i < 100 && w.state()->getActionState() == PlayerState::Activating; ++i) w.step();
+
+    ASSERT_TRUE(w.state()->startZapperAim());
+    w.step();
+    ASSERT_TRUE(control->getActivationTarget());
+    EXPECT_EQ(pointed, anim->getLookTarget());
 }
 
 }  // namespace

@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "foundation/input/ScreenSize.h"
+#include "foundation/setting/SettingManager.h"
+#include "foundation/setting/SettingValue.h"
+#include "geometry/spatial/AlignedBox2D.h"
 #include "game/play/GameDisplay.h"
 #include "graphics/opengl/Camera2D.h"
 #include "player/PlayerAnimState.h"
+#include "player/PlayerControl.h"
 #include "player/PlayerGameGLTest.h"
 #include "player/PlayerRenderable.h"
 
@@ -183,6 +187,52 @@ TEST_F(PlayerAnimGLTest, ThePlayerIsDrawnStandingRunningJumpingAndFacingTheMouse
     save(air, "in-the-air");
     EXPECT_EQ(TWPlayer::PlayerAnimState::Airborne, anim()->getLegState());
     EXPECT_GT(air.count(), 300u);
+}
+
+// With "player.drawDebug" the activation box and the activation point are
+// outlined in white, with no weapon in hand too; without a weapon there is
+// no red mark.
+TEST_F(PlayerAnimGLTest, TheDebugDrawingOutlinesTheActivationBoxWithoutAWeapon) {
+    ASSERT_FALSE(TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState()->getActiveWeapon());
+    const std::vector<unsigned char> plain = screenshot();
+    Setting::SettingManager::getInstance()->set("player.drawDebug", Setting::SettingValue(1));
+    const std::vector<unsigned char> debug = screenshot();
+    const int width = Input::screenWidth();
+    const int height = Input::screenHeight();
+    const OpenGL::Camera2D& camera = *game->getDisplay()->getCamera();
+    // Changed pixels within two of a world point, and whether any is red.
+    auto changedNear = [&](const Math::Vector2& point, bool* red) {
+        const Math::Vector2 view = camera.worldToView(point);
+        const int px = static_cast<int>(view.x() * width), py = static_cast<int>(view.y() * height);
+        int changed = 0;
+        for (int y = py - 2; y <= py + 2; ++y) {
+            for (int x = px - 2; x <= px + 2; ++x) {
+                if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                const size_t at = (static_cast<size_t>(y) * width + x) * 3;
+                if (debug[at] == plain[at] && debug[at + 1] == plain[at + 1] && debug[at + 2] == plain[at + 2]) continue;
+                ++changed;
+                if (red && debug[at] > 2 * debug[at + 1] + 20) *red = true;
+            }
+        }
+        return changed;
+    };
+    std::shared_ptr<TWPlayer::PlayerControl> control =
+        TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
+    const Spatial::AlignedBox2D box = control->getActivationBox();
+    ASSERT_GT(box.getMaxX() - box.getMinX(), 8.0);
+    bool red = false;
+    EXPECT_GT(changedNear(Math::Vector2(box.getMinX(), box.getCenter().y()), &red), 0);
+    EXPECT_GT(changedNear(Math::Vector2(box.getMaxX(), box.getCenter().y()), &red), 0);
+    EXPECT_GT(changedNear(Math::Vector2(box.getCenter().x(), box.getMaxY()), &red), 0);
+    EXPECT_GT(changedNear(control->getActivationPoint() + Math::Vector2(16, 0), &red), 0);
+    EXPECT_FALSE(red);
+    size_t reds = 0;
+    for (size_t at = 0; at < debug.size(); at += 3) {
+        const bool changed = debug[at] != plain[at] || debug[at + 1] != plain[at + 1] || debug[at + 2] != plain[at + 2];
+        if (changed && debug[at] > 2 * debug[at + 1] + 20) ++reds;
+    }
+    EXPECT_EQ(0u, reds);
+    Setting::SettingManager::getInstance()->set("player.drawDebug", Setting::SettingValue(0));
 }
 
 }  // namespace

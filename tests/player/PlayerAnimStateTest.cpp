@@ -52,15 +52,7 @@ protected:
 
     void SetUp() override {
         GameFolderTest::SetUp();
-        // The resource manager makes its maps by the types registered.
-        Animation::registerAnimationResourceTypes();
-        Texture::SpriteResourceMap::registerResourceType();
-        w.reset(new PlayerWorld());
-        w->resources->loadStartupLists(*w->settings);
-        // The parts made before the figure was loaded knew none of it.
-        w->manager->createPlayerParts();
-        w->addWall(Spatial::AlignedBox2D(Vector2(-3000, -64), Vector2(3000, 0)));
-        w->spawnAt(Vector2(0, 31));
+        w = makeWorldWithGameFigure();
         control()->setControlMode(PlayerControl::Directed);
         look(Vector2(300, 40));
         w->steps(20);

@@ -1,9 +1,9 @@
 // Carrying props: grabbing in reach, following the hold point, turning it
 // with the wheel, losing the prop behind a wall, throwing, and a prop that
 // vanishes while carried.
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "geometry/physics/PhysicsUnits.h"
@@ -171,27 +171,44 @@ TEST_F(PlayerHoldTest, HoldAngleRoundsToTheNearestRightAngleAndRotateStepsWrap) 
     EXPECT_NEAR(3.0 * q, hold()->getTargetAngle().radians(), 1e-6);
 }
 
-TEST_F(PlayerHoldTest, TheWheelTurnsACarriedCrateAStepAtATime) {
-    std::shared_ptr<HoldableObject> crate = addCrate(w.position() + Vector2(60, 0));
+// Through the control: activate and fire in one step grab without a throw
+// (the fire button acts by the state the step began in), and the two
+// shot-adjust inputs (the wheel) turn the carried crate a step each way.
+TEST_F(PlayerHoldTest, TheControlGrabsAndTheWheelTurnsTheCarriedCrate) {
+    // The mouse rests left of the player, who faces it.
+    std::shared_ptr<HoldableObject> crate = addCrate(w.position() + Vector2(-50, 0));
     w.steps(20);
-    crate->activate();
+    ASSERT_TRUE(w.control()->isFacingLeft());
+    ASSERT_TRUE(w.control()->getActivationTarget());
+    const auto tap = [this](std::initializer_list<int> actions) {
+        for (int action : actions) w.hold(action, true);
+        w.step();
+        for (int action : actions) w.hold(action, false);
+        w.step();
+    };
+    tap({Input::activateAction, Input::fireAction});
     ASSERT_TRUE(hold()->isHolding());
-    const double q = Setting::findSetting("physics.hold.targetAngleInc").getDouble() * M_PI / 180.0;
-    ASSERT_GT(q, 0.0);
-    const double start = hold()->getTargetAngle().radians();
-    // One notch of the wheel up: a step clockwise; the crate follows.
-    const double turned = Math::Angle(start - q).radians();
-    w.hold(Input::adjustShotUpAction, true);
-    w.step();
-    w.hold(Input::adjustShotUpAction, false);
-    EXPECT_NEAR(turned, hold()->getTargetAngle().radians(), 1e-6);
-    w.steps(120);
-    EXPECT_NEAR(turned, crate->getBody()->getAngle().radians(), 0.1);
-    // Down: back.
-    w.hold(Input::adjustShotDownAction, true);
-    w.step();
-    w.hold(Input::adjustShotDownAction, false);
-    EXPECT_NEAR(start, hold()->getTargetAngle().radians(), 1e-6);
+    EXPECT_EQ(PlayerState::Holding, w.state()->getActionState());
+    w.steps(30);
+
+    const double step = Math::degreesToRadians(Setting::findSetting("physics.hold.targetAngleInc").getDouble());
+    ASSERT_GT(step, 0.0);
+    const Math::Angle start = hold()->getTargetAngle();
+    tap({Input::adjustShotUpAction});
+    EXPECT_NEAR(step, hold()->getTargetAngle().sweepTo(start).radians(), 1e-9);
+    tap({Input::adjustShotDownAction});
+    tap({Input::adjustShotDownAction});
+    EXPECT_NEAR(step, start.sweepTo(hold()->getTargetAngle()).radians(), 1e-9);
+    // The crate follows its target.
+    w.steps(90);
+    EXPECT_LT(crate->getBody()->getAngle().distanceTo(hold()->getTargetAngle()).radians(), 0.1);
+    EXPECT_TRUE(hold()->isHolding());
+
+    // Not while nothing is carried.
+    ASSERT_TRUE(hold()->release(false));
+    const Math::Angle dropped = hold()->getTargetAngle();
+    tap({Input::adjustShotUpAction});
+    EXPECT_EQ(dropped.radians(), hold()->getTargetAngle().radians());
 }
 
 TEST_F(PlayerHoldTest, HeldMassKeepsInertiaPositiveForAFarCentreOfMass) {

@@ -22,8 +22,11 @@
 #include "foundation/resource/ResourceTypes.h"
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
+#include "graphics/animation/AnimationResourceTypes.h"
+#include "graphics/texture/SpriteResourceMap.h"
 #include "geometry/physics/FixtureDef.h"
 #include "geometry/physics/PhysicsBody.h"
+#include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/spatial/ShapeList.h"
 #include "geometry/spatial/SpatialObject2D.h"
 #include "level/parser/StaticWallTypes.h"
@@ -153,5 +156,22 @@ private:
     bool wanted[Input::gameActionCount] = {};
     Input::GameInputState inputState;
 };
+
+// A world with the game's own figure and resource lists, for a test that
+// runs in data/ (GameFolderTest): the types the lists need are registered
+// first, since the resource manager makes its maps by the types registered,
+// and the player's parts are made again, since parts made before the figure
+// was loaded knew none of it. A floor runs under the origin, the player
+// stands on it at (0, 31).
+inline std::unique_ptr<PlayerWorld> makeWorldWithGameFigure() {
+    Animation::registerAnimationResourceTypes();
+    Texture::SpriteResourceMap::registerResourceType();
+    std::unique_ptr<PlayerWorld> w(new PlayerWorld());
+    w->resources->loadStartupLists(*w->settings);
+    w->manager->createPlayerParts();
+    w->addWall(Spatial::AlignedBox2D(Vector2(-3000, -64), Vector2(3000, 0)));
+    w->spawnAt(Vector2(0, 31));
+    return w;
+}
 
 }  // namespace PlayerTest

@@ -1,7 +1,8 @@
 // The real game under a display: the story level Orbit. The player takes a
-// kepler crossbow from its stand, aims it past the kepler body hanging in
-// the hall and draws it fully; the sight's predicted path bends toward the body, and the
-// frame shows the bent path where a straight one would not be.
+// kepler crossbow from its stand, aims it up and back, past the kepler body
+// hanging over the shelf's end, and draws it fully; the sight's predicted
+// path bends toward the body, and the frame shows the bent path where a
+// straight one would not be.
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
@@ -14,6 +15,7 @@
 #include "foundation/math/Vector2.h"
 #include "object/target/KeplerBodyManager.h"
 #include "player/GlobalPlayerManager.h"
+#include "player/PlayerPhysicsObject.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWeaponState.h"
 #include "support/GameScreenshot.h"
@@ -27,7 +29,7 @@ using Math::Vector2;
 namespace {
 
 // The kepler body of the level.
-const Vector2 body(640, 256);
+const Vector2 body(416, 512);
 
 class CrossbowSightGLTest : public StoryLevelGLTest {
 protected:
@@ -69,9 +71,10 @@ TEST_F(CrossbowSightGLTest, TheKeplerCrossbowsPathBendsTowardTheBody) {
     ASSERT_TRUE(crossbow);
     EXPECT_EQ(1, crossbow->getArrowType());
 
-    // Aim right and a little up, below the body; fire starts the aim, the
+    // Aim up and back, to the left of the body; fire starts the aim, the
     // secondary fire twice chooses full draw.
-    mouseAt(Input::screenWidth() * 9 / 10, Input::screenHeight() * 45 / 100);
+    const Vector2 player = TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject()->getPosition();
+    pointAt(player + Vector2(-100, 240));
     frames(5);
     button(SDL_BUTTON_LEFT, true);
     frames(2);

@@ -6,15 +6,20 @@ namespace Project {
 namespace Setting {
 
 ClassSettingGroup::ClassSettingGroup(std::initializer_list<ClassSettingHandle*> handles)
-    : handles(handles), bound(false) {}
+    : handles(handles), storeSerial(0) {}
 
 void ClassSettingGroup::bindOnce() {
-    if (bound) return;
     // Before the settings exist there is nothing to bind to; the flag stays
     // down so that the first construction after start-up binds.
-    if (!SettingManager::hasInstance()) return;
+    const SettingManager* settings = SettingManager::getInstance();
+    if (settings == nullptr || storeSerial == settings->getSerial()) return;
     for (ClassSettingHandle* handle : handles) handle->bind();
-    bound = true;
+    storeSerial = settings->getSerial();
+}
+
+bool ClassSettingGroup::isBound() const {
+    const SettingManager* settings = SettingManager::getInstance();
+    return settings != nullptr && storeSerial == settings->getSerial();
 }
 
 }  // namespace Setting

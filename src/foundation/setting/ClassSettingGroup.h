@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -28,14 +29,17 @@ public:
     ClassSettingGroup& operator=(const ClassSettingGroup&) = delete;
 
     // The first call made while a SettingManager exists binds every handle, in
-    // the order given, and sets the flag; every later call does nothing, so a
-    // key missing then stays unset for the run even if a reload adds it.
+    // the order given, and sets the flag; every later call with the same
+    // store does nothing, so a key missing then stays unset for the run even
+    // if a reload adds it. A call with another store in use binds again.
     void bindOnce();
-    bool isBound() const { return bound; }
+    // Bound to the store in use.
+    bool isBound() const;
 
 private:
     std::vector<ClassSettingHandle*> handles;
-    bool bound;
+    // The serial of the store bound to; 0 before the first bind.
+    std::uint64_t storeSerial;
 };
 
 }  // namespace Setting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/setting/SettingHandle.h"
@@ -19,6 +20,11 @@ namespace Setting {
 // every construction tries again while it holds no number. The third rule, a
 // handle bound at the first call of one operation, is a static local built
 // from findSetting(key) (SettingManager.h) and never assigned again.
+//
+// The game has one SettingManager for the whole run; tools and tests make
+// one after another. The first two rules hold per store: a handle bound to
+// an earlier store binds again to the one in use, as if the class had never
+// been built before.
 class ClassSettingHandle {
 public:
     // Stores the key only; reads no setting.
@@ -33,10 +39,13 @@ public:
     // gives a fresh unset value, which a later load of the key does not reach.
     // Without a SettingManager nothing changes and false is returned.
     bool bind();
-    // Binds only while the handle holds no number; a handle that has a number
-    // is left alone, so a key added by a later load is picked up by the next
+    // Binds only while the handle holds no number or was bound to another
+    // store than the one in use; a handle that has a number of this store is
+    // left alone, so a key added by a later load is picked up by the next
     // construction of the owning class.
     void bindUntilNumeric();
+    // Whether bind last took the handle from the store in use.
+    bool isBoundToCurrentStore() const;
 
     // Reads at the moment of the call, like SettingHandle.
     const SettingHandle& get() const { return handle; }
@@ -45,6 +54,8 @@ public:
 private:
     std::string key;
     SettingHandle handle;
+    // The serial of the store bound to; 0 before the first bind.
+    std::uint64_t storeSerial;
 };
 
 }  // namespace Setting

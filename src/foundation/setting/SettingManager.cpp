@@ -3,7 +3,13 @@
 namespace Project {
 namespace Setting {
 
-SettingManager::SettingManager(const std::string& fileName) { store.load(fileName, true); }
+namespace {
+
+std::uint64_t lastSerial = 0;
+
+}  // namespace
+
+SettingManager::SettingManager(const std::string& fileName) : serial(++lastSerial) { store.load(fileName, true); }
 
 SettingManager::~SettingManager() {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -42,7 +43,13 @@ public:
     typedef std::function<void(const std::string& key)> LookupListener;
     void setLookupListener(const LookupListener& listener);
 
+    // Tells this store from every other made in the run (the game makes
+    // one; tools and tests make many, one after the other, and a new one
+    // may take the address of one gone). Never 0.
+    std::uint64_t getSerial() const { return serial; }
+
 private:
+    std::uint64_t serial;
     SettingFile store;
     LookupListener lookupListener;
 };

@@ -17,7 +17,7 @@
 namespace Project {
 namespace TWGame {
 
-const char* const gameVersionText = "0.1";
+const char* const gameVersionText = "1.7";
 const char* const titleCreditText = "Made by the Clockwork Floors team";
 
 namespace {

@@ -47,11 +47,16 @@ void LaserRenderable::render(Render::RenderingInterface& renderer) {
     renderer.unbind();
     GLfloat previousWidth = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &previousWidth);
+    // A beam is never thinner than a pixel: far out, a line narrower than
+    // that would fade with multisampling on, and a width of 0 is refused by
+    // GL outright.
     const double pixels = worldToPixels(lineWidth.getDouble());
     glLineWidth(static_cast<GLfloat>(pixels > 1.0 ? pixels : 1.0));
-    // The lighting shader multiplies what it draws by the vertex colour, so
-    // the beam's colour goes there as well as into the glow that keeps it
-    // bright in the dark.
+    // The lighting shader takes the colour and the alpha of untextured
+    // drawing from the vertex colour and adds glow only from a glow image: a
+    // beam coloured (0,0,0,0) with its colour in the glow factor alone would
+    // not be drawn at all. So the beam's colour goes into the vertex colour
+    // as well as into the glow that keeps it bright in the dark.
     renderer.setVertexGlowColor(OpenGL::Color(OpenGL::Color::white, 1.0f));
     OpenGL::Color color;
     for (std::uint32_t i = 0; i < entries.size(); ++i) {

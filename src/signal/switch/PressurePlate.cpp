@@ -175,7 +175,9 @@ void PressurePlate::updatePhase4(World::PhaseContext&) {
     if (!joint || !joint->exists()) return;
     const double gap = getGap();
     const bool wasPressed = pressed;
-    pressed = travel > 0.0 && depressThreshold->getDouble() > gap;
+    // A plate without travel sits at both ends at once: with a threshold
+    // above 0 it counts as pressed, so its signal comes after the delay.
+    pressed = depressThreshold->getDouble() > gap;
     if (pressed && !wasPressed) pressStep = currentStep();
     if (locking && isSignalOn()) lock();
     updateClicks(gap);

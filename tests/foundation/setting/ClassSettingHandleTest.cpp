@@ -27,6 +27,9 @@ ClassSettingHandle buttonSteps("switch.buttonSteps");
 ClassSettingHandle glowFade("polarityNode.glowFadeRate");
 ClassSettingHandle fuseSoundPath("fuseBomb.impSoundPathArrayPath");
 ClassSettingHandle impactSoundPath("fuseBomb.impSoundPathArrayPath");
+ClassSettingHandle storeSteps("switch.buttonSteps");
+ClassSettingHandle storeAccel("effect.flameObject.maxFlameAccel");
+ClassSettingGroup storeGroup({&storeAccel});
 
 // Registers a settings manager read from the given text for one test.
 class RegisteredSettings {
@@ -106,10 +109,31 @@ TEST(ClassSettingHandle, UntilNumericRuleRebindsOnlyWithoutANumber) {
     glowFade.bindUntilNumeric();
     EXPECT_EQ(glowFade->getDouble(), 0.05);
 
-    // Holding a number, a handle is left alone: another store is not taken.
-    RegisteredSettings second("switch.buttonSteps = 9\n");
+    // Holding a number of this store, a handle is left alone.
+    first->set("switch.buttonSteps", SettingValue(7));
     buttonSteps.bindUntilNumeric();
-    EXPECT_EQ(buttonSteps->getInt(), 6);
+    EXPECT_EQ(buttonSteps->getInt(), 7);
+}
+
+// Tests and tools make one store after another: the handles of both rules
+// follow the store in use, as if their class had not been built before.
+TEST(ClassSettingHandle, HandlesFollowTheStoreInUse) {
+    {
+        RegisteredSettings first("switch.buttonSteps = 6\neffect.flameObject.maxFlameAccel = 40\n");
+        storeSteps.bindUntilNumeric();
+        storeGroup.bindOnce();
+        EXPECT_EQ(storeSteps->getInt(), 6);
+        EXPECT_EQ(storeAccel->getInt(), 40);
+    }
+    EXPECT_FALSE(storeGroup.isBound());
+    RegisteredSettings second("switch.buttonSteps = 9\n");
+    storeSteps.bindUntilNumeric();
+    storeGroup.bindOnce();
+    EXPECT_TRUE(storeGroup.isBound());
+    EXPECT_EQ(storeSteps->getInt(), 9);
+    EXPECT_FALSE(storeAccel->isSet());
+    second->set("switch.buttonSteps", SettingValue(11));
+    EXPECT_EQ(storeSteps->getInt(), 11);
 }
 
 TEST(ClassSettingHandle, FirstCallRuleKeepsItsFirstValueShared) {

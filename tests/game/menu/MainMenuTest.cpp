@@ -156,6 +156,9 @@ TEST_F(MenuTest, TitlePageSavesThenClosesTheSaveFileOnEveryEntry) {
     ASSERT_NE(nullptr, host);
     for (const char* name : {"logo", "buttonLayout", "version"}) EXPECT_TRUE(host->getItem(name)) << name;
     for (const char* name : {"startGame", "credits", "quit"}) EXPECT_TRUE(host->getWidget(name)) << name;
+    auto version = pageText(*title, "version");
+    ASSERT_TRUE(version);
+    EXPECT_EQ("Version 1.7", widgetText(*version));
     recorder->log.clear();
     auto quit = std::dynamic_pointer_cast<GUI::ClickableWidget>(host->getWidget("quit"));
     ASSERT_TRUE(quit && quit->isEnabled());

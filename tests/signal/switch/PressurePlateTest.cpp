@@ -224,18 +224,28 @@ TEST_F(PressurePlateTest, ClicksAtEachEndAfterTravellingBetween) {
     EXPECT_EQ(std::vector<std::string>({"down", "up", "down"}), plate->clicks);
 }
 
-TEST_F(PressurePlateTest, APlateWithoutTravelIsNeverPressed) {
+// A plate that cannot move has no gap left: it counts as pressed whenever
+// the threshold is above 0, sends its signal after the delay and, locking,
+// locks; with a threshold of 0 it is never pressed.
+TEST_F(PressurePlateTest, APlateWithoutTravelCountsAsPressed) {
     for (bool withConstraint : {false, true}) {
-        // A constraint of no length is as good as none.
+        SCOPED_TRACE(withConstraint ? "constraint of no length" : "no constraint");
         addPlateShapes("object/pressurePlate/locking", 0.0, withConstraint);
         load("LockingPressurePlate");
         level.step(80);
         EXPECT_EQ(0.0, plate->getTravel());
-        EXPECT_FALSE(plate->isPressed());
-        EXPECT_FALSE(plate->isSignalOn());
-        EXPECT_FALSE(plate->isLocked());
         EXPECT_NEAR(0.0, sunk(), 1e-3);
+        EXPECT_EQ(0, PlateWatcher::first(watcher->pressed));
+        EXPECT_EQ(3, PlateWatcher::first(watcher->on));
+        EXPECT_TRUE(plate->isLocked());
+        EXPECT_TRUE(plate->clicks.empty());
     }
+    level.set("pressurePlate.depressThreshhold", 0.0);
+    addPlateShapes("object/pressurePlate/nonLocking", 0.0, false);
+    load("NonLockingPressurePlate");
+    level.step(20);
+    EXPECT_EQ(-1, PlateWatcher::first(watcher->pressed));
+    EXPECT_FALSE(plate->isSignalOn());
 }
 
 TEST_F(PressurePlateTest, WithoutItsShapeListThePlateIsNothing) {

@@ -112,13 +112,7 @@ protected:
     PlayerAnimationTriggerTest() : GameFolderTest("anim-trigger-home") {}
     void SetUp() override {
         GameFolderTest::SetUp();
-        Animation::registerAnimationResourceTypes();
-        Texture::SpriteResourceMap::registerResourceType();
-        w.reset(new PlayerTest::PlayerWorld());
-        w->resources->loadStartupLists(*w->settings);
-        w->manager->createPlayerParts();
-        w->addWall(Spatial::AlignedBox2D(Math::Vector2(-3000, -64), Math::Vector2(3000, 0)));
-        w->spawnAt(Math::Vector2(0, 31));
+        w = PlayerTest::makeWorldWithGameFigure();
         w->steps(20);
     }
     void TearDown() override {
