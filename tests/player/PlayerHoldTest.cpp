@@ -1,6 +1,7 @@
 // Carrying props: grabbing in reach, following the hold point, turning it
 // with the wheel, losing the prop behind a wall, throwing, and a prop that
 // vanishes while carried.
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
