@@ -23,6 +23,19 @@ double lookFraction(double value, double reach) {
     return std::min(1.0, std::max(-1.0, value / reach));
 }
 
+// The offset along one axis cut so that the view's centre, tracked + offset,
+// stays where the view of half size half lies within [min, max], or, where
+// the tracked centre itself lies outside that range, between it and the
+// range. A view larger than the range may only move toward its middle.
+double limitAxis(double tracked, double offset, double min, double max, double half) {
+    double low = min + half;
+    double high = max - half;
+    if (low > high) low = high = (min + max) / 2.0;
+    const double from = std::min(low, tracked);
+    const double to = std::max(high, tracked);
+    return std::min(to, std::max(from, tracked + offset)) - tracked;
+}
+
 }  // namespace
 
 CameraController::CameraController(const std::shared_ptr<OpenGL::Camera2D>& camera)
@@ -32,6 +45,7 @@ CameraController::CameraController(const std::shared_ptr<OpenGL::Camera2D>& came
       relockTimer(0.0),
       viewHeightForced(false),
       mouseLookFactor(0.0),
+      levelBounds(Math::Vector2(), Math::Vector2()),
       maxMouseLookDistX(Setting::findSetting("camera.maxMouseLookDistX")),
       maxMouseLookDistY(Setting::findSetting("camera.maxMouseLookDistY")),
       minSpeed(Setting::findSetting("camera.minSpeed")),
@@ -85,7 +99,8 @@ void CameraController::updatePhase4(World::PhaseContext& context) {
         reach = Math::Vector2(std::max(maxMouseLookDistX.getDouble() * f - camera->getHalfWidth(), 0.0),
                               std::max(maxMouseLookDistY.getDouble() * f - camera->getHalfHeight(), 0.0));
     }
-    const Math::Vector2 target = (control ? control->getCameraLookVector() : Math::Vector2()).componentProduct(reach);
+    const Math::Vector2 target =
+        limitLookToLevel((control ? control->getCameraLookVector() : Math::Vector2()).componentProduct(reach));
     lookOffset = approach(lookOffset, target, dt, minSpeed.getDouble(), idealTravelTime.getDouble());
 
     camera->setCenter(trackedPoint + lookOffset);
@@ -130,6 +145,14 @@ void CameraController::updateTracking(double dt, const Math::Vector2& playerPosi
             trackedPoint = relockStart * r + playerPosition * (1.0 - r);
         }
     }
+}
+
+Math::Vector2 CameraController::limitLookToLevel(const Math::Vector2& target) const {
+    if (!(levelBounds.getWidth() > 0.0) || !(levelBounds.getHeight() > 0.0)) return target;
+    return Math::Vector2(limitAxis(trackedPoint.x(), target.x(), levelBounds.getMinX(), levelBounds.getMaxX(),
+                                   camera->getHalfWidth()),
+                         limitAxis(trackedPoint.y(), target.y(), levelBounds.getMinY(), levelBounds.getMaxY(),
+                                   camera->getHalfHeight()));
 }
 
 double CameraController::getLookFactor(bool zoomingOut) const {

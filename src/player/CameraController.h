@@ -5,6 +5,7 @@
 #include "foundation/math/Vector2.h"
 #include "foundation/setting/SettingHandle.h"
 #include "foundation/timing/Time.h"
+#include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/world/WorldObject.h"
 
 namespace Project {
@@ -26,8 +27,14 @@ namespace TWPlayer {
 // particle manager the view, grown by a margin, as the region where
 // particles matter.
 //
+// Looking never carries the view further past the level's edges than
+// following the player already does: the look offset is there to show more
+// of the level, and beyond its edges there is only the black of the
+// boundary mask.
+//
 // The game display owns it with its camera; the display tells it when the
-// view height is forced by a level, and with which mouse-look factor.
+// view height is forced by a level, and with which mouse-look factor; the
+// game loop gives it each level's bounds.
 class CameraController : public World::WorldObject {
 public:
     explicit CameraController(const std::shared_ptr<OpenGL::Camera2D>& camera);
@@ -43,6 +50,10 @@ public:
     // [-1, 1]; 0 on an axis without reach.
     Math::Vector2 getLookVectorTowards(const Math::Vector2& point) const;
 
+    // The level's extent, which the look offset keeps to; without it (or
+    // with an empty box) the look is not limited.
+    void setLevelBounds(const Spatial::AlignedBox2D& bounds) { levelBounds = bounds; }
+
     void setViewHeightForced(bool forced) { viewHeightForced = forced; }
     void setMouseLookFactor(double factor) { mouseLookFactor = factor; }
 
@@ -55,6 +66,8 @@ private:
     void setElastic(bool flag);
     void updateTracking(double dt, const Math::Vector2& playerPosition);
     double getLookFactor(bool zoomingOut) const;
+    // The look offset on its way to target, limited to the level's bounds.
+    Math::Vector2 limitLookToLevel(const Math::Vector2& target) const;
     // Moves from toward target by at most max(minSpeed, gap / idealTime) x
     // dt; onto the target once that reaches it. Without an ideal time the
     // gap closes at once.
@@ -72,6 +85,7 @@ private:
     std::shared_ptr<const Spatial::SpatialObject2D> particleZone;
     bool viewHeightForced;
     double mouseLookFactor;
+    Spatial::AlignedBox2D levelBounds;
 
     Setting::SettingHandle maxMouseLookDistX;
     Setting::SettingHandle maxMouseLookDistY;

@@ -1,12 +1,13 @@
 // The camera following the player: locked tracking, the elastic phase while
-// grappling and the blend back, the smoothed look offset and its reach, and
-// settings that would divide by zero.
+// grappling and the blend back, the smoothed look offset, its reach and the
+// level's edges it keeps to, and settings that would divide by zero.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
 
+#include "geometry/spatial/AlignedBox2D.h"
 #include "geometry/world/PhaseContext.h"
 #include "graphics/opengl/Camera2D.h"
 #include "player/CameraController.h"
@@ -88,6 +89,60 @@ TEST(CameraControllerTest, TheLookOffsetReachesItsTargetAndStaysThere) {
     w.steps(200);
     EXPECT_EQ(0.0, controller->getLookOffset().x());
     EXPECT_LT(controller->getLookOffset().y(), 0.0);
+}
+
+TEST(CameraControllerTest, LookingCarriesTheViewNoFurtherPastTheLevelsEdgesThanFollowingDoes) {
+    // The mouse rests in the bottom-left corner: the look pulls left and
+    // down, far beyond a 400 x 300 view. The player stands on a floor just
+    // below the point given.
+    struct Case {
+        const char* name;
+        Vector2 levelMax;
+        Vector2 player;
+        bool fullReach;
+        Vector2 center;  // where the view settles, unless fullReach
+    };
+    const Case cases[] = {
+        // Amid a large level the look keeps its whole reach.
+        {"amid the level", Vector2(4000, 3000), Vector2(2000, 1500), true, Vector2()},
+        // Near the bottom-left corner it stops where the view meets the
+        // edges.
+        {"near the corner", Vector2(4000, 3000), Vector2(300, 250), false, Vector2(200, 150)},
+        // In a level smaller than the view the look only moves toward the
+        // level's middle.
+        {"in a small level", Vector2(300, 200), Vector2(250, 180), false, Vector2(150, 100)},
+    };
+    for (const Case& c : cases) {
+        PlayerWorld w;
+        w.addWall(Spatial::AlignedBox2D(c.player - Vector2(200, 80), c.player + Vector2(200, -40)));
+        w.spawnAt(c.player);
+        auto camera = std::make_shared<OpenGL::Camera2D>();
+        camera->setSize(400, 300);
+        auto controller = std::make_shared<CameraController>(camera);
+        controller->setLevelBounds(Spatial::AlignedBox2D(Vector2(0, 0), c.levelMax));
+        w.world->addObject(controller, false);
+        w.steps(300);
+        if (c.fullReach) {
+            EXPECT_LT(controller->getLookOffset().x(), -100.0) << c.name;
+            EXPECT_LT(controller->getLookOffset().y(), -100.0) << c.name;
+        } else {
+            EXPECT_NEAR(c.center.x(), camera->getCenter().x(), 1e-6) << c.name;
+            EXPECT_NEAR(c.center.y(), camera->getCenter().y(), 1e-6) << c.name;
+        }
+    }
+
+    // Where following the player already shows the void, looking adds none.
+    PlayerWorld w;
+    w.addWall(Spatial::AlignedBox2D(Vector2(0, 0), Vector2(400, 40)));
+    w.spawnAt(Vector2(120, 80));
+    auto camera = std::make_shared<OpenGL::Camera2D>();
+    camera->setSize(400, 300);
+    auto controller = std::make_shared<CameraController>(camera);
+    controller->setLevelBounds(Spatial::AlignedBox2D(Vector2(0, 0), Vector2(4000, 3000)));
+    w.world->addObject(controller, false);
+    w.steps(300);
+    EXPECT_EQ(Vector2(0, 0), controller->getLookOffset());
+    EXPECT_EQ(controller->getTrackedPoint(), camera->getCenter());
 }
 
 TEST(CameraControllerTest, ZeroTimesAndReachesGiveNoNaN) {

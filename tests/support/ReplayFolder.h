@@ -2,8 +2,10 @@
 
 // Where the story levels' solutions and recorded replays lie
 // (tests/data/replays), named after the level file: "level/story/lobby.fhm"
-// has lobby.solution and lobby.rpl. "missing.txt" there lists the story
-// levels that have no replay yet.
+// has lobby.solution and lobby.rpl, and lobby.walk, the walk straight to the
+// exit that the level must refuse. "missing.txt" there lists the story
+// levels that have no replay yet, "walkable.txt" those that the walk still
+// finishes.
 
 #include <filesystem>
 #include <fstream>
@@ -22,10 +24,13 @@ inline std::string solutionPathOf(const std::string& mapPath) {
     return replayFolder() + "/" + levelStem(mapPath) + ".solution";
 }
 
-// The level files missing.txt lists, one a line ('#' starts a comment).
-inline std::set<std::string> levelsWithoutReplay() {
+inline std::string walkPathOf(const std::string& mapPath) { return replayFolder() + "/" + levelStem(mapPath) + ".walk"; }
+
+// The level files a list in the folder names, one a line ('#' starts a
+// comment).
+inline std::set<std::string> listedLevels(const std::string& listName) {
     std::set<std::string> levels;
-    std::ifstream in(replayFolder() + "/missing.txt");
+    std::ifstream in(replayFolder() + "/" + listName);
     std::string line;
     while (std::getline(in, line)) {
         const std::string::size_type comment = line.find('#');
@@ -36,3 +41,7 @@ inline std::set<std::string> levelsWithoutReplay() {
     }
     return levels;
 }
+
+inline std::set<std::string> levelsWithoutReplay() { return listedLevels("missing.txt"); }
+
+inline std::set<std::string> levelsWalkedThrough() { return listedLevels("walkable.txt"); }

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/play/GameDisplay.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/LevelOutline.h"
+#include "geometry/physics/PhysicsBody.h"
 #include "graphics/opengl/Camera2D.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerPhysicsObject.h"
@@ -53,22 +55,18 @@ protected:
     // game writes the recording when the level's closing fade is over, as
     // for a player; recordedReplay names that file.
     std::string recordSolution(const std::string& mapPath, const SolutionScript& script) {
-        using namespace Project;
-        Setting::SettingManager::getInstance()->set("game.replayRecordEnable", Setting::SettingValue(true));
-        TWGame::LevelOutline outline(0);
-        outline.path = mapPath;
-        outline.name = levelStem(mapPath);
-        const int finishedBefore = finished->count;
-        TWGame::GlobalLevelManager::getInstance()->startCustomLevel(outline);
-        if (game->getMapPath() != mapPath) return "the level did not start";
-        if (game->getReplayMode() != 1) return "the level did not record";
-        aiming = false;
-        for (const SolutionStep& step : script.steps) {
-            const std::string failure = runStep(step, finishedBefore);
-            if (!failure.empty()) return "line " + std::to_string(step.line) + ": " + failure;
-        }
-        releaseAll();
-        return waitForClosingFade();
+        const std::string failure = playScript(mapPath, script, Solution);
+        return failure.empty() ? waitForClosingFade() : failure;
+    }
+
+    // Starts the level without recording and plays a walk (SolutionScript.h):
+    // empty when the level did not end while the walk played and for its
+    // closing bound, else what went wrong (the level's end included).
+    std::string refuseWalk(const std::string& mapPath, const SolutionScript& script) {
+        const std::string failure = playScript(mapPath, script, Walk);
+        // A level the walk finished closes before the next one starts.
+        waitForClosingFade();
+        return failure;
     }
 
     // Plays a replay file through the replay prompt's path. The number of
@@ -92,6 +90,34 @@ protected:
     std::shared_ptr<LevelFinishCounter> finished = std::make_shared<LevelFinishCounter>();
 
 private:
+    enum ScriptKind { Solution, Walk };
+
+    std::string playScript(const std::string& mapPath, const SolutionScript& script, ScriptKind kind) {
+        using namespace Project;
+        Setting::SettingManager::getInstance()->set("game.replayRecordEnable", Setting::SettingValue(kind == Solution));
+        TWGame::LevelOutline outline(0);
+        outline.path = mapPath;
+        outline.name = levelStem(mapPath);
+        const int finishedBefore = finished->count;
+        TWGame::GlobalLevelManager::getInstance()->startCustomLevel(outline);
+        if (game->getMapPath() != mapPath) return "the level did not start";
+        if (kind == Solution && game->getReplayMode() != 1) return "the level did not record";
+        aiming = false;
+        std::string failure;
+        for (const SolutionStep& step : script.steps) {
+            failure = runStep(step, finishedBefore, kind);
+            if (kind == Walk && failure.empty() && finished->count > finishedBefore) {
+                failure = "the level ended: walking straight finished it";
+            }
+            if (!failure.empty()) {
+                failure = "line " + std::to_string(step.line) + ": " + failure;
+                break;
+            }
+        }
+        releaseAll();
+        return failure;
+    }
+
     // How a script's action reaches the game: the first binding of the
     // default mapping (data/input/defaultMapping.ini).
     struct Binding {
@@ -160,12 +186,24 @@ private:
         return Project::TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject()->getPosition();
     }
 
-    std::string runStep(const SolutionStep& step, int finishedBefore) {
+    // Whether the player stands still on the ground, as against a wall.
+    bool standsStill() const {
+        std::shared_ptr<Project::TWPlayer::PlayerPhysicsObject> body =
+            Project::TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject();
+        return body && body->isOnGround() && body->getBody() &&
+               std::fabs(body->getBody()->getLinearVelocity().x()) < 20.0;
+    }
+
+    // In a walk a wait that runs out is the level doing its work, not a
+    // failure, and the closing bound must pass without the level's end.
+    std::string runStep(const SolutionStep& step, int finishedBefore, ScriptKind kind) {
         switch (step.kind) {
             case SolutionStep::Hold:
             case SolutionStep::Release:
+                if (kind == Walk && !isMovement(step.action)) return step.action + " is not walking";
                 return press(step.action, step.kind == SolutionStep::Hold) ? "" : "no action " + step.action;
             case SolutionStep::Tap:
+                if (kind == Walk && !isMovement(step.action)) return step.action + " is not walking";
                 if (!press(step.action, true)) return "no action " + step.action;
                 for (int i = 0; i < step.frames; ++i) frame();
                 press(step.action, false);
@@ -179,8 +217,21 @@ private:
                     if (step.above ? at > step.value : at < step.value) return "";
                     frame();
                 }
+                if (kind == Walk) return "";
                 return "the player is at " + describe(playerPosition()) + " after " + std::to_string(step.frames) +
                        " frames";
+            case SolutionStep::UntilStopped: {
+                // A few frames first: a player just set going is still too.
+                int still = 0;
+                for (int i = 0; i < step.frames; ++i) {
+                    frame();
+                    still = i >= 10 && standsStill() ? still + 1 : 0;
+                    if (still >= 5) return "";
+                }
+                if (kind == Walk) return "";
+                return "the player still moves at " + describe(playerPosition()) + " after " +
+                       std::to_string(step.frames) + " frames";
+            }
             case SolutionStep::Aim:
                 aiming = true;
                 aimTarget = step.target;
@@ -190,10 +241,16 @@ private:
                 return "";
             case SolutionStep::Finish:
                 for (int i = 0; i < step.frames && finished->count == finishedBefore; ++i) frame();
+                if (kind == Walk) return "";
                 if (finished->count > finishedBefore) return "";
                 return "the level did not end; the player is at " + describe(playerPosition());
         }
         return "";
+    }
+
+    // What a walk may do: move and jump, nothing else.
+    static bool isMovement(const std::string& action) {
+        return action == "move_left" || action == "move_right" || action == "jump" || action == "walk";
     }
 
     // The level manager's answer comes once the closing fade is over.

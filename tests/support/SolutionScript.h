@@ -10,6 +10,10 @@
 //   until x|y >|< VALUE max FRAMES
 //                          let frames pass until the player's position is
 //                          past VALUE; a failure when FRAMES pass first
+//   until stopped max FRAMES
+//                          let frames pass until the player stands still on
+//                          the ground (a wall or a gate in the way); a
+//                          failure when FRAMES pass first
 //   aim X Y                keep the pointer on the world point (X, Y)
 //   aim off                leave the pointer where it is
 //   finish max FRAMES      the level must end within FRAMES frames (the
@@ -17,6 +21,11 @@
 //
 // ACTION is a game action's name ("move_right", "jump", "activate", "fire",
 // ...). A '#' starts a comment that runs to the end of its line.
+//
+// A walk (".walk") is written in the same language: a player who goes
+// straight for the exit without using anything. There a wait that runs out
+// is no failure (the level stopped the walk), and the last command, "finish
+// max FRAMES", means the level must NOT end within FRAMES frames.
 
 #include <fstream>
 #include <sstream>
@@ -26,7 +35,7 @@
 #include "foundation/math/Vector2.h"
 
 struct SolutionStep {
-    enum Kind { Hold, Release, Tap, Wait, Until, Aim, AimOff, Finish };
+    enum Kind { Hold, Release, Tap, Wait, Until, UntilStopped, Aim, AimOff, Finish };
     Kind kind = Wait;
     std::string action;
     int frames = 0;
@@ -118,7 +127,12 @@ private:
             step.kind = SolutionStep::Until;
             std::string axis;
             std::string relation;
-            if (!(words >> axis >> relation >> step.value)) return false;
+            if (!(words >> axis)) return false;
+            if (axis == "stopped") {
+                step.kind = SolutionStep::UntilStopped;
+                return readMax(words, step.frames);
+            }
+            if (!(words >> relation >> step.value)) return false;
             if ((axis != "x" && axis != "y") || (relation != ">" && relation != "<")) return false;
             step.axis = axis[0];
             step.above = relation == ">";

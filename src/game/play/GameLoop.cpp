@@ -227,6 +227,7 @@ void GameLoop::applyMapProperties() {
     }
 
     levelBounds = mapData.getBounds();
+    display->getCameraController()->setLevelBounds(levelBounds);
 }
 
 void GameLoop::loadLevelResourceLists(Misc::FileProblemReport& report) {
@@ -504,7 +505,8 @@ void GameLoop::render() {
         std::shared_ptr<TWPlayer::PlayerControl> control =
             TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
         std::shared_ptr<TWObject::Activator> target = control ? control->getActivationTarget() : nullptr;
-        hud->render(world->getTime(), viewport.getWidth(), viewport.getHeight(), target.get());
+        // Messages darken with the screen: no hint stands over the black.
+        hud->render(world->getTime(), viewport.getWidth(), viewport.getHeight(), target.get(), 1.0f - fade);
     }
 }
 

@@ -32,6 +32,8 @@ GlobalMessageManager::GlobalMessageManager()
     : tutorialLayout(Text::settingTextStyle("message.tutorial.defaultFont"), OpenGL::ColorPack()),
       tutorialTexture(std::make_shared<Texture::TextureRowSequence>()),
       activeChannel(noChannel),
+      shownChannel(noChannel),
+      queuedCount(0),
       tickDelay(Setting::findSetting("message.transmission.tickSoundDelay")),
       enabled(Setting::findSetting("message.enabled")) {
     const Text::TextStyle style = Text::settingTextStyle("message.transmission.defaultFont");
@@ -57,6 +59,7 @@ void GlobalMessageManager::reset() {
         channel.holdTimer = Timing::Time();
         channel.lastPortraitTagPosition = -1;
     }
+    shownChannel = noChannel;
 }
 
 void GlobalMessageManager::setScreenWidth(double width) {
@@ -86,10 +89,10 @@ void GlobalMessageManager::setTutorialMessageDuration(const Timing::Time& durati
 
 void GlobalMessageManager::queueMessage(int channel, const ProgressiveMessage& message) {
     if (!isChannel(channel) || (message.text.empty() && !message.portrait) || !enabled.getBool()) return;
-    Container::List<ProgressiveMessage>& queue = channels[channel].queue;
+    Container::List<QueuedMessage>& queue = channels[channel].queue;
     if (queue.size() >= maxQueuedMessages) return;
-    queue.pushBack(message);
-    if (queue.size() == 1) startFront(channel);
+    queue.pushBack(QueuedMessage{message, queuedCount++});
+    startNext();
 }
 
 void GlobalMessageManager::update(const Timing::Time& dt) {
@@ -97,7 +100,9 @@ void GlobalMessageManager::update(const Timing::Time& dt) {
         tutorialTimeLeft -= dt;
         if (tutorialTimeLeft <= Timing::Time()) showTutorialText(std::string());
     }
-    for (int channel = 0; channel < channelCount; ++channel) updateChannel(channel, dt);
+    // Only the shown message runs: one that waits its turn must not type
+    // or time out unseen.
+    if (isChannel(shownChannel)) updateChannel(shownChannel, dt);
 }
 
 void GlobalMessageManager::updateChannel(int c, const Timing::Time& dt) {
@@ -117,11 +122,13 @@ void GlobalMessageManager::updateChannel(int c, const Timing::Time& dt) {
             if (audio) audio->playSound(GlobalGUIAudio::dialogTickSound);
             channel.tickTimer = Timing::Time(tickDelay.getInt());
         }
-        if (sequencer.isComplete() && !channel.queue.isEmpty()) channel.holdTimer = channel.queue.begin()->displayTime;
+        if (sequencer.isComplete() && !channel.queue.isEmpty()) {
+            channel.holdTimer = channel.queue.begin()->message.displayTime;
+        }
         activeChannel = noChannel;
     }
-    if (!channel.queue.isEmpty()) {
-        const std::shared_ptr<MessagePortrait> portrait = channel.queue.begin()->portrait;
+    if (shownChannel == c && !channel.queue.isEmpty()) {
+        const std::shared_ptr<MessagePortrait> portrait = channel.queue.begin()->message.portrait;
         if (portrait) {
             portrait->followText(sequencer);
             portrait->update(dt);
@@ -131,9 +138,23 @@ void GlobalMessageManager::updateChannel(int c, const Timing::Time& dt) {
 
 void GlobalMessageManager::advance(int c) {
     ChannelState& channel = channels[c];
-    if (channel.queue.isEmpty()) return;
-    channel.queue.popFront();
-    startFront(c);
+    if (!channel.queue.isEmpty()) channel.queue.popFront();
+    // The channel is left blank until its next message has its turn.
+    channel.texture->clearItems();
+    channel.sequencer.setText(std::string());
+    channel.holdTimer = Timing::Time();
+    shownChannel = noChannel;
+    startNext();
+}
+
+void GlobalMessageManager::startNext() {
+    if (isChannel(shownChannel)) return;
+    int next = noChannel;
+    for (int c = 0; c < channelCount; ++c) {
+        if (channels[c].queue.isEmpty()) continue;
+        if (!isChannel(next) || channels[c].queue.begin()->number < channels[next].queue.begin()->number) next = c;
+    }
+    if (isChannel(next)) startFront(next);
 }
 
 void GlobalMessageManager::startFront(int c) {
@@ -141,7 +162,9 @@ void GlobalMessageManager::startFront(int c) {
     channel.texture->clearItems();
     channel.sequencer.restart();
     channel.lastPortraitTagPosition = -1;
-    channel.sequencer.setText(channel.queue.isEmpty() ? std::string() : channel.queue.begin()->text);
+    channel.holdTimer = Timing::Time();
+    channel.sequencer.setText(channel.queue.begin()->message.text);
+    shownChannel = c;
 }
 
 void GlobalMessageManager::handleTag(const std::string& name, const std::string& content, int32_t position) {
@@ -153,13 +176,13 @@ void GlobalMessageManager::handleTag(const std::string& name, const std::string&
     std::istringstream in(content);
     std::string portraitName;
     Misc::readBracedString(in, portraitName);
-    channel.queue.begin()->portrait = createMessagePortrait(portraitName);
+    channel.queue.begin()->message.portrait = createMessagePortrait(portraitName);
     channel.lastPortraitTagPosition = position;
 }
 
 const ProgressiveMessage* GlobalMessageManager::getFrontMessage(int channel) const {
     if (!isChannel(channel) || channels[channel].queue.isEmpty()) return nullptr;
-    return &*channels[channel].queue.begin();
+    return &channels[channel].queue.begin()->message;
 }
 
 std::shared_ptr<Texture::TextureRowSequence> GlobalMessageManager::getChannelTexture(int channel) const {

@@ -24,10 +24,16 @@ namespace TWGame {
 // The in-level messages the scripted triggers ask for, laid out for the HUD
 // to draw (the manager draws nothing itself):
 // - one tutorial hint at a time, laid out at once and shown for a while;
-// - transmissions on two independent channels (0 transmissions, 1
-//   dialogue), each a queue whose front message is typed out character by
-//   character with a ticking sound, beside its portrait, and held for its
-//   display time after the last character before the next one starts.
+// - transmissions on two channels (0 transmissions, 1 dialogue), each a
+//   queue whose front message is typed out character by character with a
+//   ticking sound, beside its portrait, and held for its display time after
+//   the last character before the next one starts.
+//
+// The HUD has room for one transmission box, so the channels take turns:
+// one message at a time is shown, and of the two channels' front messages
+// the one queued first goes next. A conversation chained across both
+// channels thus plays line after line, each typed out in full, and no line
+// runs unseen behind another.
 //
 // The game loop owns it, registers it (as this class and as the triggers'
 // MessageSink), resets it at every level start and updates it once a frame.
@@ -65,19 +71,23 @@ public:
     void setTutorialMessageDuration(const Timing::Time& duration) override;
     // Nothing for a channel other than 0 or 1, a message with neither text
     // nor portrait, while "message.enabled" is off, or when the channel
-    // holds maxQueuedMessages already. A message queued on an idle channel
-    // starts at once.
+    // holds maxQueuedMessages already. A message queued while no message is
+    // shown starts at once; otherwise it waits its turn.
     void queueMessage(int channel, const ProgressiveMessage& message) override;
 
-    // Once a frame: counts the tutorial hint down, types and holds both
-    // channels, ticks, and moves portraits.
+    // Once a frame: counts the tutorial hint down, types and holds the
+    // shown message, ticks, and moves its portrait.
     void update(const Timing::Time& dt);
 
     // The "portrait" tag: the front message of the channel being typed
     // takes the portrait named by the tag's content.
     void handleTag(const std::string& name, const std::string& content, int32_t position) override;
 
-    // For drawing. Null when the channel is empty or no channel.
+    // The channel whose front message is being shown (typed or held);
+    // noChannel when none is.
+    int getShownChannel() const { return shownChannel; }
+    // The front of the channel's queue, shown or waiting its turn. Null when
+    // the channel is empty or no channel.
     const ProgressiveMessage* getFrontMessage(int channel) const;
     // Empty for no channel.
     std::shared_ptr<Texture::TextureRowSequence> getChannelTexture(int channel) const;
@@ -91,10 +101,17 @@ public:
     const Text::ProgressiveTextSequencer* getSequencer(int channel) const;
 
 private:
+    // A message in its queue, with its place in the order of queueing
+    // across both channels.
+    struct QueuedMessage {
+        ProgressiveMessage message;
+        std::uint64_t number;
+    };
+
     struct ChannelState {
         ChannelState();
 
-        Container::List<ProgressiveMessage> queue;
+        Container::List<QueuedMessage> queue;
         Text::ProgressiveTextSequencer sequencer;
         std::shared_ptr<Texture::TextureRowSequence> texture;
         Timing::Time holdTimer;
@@ -106,6 +123,9 @@ private:
     void showTutorialText(const std::string& text);
     void updateChannel(int channel, const Timing::Time& dt);
     void advance(int channel);
+    // When no message is shown: the earliest queued front message of the
+    // two channels starts.
+    void startNext();
     void startFront(int channel);
 
     Text::FormattedTextSequencer tutorialLayout;
@@ -113,6 +133,8 @@ private:
     std::shared_ptr<Texture::TextureRowSequence> tutorialTexture;
     Timing::Time tutorialTimeLeft;
     int activeChannel;
+    int shownChannel;
+    std::uint64_t queuedCount;
     ChannelState channels[channelCount];
     Setting::SettingHandle tickDelay;
     Setting::SettingHandle enabled;

@@ -105,7 +105,7 @@ float HudOverlay::getLevelNameAlpha(const Timing::Time& now) const {
 }
 
 void HudOverlay::render(const Timing::Time& now, double screenWidth, double screenHeight,
-                        const TWObject::Activator* activator) {
+                        const TWObject::Activator* activator, float messageOpacity) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (enableReticule.getBool()) drawReticule(screenHeight);
@@ -114,10 +114,15 @@ void HudOverlay::render(const Timing::Time& now, double screenWidth, double scre
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (activator && activatorTooltipEnabled.getBool()) drawActivatorTooltip(*activator);
-    if (!drawLevelName(now, screenWidth, screenHeight) &&
-        !drawMessageBox(transmissionChannel, screenWidth, screenHeight) &&
-        !drawMessageBox(dialogChannel, screenWidth, screenHeight)) {
-        drawTutorialMessage(screenWidth, screenHeight);
+    // The banner shows alone. After it, the one transmission or dialogue
+    // box the message manager shows, and the tutorial hint below it: they
+    // lie in different places, and a hint hidden behind a box would run out
+    // its time unseen.
+    const float opacity = std::min(1.0f, std::max(0.0f, messageOpacity));
+    if (!drawLevelName(now, screenWidth, screenHeight) && opacity > 0.0f) {
+        GlobalMessageManager* messages = GlobalMessageManager::getInstance();
+        if (messages) drawMessageBox(messages->getShownChannel(), screenWidth, screenHeight, opacity);
+        drawTutorialMessage(screenWidth, screenHeight, opacity);
     }
     if (showDebugText.getBool()) drawDebugText(screenHeight);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -231,7 +236,7 @@ bool HudOverlay::drawLevelName(const Timing::Time& now, double screenWidth, doub
     return true;
 }
 
-bool HudOverlay::drawMessageBox(int channel, double screenWidth, double screenHeight) {
+bool HudOverlay::drawMessageBox(int channel, double screenWidth, double screenHeight, float opacity) {
     GlobalMessageManager* messages = GlobalMessageManager::getInstance();
     const ProgressiveMessage* message = messages ? messages->getFrontMessage(channel) : nullptr;
     std::shared_ptr<Texture::TextureRowSequence> text = messages ? messages->getChannelTexture(channel) : nullptr;
@@ -257,14 +262,13 @@ bool HudOverlay::drawMessageBox(int channel, double screenWidth, double screenHe
         message->alignRight ? box.getMinX() - padding - text->getWidth() : box.getMaxX() + padding,
         std::max(box.getMinY() + box.getHeight() * progMessageYOffsetFactor.getDouble(),
                  progMessageMinHeight.getDouble()));
-    drawTextFrame(*text, position);
-    drawSequence(text, position, OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    drawTextFrame(*text, position, opacity);
+    drawSequence(text, position, OpenGL::Color(1.0f, 1.0f, 1.0f, opacity));
 
     if (portrait) {
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-        drawFrame(box);
+        drawFrame(box, opacity);
         if (channel == transmissionChannel) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        glColor4f(1.0f, 1.0f, 1.0f, opacity);
         portrait->render(box);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -272,14 +276,14 @@ bool HudOverlay::drawMessageBox(int channel, double screenWidth, double screenHe
     return true;
 }
 
-bool HudOverlay::drawTutorialMessage(double screenWidth, double screenHeight) {
+bool HudOverlay::drawTutorialMessage(double screenWidth, double screenHeight, float opacity) {
     GlobalMessageManager* messages = GlobalMessageManager::getInstance();
     if (!messages || messages->getTutorialText().empty() || !messages->getTutorialTexture()) return false;
     const std::shared_ptr<Texture::TextureRowSequence>& text = messages->getTutorialTexture();
     const Math::Vector2 position(screenWidth / 2.0 - text->getWidth() / 2.0,
                                  screenHeight * tutorialYOffsetFactor.getDouble() + sequenceHeight(*text) / 2.0);
-    drawTextFrame(*text, position);
-    drawSequence(text, position, OpenGL::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    drawTextFrame(*text, position, opacity);
+    drawSequence(text, position, OpenGL::Color(1.0f, 1.0f, 1.0f, opacity));
     return true;
 }
 
@@ -312,16 +316,18 @@ void HudOverlay::drawSequence(const std::shared_ptr<Texture::TextureSequence>& s
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void HudOverlay::drawTextFrame(const Texture::TextureSequence& sequence, const Math::Vector2& position) {
+void HudOverlay::drawTextFrame(const Texture::TextureSequence& sequence, const Math::Vector2& position,
+                               float opacity) {
     if (!frameTexture || sequence.getItemCount() == 0) return;
     // The text hangs down from its position.
     drawFrame(Spatial::AlignedBox2D(position - Math::Vector2(0.0, sequenceHeight(sequence)),
-                                    position + Math::Vector2(sequence.getWidth(), 0.0)));
+                                    position + Math::Vector2(sequence.getWidth(), 0.0)),
+              opacity);
 }
 
-void HudOverlay::drawFrame(const Spatial::AlignedBox2D& box) {
+void HudOverlay::drawFrame(const Spatial::AlignedBox2D& box, float opacity) {
     if (!frameTexture || !frameTexture->bind(GL_TEXTURE_2D)) return;
-    glColor4f(0.0f, 0.0f, 0.0f, messageBGAlpha.getFloat());
+    glColor4f(0.0f, 0.0f, 0.0f, messageBGAlpha.getFloat() * opacity);
     OpenGL::drawBoxFrame(box, frameTexture->getWidth(), frameTexture->getHeight());
     glBindTexture(GL_TEXTURE_2D, 0);
 }

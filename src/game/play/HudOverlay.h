@@ -49,8 +49,10 @@ public:
 
     // Draws one frame, starting in the world camera's projection; the
     // activator is the one the player can use now (none for no prompt).
+    // The messages are drawn with the opacity given (0 to 1), so that they
+    // fade out with the level instead of standing on the black screen.
     void render(const Timing::Time& now, double screenWidth, double screenHeight,
-                const TWObject::Activator* activator);
+                const TWObject::Activator* activator, float messageOpacity = 1.0f);
 
     // The window pixels of the text quad's corners (0 and 1 the left side,
     // 3 and 2 the right) for a prompt anchored at the HUD point: each
@@ -73,14 +75,15 @@ private:
     void drawReticule(double screenHeight);
     void drawActivatorTooltip(const TWObject::Activator& activator);
     bool drawLevelName(const Timing::Time& now, double screenWidth, double screenHeight);
-    bool drawMessageBox(int channel, double screenWidth, double screenHeight);
-    bool drawTutorialMessage(double screenWidth, double screenHeight);
+    bool drawMessageBox(int channel, double screenWidth, double screenHeight, float opacity);
+    bool drawTutorialMessage(double screenWidth, double screenHeight, float opacity);
     void drawDebugText(double screenHeight);
     // The sequence's top left corner at the position.
     void drawSequence(const std::shared_ptr<Texture::TextureSequence>& sequence, const Math::Vector2& position,
                       const OpenGL::Color& color);
-    void drawTextFrame(const Texture::TextureSequence& sequence, const Math::Vector2& position);
-    void drawFrame(const Spatial::AlignedBox2D& box);
+    // The frames' darkness is multiplied by the opacity.
+    void drawTextFrame(const Texture::TextureSequence& sequence, const Math::Vector2& position, float opacity);
+    void drawFrame(const Spatial::AlignedBox2D& box, float opacity);
 
     std::shared_ptr<Texture::StringTexture> tooltipText;
     Math::Vector2 originPixel, sizePixel, extentPixel;

@@ -1,6 +1,6 @@
 // The message manager: tutorial hints and their time, the two transmission
-// channels with their queues, typing and hold times, the "portrait" tag, the
-// wrapping widths and the queue's bound.
+// channels with their queues taking turns, typing and hold times, the
+// "portrait" tag, the wrapping widths and the queue's bound.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,39 +46,58 @@ protected:
     std::shared_ptr<GlobalMessageManager> manager;
 };
 
-TEST_F(GlobalMessageManagerTest, QueuedMessagesTypeHoldAndFollowEachOtherPerChannel) {
+TEST_F(GlobalMessageManagerTest, QueuedMessagesTypeHoldAndTakeTurnsInTheOrderQueued) {
+    // A conversation chained across both channels, as a trigger chain
+    // queues it in one step.
     manager->queueMessage(0, message("first", 500));  // 5 characters: 50 ms of typing
-    manager->queueMessage(0, message("second"));
+    manager->queueMessage(1, message("hello", 300));
     manager->queueMessage(0, message("third"));
-    EXPECT_EQ(3u, manager->getQueueSize(0));
-    EXPECT_EQ("first", front(0));
+    EXPECT_EQ(2u, manager->getQueueSize(0));
+    EXPECT_EQ(0, manager->getShownChannel());
     EXPECT_EQ("first", manager->getSequencer(0)->getText());
+    // The reply waits its turn, blank.
+    EXPECT_EQ("hello", front(1));
+    EXPECT_EQ("", manager->getSequencer(1)->getText());
 
     manager->update(ms(30));
-    // Dialogue runs beside it, on its own.
-    manager->queueMessage(1, message("hello"));
-    EXPECT_EQ("hello", front(1));
     manager->update(ms(20));
     EXPECT_TRUE(manager->getSequencer(0)->isComplete());
-    EXPECT_FALSE(manager->getSequencer(1)->isComplete());
 
-    // The display time runs from the last character on.
+    // The display time runs from the last character on; nothing types unseen
+    // meanwhile.
     manager->update(ms(499));
     EXPECT_EQ("first", front(0));
+    EXPECT_EQ(0, manager->getShownChannel());
+    EXPECT_EQ(0, manager->getSequencer(1)->getCharacterCount());
     manager->update(ms(1));
-    EXPECT_EQ("second", front(0));
-    EXPECT_EQ("second", manager->getSequencer(0)->getText());
-    EXPECT_EQ(0, manager->getSequencer(0)->getCharacterCount());
-    EXPECT_EQ(2u, manager->getQueueSize(0));
+    EXPECT_EQ(1, manager->getShownChannel());
+    EXPECT_EQ("hello", manager->getSequencer(1)->getText());
+    EXPECT_EQ("third", front(0));
+    EXPECT_EQ("", manager->getSequencer(0)->getText());
+    EXPECT_EQ(0u, manager->getChannelTexture(0)->getItemCount());
 
-    // The last message leaves the channel idle and blank.
+    // The reply typed in full and held, then the channel 0 line after it.
+    manager->update(ms(50));
+    EXPECT_TRUE(manager->getSequencer(1)->isComplete());
+    manager->update(ms(299));
+    EXPECT_EQ(1, manager->getShownChannel());
+    manager->update(ms(1));
+    EXPECT_EQ(0, manager->getShownChannel());
+    EXPECT_EQ("third", manager->getSequencer(0)->getText());
+    EXPECT_EQ(0, manager->getSequencer(0)->getCharacterCount());
+    EXPECT_EQ("(none)", front(1));
+
+    // The last message leaves both channels idle and blank; a message queued
+    // then starts at once.
     manager->update(ms(100));
     manager->update(ms(2000));
-    manager->update(ms(100));
-    manager->update(ms(2000));
+    EXPECT_EQ(GlobalMessageManager::noChannel, manager->getShownChannel());
     EXPECT_EQ("(none)", front(0));
     EXPECT_EQ("", manager->getSequencer(0)->getText());
     EXPECT_EQ(0u, manager->getChannelTexture(0)->getItemCount());
+    manager->queueMessage(1, message("again"));
+    EXPECT_EQ(1, manager->getShownChannel());
+    EXPECT_EQ("again", manager->getSequencer(1)->getText());
 }
 
 TEST_F(GlobalMessageManagerTest, MessagesWithoutTextOrPortraitOrWhileDisabledAreRefused) {
@@ -134,6 +153,7 @@ TEST_F(GlobalMessageManagerTest, APortraitTagReplacesThePortraitOnce) {
     EXPECT_EQ(tagged, manager->getFrontMessage(1)->portrait);
 
     // A name that is no portrait removes it.
+    manager->reset();
     ProgressiveMessage unknown = message("<portrait nobody>Hello");
     unknown.portrait = given;
     manager->queueMessage(0, unknown);
