@@ -126,6 +126,14 @@ void PlayerControl::updateButtons() {
             state->tryActivate();
         }
     }
+    // The shot's adjustment turns a carried prop a step at a time.
+    if (state->getActionState() == PlayerState::Holding) {
+        if (wasActionPressed(Input::adjustShotUpAction)) {
+            hold->rotateTarget(true);
+        } else if (wasActionPressed(Input::adjustShotDownAction)) {
+            hold->rotateTarget(false);
+        }
+    }
 
     // The fire buttons act by the state the step began in.
     const Input::GlobalInputManager* input = Input::GlobalInputManager::getInstance();

@@ -1,5 +1,6 @@
-// Carrying props: grabbing in reach, following the hold point, losing the
-// prop behind a wall, throwing, and a prop that vanishes while carried.
+// Carrying props: grabbing in reach, following the hold point, turning it
+// with the wheel, losing the prop behind a wall, throwing, and a prop that
+// vanishes while carried.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -168,6 +169,29 @@ TEST_F(PlayerHoldTest, HoldAngleRoundsToTheNearestRightAngleAndRotateStepsWrap) 
     EXPECT_NEAR(0.0, std::fmod(hold()->getTargetAngle().radians(), 2.0 * M_PI - 1e-9), 1e-6);
     hold()->rotateTarget(true);
     EXPECT_NEAR(3.0 * q, hold()->getTargetAngle().radians(), 1e-6);
+}
+
+TEST_F(PlayerHoldTest, TheWheelTurnsACarriedCrateAStepAtATime) {
+    std::shared_ptr<HoldableObject> crate = addCrate(w.position() + Vector2(60, 0));
+    w.steps(20);
+    crate->activate();
+    ASSERT_TRUE(hold()->isHolding());
+    const double q = Setting::findSetting("physics.hold.targetAngleInc").getDouble() * M_PI / 180.0;
+    ASSERT_GT(q, 0.0);
+    const double start = hold()->getTargetAngle().radians();
+    // One notch of the wheel up: a step clockwise; the crate follows.
+    const double turned = Math::Angle(start - q).radians();
+    w.hold(Input::adjustShotUpAction, true);
+    w.step();
+    w.hold(Input::adjustShotUpAction, false);
+    EXPECT_NEAR(turned, hold()->getTargetAngle().radians(), 1e-6);
+    w.steps(120);
+    EXPECT_NEAR(turned, crate->getBody()->getAngle().radians(), 0.1);
+    // Down: back.
+    w.hold(Input::adjustShotDownAction, true);
+    w.step();
+    w.hold(Input::adjustShotDownAction, false);
+    EXPECT_NEAR(start, hold()->getTargetAngle().radians(), 1e-6);
 }
 
 TEST_F(PlayerHoldTest, HeldMassKeepsInertiaPositiveForAFarCentreOfMass) {

@@ -13,6 +13,12 @@
 #include <sstream>
 #include <string>
 
+// Whether a regular file is there; false on any error.
+inline bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 inline std::string replayFolder() { return std::string(PROJECT_TEST_DATA_DIR) + "/replays"; }
 
 // "level/story/lobby.fhm" -> "lobby".

@@ -2,14 +2,18 @@
 
 // The real game under a display, for the story levels' solutions: a level's
 // scripted solution is played with replay recording on, as a player records
-// one, and a recorded replay is played back as a player starts one (the
-// replay prompt's path).
+// one, a recorded replay is played back as a player starts one (the replay
+// prompt's path), and a walk is played to see that the level holds out.
 
 #include <SDL.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +85,15 @@ protected:
             if (finished->count > finishedBefore) return waitForClosingFade().empty() ? frame : -1;
         }
         return -1;
+    }
+
+    // Each level a list of the replay folder names must be a story level.
+    static void expectStoryLevels(const std::vector<std::string>& levels, const std::set<std::string>& listed,
+                                  const std::string& listName) {
+        for (const std::string& level : listed) {
+            EXPECT_NE(levels.end(), std::find(levels.begin(), levels.end(), level))
+                << level << " is listed in " << listName << " but is no story level";
+        }
     }
 
     std::string recordedReplay(const std::string& mapPath) const {

@@ -34,11 +34,6 @@ std::set<std::string> levelsToRecord() {
     return names;
 }
 
-bool exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
 // A replay plays at most this long past its level's start (ten minutes of
 // play): a level that does not end by then counts as not finished.
 const int maxReplayFrames = 36000;
@@ -52,21 +47,18 @@ TEST_F(StoryReplayGLTest, EveryStoryLevelIsFinishedByItsReplay) {
     const std::vector<std::string> levels = storyLevelPaths();
     ASSERT_FALSE(levels.empty());
     const std::set<std::string> missing = levelsWithoutReplay();
-    for (const std::string& listed : missing) {
-        EXPECT_NE(levels.end(), std::find(levels.begin(), levels.end(), listed))
-            << listed << " is listed in missing.txt but is no story level";
-    }
+    expectStoryLevels(levels, missing, "missing.txt");
     for (const std::string& level : levels) {
         const std::string replay = replayPathOf(level);
         if (missing.count(level)) {
-            EXPECT_FALSE(exists(replay)) << level << " has a replay now: take it off missing.txt";
+            EXPECT_FALSE(fileExists(replay)) << level << " has a replay now: take it off missing.txt";
             continue;
         }
-        if (!exists(replay)) {
+        if (!fileExists(replay)) {
             ADD_FAILURE() << level << " has no replay: " << replay << " is missing";
             continue;
         }
-        EXPECT_TRUE(exists(solutionPathOf(level))) << level << ": its replay has no solution to record it again from";
+        EXPECT_TRUE(fileExists(solutionPathOf(level))) << level << ": its replay has no solution to record it again from";
         EXPECT_GE(playReplay(replay, maxReplayFrames), 0) << level << ": its replay does not finish it";
     }
 }
@@ -79,7 +71,7 @@ TEST_F(StoryReplayGLTest, EverySolutionFinishesItsLevelAndItsRecordingPlaysBackT
     int solutions = 0;
     for (const std::string& level : storyLevelPaths()) {
         const std::string stem = levelStem(level);
-        if (!exists(solutionPathOf(level))) continue;
+        if (!fileExists(solutionPathOf(level))) continue;
         if (!record.empty() && !record.count("all") && !record.count(stem)) continue;
         ++solutions;
         SolutionScript script;
@@ -94,7 +86,7 @@ TEST_F(StoryReplayGLTest, EverySolutionFinishesItsLevelAndItsRecordingPlaysBackT
             continue;
         }
         const std::string recorded = recordedReplay(level);
-        ASSERT_TRUE(exists(recorded)) << level << ": the game wrote no replay";
+        ASSERT_TRUE(fileExists(recorded)) << level << ": the game wrote no replay";
         const bool reproduced = playReplay(recorded, maxReplayFrames) >= 0;
         EXPECT_TRUE(reproduced) << level << ": its fresh recording does not finish it";
         if (reproduced && !record.empty()) {

@@ -6,8 +6,6 @@
 // gets shorter.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,11 +16,6 @@
 
 namespace {
 
-bool exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
 class StoryWalkGLTest : public ReplayGLTest {
 protected:
     StoryWalkGLTest() : ReplayGLTest("story-walk-gl-home") {}
@@ -32,13 +25,10 @@ TEST_F(StoryWalkGLTest, NoStoryLevelEndsForAWalkStraightToItsExit) {
     const std::vector<std::string> levels = storyLevelPaths();
     ASSERT_FALSE(levels.empty());
     const std::set<std::string> walkable = levelsWalkedThrough();
-    for (const std::string& listed : walkable) {
-        EXPECT_NE(levels.end(), std::find(levels.begin(), levels.end(), listed))
-            << listed << " is listed in walkable.txt but is no story level";
-    }
+    expectStoryLevels(levels, walkable, "walkable.txt");
     for (const std::string& level : levels) {
         const std::string path = walkPathOf(level);
-        if (!exists(path)) {
+        if (!fileExists(path)) {
             ADD_FAILURE() << level << " has no walk: " << path << " is missing";
             continue;
         }

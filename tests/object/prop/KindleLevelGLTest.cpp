@@ -3,8 +3,8 @@
 // hall to the short torch, which catches; brings the loose impact switch
 // from behind the start to the gate; lights the fuse bomb at the torch and
 // sets it down by the switches. The blast strikes both, the gate drops, the
-// player walks out; the level
-// ends.
+// player walks out; the level ends. A blast in the dark hall shines: its
+// smoke glows instead of taking the dim light of the hall.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -108,6 +108,22 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     EXPECT_GT(playerPosition().x(), gateX);
     runUntilFinished(600);
     EXPECT_EQ(1, finished->count);
+}
+
+TEST_F(KindleLevelGLTest, ABlastShinesInTheDarkHall) {
+    ASSERT_EQ(1u, withBodies<TWObject::FuseBomb>().size());
+    TWObject::FuseBomb* bomb = withBodies<TWObject::FuseBomb>()[0];
+    // A little above the bomb, where its blast's smoke rolls.
+    const Vector2 blast = bomb->getPosition() + Vector2(0, 30);
+    const long before = GameScreenshot(*game, blast).brightnessAbout(blast, 60);
+    bomb->startFuse();
+    for (int i = 0; i < 400 && !withBodies<TWObject::FuseBomb>().empty(); ++i) frames(1);
+    ASSERT_TRUE(withBodies<TWObject::FuseBomb>().empty()) << "the bomb did not go off";
+    frames(3);
+    const long during = GameScreenshot(*game, blast).brightnessAbout(blast, 60);
+    // Lit by the hall alone the smoke came to about one and a half times
+    // the dark it rolls over; glowing, to about four times.
+    EXPECT_GT(during, 5 * before / 2) << before << " " << during;
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 // door's energy gate stands until the player walks back to the mannequin;
 // there the level takes the player's controls, unlocks the door and walks
 // the player in, gives the controls back before the step, and the stair
-// door past the step ends the level.
+// door past the step ends the level. The mannequin, a figure of the player
+// scaled by its map object's transform, stands on the floor as tall as the
+// player.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "object/zone/EnergyGate.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
+#include "support/GameScreenshot.h"
 #include "support/StoryLevelGLTest.h"
 
 using namespace Project;
@@ -27,6 +31,29 @@ protected:
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl()->getControlMode();
     }
 };
+
+// The highest and lowest points (world y) of the coloured figure drawn
+// between x0 and x1: hair, skin and clothes stand out in colour from the
+// grey hall. lowest > highest when nothing is found.
+struct Extent {
+    double lowest = 1e9;
+    double highest = -1e9;
+};
+
+Extent figureExtent(const GameScreenshot& shot, double x0, double x1) {
+    Extent extent;
+    for (double y = 0; y < 500; y += 1.0) {
+        for (double x = x0; x < x1; x += 1.0) {
+            const ScreenPixel p = shot.at(x, y);
+            if (p.r < 0) continue;
+            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) {
+                extent.lowest = std::min(extent.lowest, y);
+                extent.highest = std::max(extent.highest, y);
+            }
+        }
+    }
+    return extent;
+}
 
 TEST_F(StairwellLevelGLTest, TheMannequinStartsTheWalkInTheDoorUnlocksAndEndsTheLevel) {
     // Standing at the start nothing happens: the controls stay the player's
@@ -76,6 +103,20 @@ TEST_F(StairwellLevelGLTest, TheMannequinStartsTheWalkInTheDoorUnlocksAndEndsThe
     key(SDLK_UP, false);
     EXPECT_EQ(1, finished->count);
     EXPECT_GT(playerPosition().x(), 1400.0);
+}
+
+TEST_F(StairwellLevelGLTest, TheMannequinStandsOnTheFloorAsTallAsThePlayer) {
+    // The player stands still at the start, right of the mannequin.
+    frames(60);
+    const double playerX = playerPosition().x();
+    const GameScreenshot shot(*game, Math::Vector2(300, 120));
+    const Extent player = figureExtent(shot, playerX - 30, playerX + 30);
+    // The mannequin stands at x 160; the floor's top is at y 32.
+    const Extent mannequin = figureExtent(shot, 130, 190);
+    ASSERT_LT(player.lowest, player.highest);
+    ASSERT_LT(mannequin.lowest, mannequin.highest);
+    EXPECT_NEAR(player.highest - player.lowest, mannequin.highest - mannequin.lowest, 12.0);
+    EXPECT_NEAR(32.0, mannequin.lowest, 6.0);
 }
 
 }  // namespace
