@@ -349,10 +349,10 @@ TEST_F(DataCoverageTest, NoNameIsDefinedTwice) {
 }
 
 // The story places every placeable type of the profile. A type counts as
-// placed when a story level places it or a type deriving from it (a category
-// is taught through its members). A type no story level places yet must be
-// in the list of unplaced types, and a listed type must not be placed, so the
-// list only shrinks as levels are added.
+// placed when a story level places it, a type deriving from it (a category
+// is taught through its members) or a spawn pipe that makes it. A type no
+// story level places yet must be in the list of unplaced types, and a listed
+// type must not be placed, so the list only shrinks as levels are added.
 TEST_F(DataCoverageTest, TheStoryPlacesEveryType) {
     auto sharedProfile = std::make_shared<Map::MapProfile>(settings->get("map.mapProfileFile").getString());
     std::map<std::string, std::string> placedBy;  // type name -> first level that places it
@@ -371,8 +371,17 @@ TEST_F(DataCoverageTest, TheStoryPlacesEveryType) {
             data.read(in, "");
             Iterator::Iterator<std::shared_ptr<Map::MapObject>> objects = data.getObjects();
             while (objects.hasNext()) {
-                for (std::shared_ptr<Map::ObjectType> type = objects.next()->getObjectType(); type;
-                     type = type->getParent())
+                std::shared_ptr<Map::ObjectType> placed = objects.next()->getObjectType();
+                // A spawn pipe places the bombs it makes: a level that needs a
+                // bomb places a pipe, so a bomb used up is replaced.
+                std::shared_ptr<Map::ObjectType> made;
+                for (std::shared_ptr<Map::ObjectType> type = placed; type; type = type->getParent()) {
+                    placedBy.emplace(type->getName(), level);
+                    if (type->getName() == "SpawnPipe")
+                        made = sharedProfile->findType(placed->getName() == "ImpactBombSpawnPipe" ? "ImpactBomb"
+                                                                                                 : "FuseBomb");
+                }
+                for (std::shared_ptr<Map::ObjectType> type = made; type; type = type->getParent())
                     placedBy.emplace(type->getName(), level);
             }
         }

@@ -2,8 +2,9 @@
 // the blue beam from its stand, finds that it only presses the blue crate
 // into the wall behind it, turns the beam red at the red node and pulls the
 // crate off its shelf, turns it blue again at the two-coloured node and
-// pushes the crate along the floor onto the plate before the gate; the gate
-// goes out and the player runs to the exit. Frames are kept as screenshots
+// pushes the crate along the floor, through the tunnel under the walkway
+// that is too low for the player, onto the plate at its end; the gate goes
+// out and the player jumps onto the walkway and runs to the exit. Frames are kept as screenshots
 // in the temporary folder.
 #include <gtest/gtest.h>
 
@@ -150,8 +151,8 @@ TEST_F(PolesLevelGLTest, TheNodesTurnTheBeamSoTheCrateReachesThePlateAndThePlaye
     tapSecondary();
     EXPECT_FALSE(beam->isRed());
 
-    // Blue pushes the crate along the floor, under the shelf, onto the
-    // plate in front of the gate.
+    // Blue pushes the crate along the floor, under the shelf and into the
+    // tunnel under the walkway, onto the plate at its end (x 1046 to 1134).
     const Vector2 side(-18, 0);
     aimAt(crate->getPosition() + side);
     ASSERT_EQ(crate, weapons()->getAimTarget().lock());
@@ -165,23 +166,24 @@ TEST_F(PolesLevelGLTest, TheNodesTurnTheBeamSoTheCrateReachesThePlateAndThePlaye
     frames(60);
     GameScreenshot(*game, Vector2(1136, 300)).save(shotPath("on-plate"));
     EXPECT_GT(crate->getPosition().x(), 1088.0);
-    EXPECT_LT(crate->getPosition().x(), 1184.0);
+    EXPECT_LT(crate->getPosition().x(), 1136.0);
     EXPECT_FALSE(gate->isOn());
 
-    // Out of aim, and right to the exit, jumping the crate.
+    // Out of aim, and right to the exit, jumping onto the walkway (its top
+    // at 96, from x 880) and through where the gate was.
     key(SDLK_RIGHT, true);
     bool jumped = false;
     for (int i = 0; i < 600 && finished->count == 0; ++i) {
-        if (!jumped && playerPosition().x() > 1020.0) {
+        if (!jumped && playerPosition().x() > 820.0) {
             key(SDLK_SPACE, true);
-            frames(6);
+            frames(20);
             key(SDLK_SPACE, false);
             jumped = true;
         }
         frames(1);
     }
     key(SDLK_RIGHT, false);
-    EXPECT_GT(playerPosition().x(), 1376.0);
+    EXPECT_GT(playerPosition().x(), 1360.0);
     EXPECT_EQ(1, finished->count);
 }
 

@@ -1,8 +1,9 @@
-// The story level "Beam" in the real game: the player runs onto the plate,
-// the emitter's beam runs through the filter and the redirector onto the
-// detector, the energy gate before the exit goes out and the lamp over the
-// exit comes on. The frames before and after are kept as screenshots in the
-// temporary folder.
+// The story level "Beam" in the real game: the player steps back onto the
+// plate behind the start, the emitter's beam runs through the filter and the
+// redirector onto the detector, the energy gate before the exit goes out and
+// the lamp over the exit comes on; the player then walks out of the plate's
+// pit without a jump. The frames before and after are kept as screenshots in
+// the temporary folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,14 +52,17 @@ protected:
     GameScreenshot wholeRoom() { return GameScreenshot(*game, Vector2(640, 384)); }
 };
 
-// The plate spans x 272 to 368; the player starts at x 160.
+// The plate spans x 84 to 172, in a pit with sloped edges; the player
+// starts at x 288.
 TEST_F(BeamLevelGLTest, ThePlayerOnThePlateSendsTheBeamToTheDetectorAndTheGateGoesOut) {
     frames(30);
     const BeamState before = readState(bodyParents());
     const GameScreenshot first = wholeRoom();
     first.save(shotPath("before"));
 
-    runRightTo(290.0, 200);
+    key(SDLK_LEFT, true);
+    for (int i = 0; i < 200 && playerPosition().x() > 130.0; ++i) frames(1);
+    key(SDLK_LEFT, false);
     frames(60);
     const Vector2 standing = playerPosition();
     const BeamState after = readState(bodyParents());
@@ -68,8 +72,8 @@ TEST_F(BeamLevelGLTest, ThePlayerOnThePlateSendsTheBeamToTheDetectorAndTheGateGo
     EXPECT_FALSE(before.detectorLit);
     EXPECT_TRUE(before.gateOn);
     EXPECT_EQ(0u, before.segments);
-    ASSERT_GT(standing.x(), 272.0);
-    ASSERT_LT(standing.x(), 368.0);
+    ASSERT_GT(standing.x(), 84.0);
+    ASSERT_LT(standing.x(), 172.0);
     EXPECT_TRUE(after.detectorLit);
     EXPECT_FALSE(after.gateOn);
     // Emitter to filter, filter to redirector, redirector to detector.
@@ -86,6 +90,12 @@ TEST_F(BeamLevelGLTest, ThePlayerOnThePlateSendsTheBeamToTheDetectorAndTheGateGo
     EXPECT_LT(second.brightnessAbout(Vector2(1088, 300), 6.0), first.brightnessAbout(Vector2(1088, 300), 6.0));
     // The lamp over the exit came on with the detector.
     EXPECT_GT(second.brightnessAbout(Vector2(1184, 320), 40.0), first.brightnessAbout(Vector2(1184, 320), 40.0) * 12 / 10);
+
+    // The plate stays locked down; walking right, without a jump, takes the
+    // player up the pit's sloped edge and back onto the floor.
+    runRightTo(260.0, 200);
+    EXPECT_GT(playerPosition().x(), 260.0);
+    EXPECT_NEAR(62.0, playerPosition().y(), 3.0);
 }
 
 }  // namespace

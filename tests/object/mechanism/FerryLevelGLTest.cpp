@@ -1,6 +1,7 @@
 // The story level "Ferry" in the real game under a display: the player
 // holds the plate down until the ferry comes over, steps onto it and rides
-// it back across the gap once the plate's late signal goes off; at the
+// it back across the gap once the plate's late signal goes off (walking
+// out of the plate's pit up its sloped edge, without a jump); at the
 // middle bank the lever turns the standing bridge down across the second
 // gap, and over it the exit ends the level.
 #include <gtest/gtest.h>
@@ -47,17 +48,11 @@ TEST_F(FerryLevelGLTest, ThePlateCallsTheFerryThatCarriesThePlayerAndTheLeverLow
     frames(30);
     EXPECT_NEAR(512.0, deck.getPosition().x(), 3.0);
 
-    // Against the pit's lip, a short hop out of it and onto the ferry: the
+    // Walked up the pit's sloped edge and onto the ferry, with no jump: the
     // plate rises at once, the ferry waits a moment, then takes the player
     // across.
-    runRightTo(404, 60);
-    frames(20);
-    key(SDLK_RIGHT, true);
-    key(SDLK_SPACE, true);
-    frames(5);
-    key(SDLK_RIGHT, false);
-    key(SDLK_SPACE, false);
-    frames(60);
+    runRightTo(500, 100);
+    frames(30);
     EXPECT_GT(playerPosition().x(), 460.0);
     EXPECT_LT(playerPosition().x(), 560.0);
     EXPECT_GT(playerPosition().y(), 224.0);

@@ -67,6 +67,8 @@ protected:
 };
 
 TEST_F(DominoLevelGLTest, BlastsPassedOnFromBombToBombBreakTheBricksAndTheLevelEnds) {
+    // The pipes in the ceiling drop the fuse bomb and the first impact bomb.
+    frames(90);
     std::vector<TWObject::FuseBomb*> fuseBombs = withBodies<TWObject::FuseBomb>();
     ASSERT_EQ(1u, fuseBombs.size());
     TWObject::FuseBomb* fuse = fuseBombs[0];
@@ -92,6 +94,9 @@ TEST_F(DominoLevelGLTest, BlastsPassedOnFromBombToBombBreakTheBricksAndTheLevelE
     TWObject::ImpactBomb* relay = litImpactBomb();
     ASSERT_TRUE(relay);
     EXPECT_TRUE(pipeSwitch->isOn());
+    // The fuse bomb has gone off, and its pipe drops a new one: a blast set
+    // off in the wrong place never leaves the level without a bomb.
+    EXPECT_EQ(1u, withBodies<TWObject::FuseBomb>().size());
     frames(20);
     ASSERT_EQ(2u, withBodies<TWObject::ImpactBomb>().size());
     TWObject::ImpactBomb* next = nullptr;

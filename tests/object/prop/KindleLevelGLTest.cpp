@@ -2,11 +2,13 @@
 // key and mouse events: the player carries the lit lantern through the dark
 // hall to the short torch, which catches; brings the loose impact switch
 // from behind the start to the gate; lights the fuse bomb at the torch and
-// sets it down by the switches. The blast strikes both, the gate drops, the
-// player walks out; the level ends. A blast in the dark hall shines: its
-// smoke glows instead of taking the dim light of the hall.
+// sets it down by the switches. The blast strikes both, the gate drops and
+// the bomb's pipe drops a new bomb; the player walks out; the level ends. A
+// blast in the dark hall shines: its smoke glows instead of taking the dim
+// light of the hall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "object/fire/FlameObject.h"
@@ -49,6 +51,8 @@ protected:
 };
 
 TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpensTheWay) {
+    // The pipe in the ceiling drops the bomb to the floor.
+    frames(90);
     // The torch is dark at first.
     const long darkTorch = GameScreenshot(*game, torchFlame).brightnessAbout(torchFlame, 12);
 
@@ -106,19 +110,28 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     frames(10);
     walkTo(gateX + 40.0, SDLK_d);
     EXPECT_GT(playerPosition().x(), gateX);
+    // The pipe in the ceiling has dropped a new bomb for the one gone off.
+    EXPECT_EQ(1u, withBodies<TWObject::FuseBomb>().size());
     runUntilFinished(600);
     EXPECT_EQ(1, finished->count);
 }
 
 TEST_F(KindleLevelGLTest, ABlastShinesInTheDarkHall) {
+    // The pipe in the ceiling drops the bomb to the floor.
+    frames(90);
     ASSERT_EQ(1u, withBodies<TWObject::FuseBomb>().size());
     TWObject::FuseBomb* bomb = withBodies<TWObject::FuseBomb>()[0];
     // A little above the bomb, where its blast's smoke rolls.
     const Vector2 blast = bomb->getPosition() + Vector2(0, 30);
     const long before = GameScreenshot(*game, blast).brightnessAbout(blast, 60);
     bomb->startFuse();
-    for (int i = 0; i < 400 && !withBodies<TWObject::FuseBomb>().empty(); ++i) frames(1);
-    ASSERT_TRUE(withBodies<TWObject::FuseBomb>().empty()) << "the bomb did not go off";
+    // The pipe makes a new bomb for the one gone off, so wait for this one.
+    auto present = [&] {
+        const std::vector<TWObject::FuseBomb*> bombs = withBodies<TWObject::FuseBomb>();
+        return std::find(bombs.begin(), bombs.end(), bomb) != bombs.end();
+    };
+    for (int i = 0; i < 400 && present(); ++i) frames(1);
+    ASSERT_FALSE(present()) << "the bomb did not go off";
     frames(3);
     const long during = GameScreenshot(*game, blast).brightnessAbout(blast, 60);
     // Lit by the hall alone the smoke came to about one and a half times

@@ -1,0 +1,80 @@
+// The story levels' exits in the real game: where a level's finish zone is,
+// a player sees the exit door (a lit doorway under a green sign), so the way
+// out is found by looking, not by walking into a bare wall. Each level's
+// frame at its door is kept as a screenshot in the temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "foundation/math/Vector2.h"
+#include "player/PlayerGameGLTest.h"
+#include "support/GameScreenshot.h"
+
+using namespace Project;
+using Math::Vector2;
+
+namespace {
+
+// The lower-left and upper-right corners of the level file's first finish
+// zone (an axis-aligned box, as the story levels give it).
+bool finishZoneOf(const std::string& levelPath, Vector2& low, Vector2& high) {
+    std::ifstream in(std::string(PROJECT_DATA_DIR) + "/" + levelPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    static const std::regex zone(
+        R"(type: \{LevelFinishZone\}\s*obj: \w+ < shape: < point: \((-?\d+),(-?\d+)\) point: \((-?\d+),(-?\d+)\) shape: \{abox\})");
+    std::smatch match;
+    const std::string content = text.str();
+    if (!std::regex_search(content, match, zone)) return false;
+    low = Vector2(std::stod(match[1]), std::stod(match[2]));
+    high = Vector2(std::stod(match[3]), std::stod(match[4]));
+    return true;
+}
+
+class ExitDoorGLTest : public PlayerGameGLTest {
+protected:
+    ExitDoorGLTest() : PlayerGameGLTest("exit-door-gl-home") {}
+};
+
+TEST_F(ExitDoorGLTest, EveryStoryLevelDrawsTheExitDoorWhereItsFinishZoneIs) {
+    const char* levels[] = {"blast", "kindle", "domino", "beam",   "lift", "incline", "belt",
+                            "spring", "ferry", "hook",  "magnet", "poles", "gap",   "toll"};
+    for (const char* name : levels) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("level/story/") + name + ".fhm";
+        Vector2 low;
+        Vector2 high;
+        ASSERT_TRUE(finishZoneOf(path, low, high));
+        ASSERT_TRUE(game->loadLevel(path));
+        game->start();
+        // Past the level's fade-in and its title.
+        frames(240);
+        // The door stands on the zone's floor, centred on it: the doorway
+        // is 120 high, the sign from 134 to 158 above the floor.
+        const double centre = (low.x() + high.x()) / 2.0;
+        const GameScreenshot shot(*game, Vector2(centre, low.y() + 80.0));
+        shot.save((std::filesystem::temp_directory_path() / (std::string("exit-door-") + name + ".bmp")).string());
+        // Some of the sign's letters show green (a dark level's light pales
+        // them, so green need only lead clearly).
+        bool signLit = false;
+        for (double x = centre - 28.0; x <= centre + 28.0 && !signLit; x += 1.0) {
+            for (double y = low.y() + 138.0; y <= low.y() + 154.0 && !signLit; y += 1.0) {
+                const ScreenPixel letter = shot.at(x, y);
+                signLit = letter.g > letter.r + 8 && letter.g > letter.b + 8 && letter.g > 60;
+            }
+        }
+        EXPECT_TRUE(signLit);
+        // The lit doorway: warm, and twice as bright as the wall beside the
+        // door.
+        const ScreenPixel doorway = shot.at(centre, low.y() + 40.0);
+        const ScreenPixel beside = shot.at(centre - 80.0, low.y() + 40.0);
+        EXPECT_GT(doorway.r, doorway.b + 10) << doorway.r << " " << doorway.g << " " << doorway.b;
+        EXPECT_GT(doorway.brightness(), 2 * beside.brightness()) << doorway.brightness() << " " << beside.brightness();
+    }
+}
+
+}  // namespace
