@@ -1,7 +1,7 @@
 // The story level "Freight" in the real game under a display: the player
-// picks up the crate, carries it across the room, throws it at the ledge
-// and climbs it; and zaps the receptor on the ledge's face, which turns on
-// and lights the lamp.
+// turns back for the crate behind the start, carries it across the room,
+// throws it at the ledge and climbs it; and zaps the receptor high on the
+// wall before the ledge, which turns on and lights the lamp.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -65,10 +65,19 @@ protected:
         key(SDLK_RIGHT, false);
         frames(20);
     }
+    // Looking left, runs left until the player passes x.
+    void runLeftTo(double x) {
+        mouse(0.05);
+        key(SDLK_LEFT, true);
+        for (int i = 0; i < 300 && player()->getPosition().x() > x; ++i) frames(1);
+        key(SDLK_LEFT, false);
+        frames(20);
+    }
 };
 
 TEST_F(FreightLevelGLTest, ThePlayerCarriesTheCrateThrowsItAtTheLedgeAndClimbsOnIt) {
-    runRightTo(360.0);
+    // The crate stands behind the start, at (96,54).
+    runLeftTo(150.0);
     std::shared_ptr<TWObject::Activator> target = control()->getActivationTarget();
     ASSERT_TRUE(target);
     EXPECT_EQ("Pick Up", target->getPrompt());
@@ -81,7 +90,8 @@ TEST_F(FreightLevelGLTest, ThePlayerCarriesTheCrateThrowsItAtTheLedgeAndClimbsOn
     frames(20);
     ASSERT_EQ(PlayerState::Holding, actionState());
     EXPECT_TRUE(crate->isHeld());
-    runRightTo(640.0);
+    mouse(0.95);
+    runRightTo(690.0);
     EXPECT_EQ(PlayerState::Holding, actionState());
     EXPECT_LT((crate->getPosition() - control()->getHoldPosition()).length(), 16.0);
     EXPECT_GT(crate->getPosition().x(), crateStart.x() + 150.0);
@@ -110,21 +120,23 @@ TEST_F(FreightLevelGLTest, ThePlayerCarriesTheCrateThrowsItAtTheLedgeAndClimbsOn
     EXPECT_GT(player()->getPosition().x(), 864.0);
 }
 
-TEST_F(FreightLevelGLTest, TheZapperTurnsTheReceptorOnTheLedgesFace) {
-    runRightTo(640.0);
+// The receptor hangs at (800,224), too high to stand on; its lamp is at
+// (960,224).
+TEST_F(FreightLevelGLTest, TheZapperTurnsTheReceptorOnTheWallOn) {
+    runRightTo(690.0);
     const GameScreenshot before(*game, Math::Vector2(900, 200));
-    EXPECT_FALSE(isGreen(before.at(960, 272)));
+    EXPECT_FALSE(isGreen(before.at(960, 224)));
 
-    // "q" aims the zapper; the mouse moves until the aim rests on the
-    // receptor, and once the arm is up, "q" zaps.
+    // "q" aims the zapper; the pointer goes onto the receptor until the aim
+    // rests on it, and once the arm is up, "q" zaps.
     press(SDLK_q);
     frames(20);
     ASSERT_EQ(PlayerState::AimingZapper, actionState());
     auto weapons = TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
     TWObject::Switch* receptor = nullptr;
-    for (int y = Input::screenHeight() / 4; y < Input::screenHeight() * 3 / 4 && !receptor; y += 8) {
-        mouseAt(Input::screenWidth() - 10, y);
-        frames(4);
+    for (int i = 0; i < 60 && !receptor; ++i) {
+        mouseOver(Math::Vector2(800, 224));
+        frames(2);
         std::shared_ptr<Physics::PhysicsBody> aimed = weapons->getAimTarget().lock();
         if (aimed) receptor = dynamic_cast<TWObject::Switch*>(aimed->getParent());
     }
@@ -141,7 +153,7 @@ TEST_F(FreightLevelGLTest, TheZapperTurnsTheReceptorOnTheLedgesFace) {
     frames(30);
     EXPECT_EQ(PlayerState::AimingZapper, actionState());
     const GameScreenshot after(*game, Math::Vector2(900, 200));
-    EXPECT_TRUE(isGreen(after.at(960, 272)));
+    EXPECT_TRUE(isGreen(after.at(960, 224)));
 }
 
 TEST_F(FreightLevelGLTest, ACrateSetDownAtTheLedgeRestsSquare) {

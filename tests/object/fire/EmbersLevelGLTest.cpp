@@ -2,7 +2,9 @@
 // the start burns from the first frame and lights its neighbours; their
 // flames are drawn and their background lights brighten the wall behind
 // them, which "render.drawBGLights" off takes away again. The game's own
-// screenshots (F3) are compared.
+// screenshots (F3) are compared. The energy gate before the exit stands
+// until the lever lights the row of torches and the fire reaches the sender
+// torch at its end.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,8 +18,11 @@
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
 #include "graphics/opengl/Camera2D.h"
+#include "object/zone/EnergyGate.h"
+#include "support/GameScreenshot.h"
 #include "support/GameProcessTest.h"
 #include "support/SavedScreenshot.h"
+#include "support/StoryLevelGLTest.h"
 
 using namespace Project;
 using Project::Math::Vector2;
@@ -85,6 +90,48 @@ TEST_F(EmbersLevelGLTest, FlamesAreDrawnAndLightTheWallBehindThem) {
     }
     // The wall behind: lit only while background lights are drawn.
     EXPECT_GT(lit.brightness(loop.cameras[0], wall), dark.brightness(loop.cameras[1], wall) + 40);
+}
+
+class EmbersRowGLTest : public StoryLevelGLTest {
+protected:
+    EmbersRowGLTest() : StoryLevelGLTest("embers-row-gl-home", levelPath) {}
+};
+
+// The lever stands at (592,80); the row's sender torch at (768,128) has its
+// flame about 56 units above it; the gate stands at x 1312.
+TEST_F(EmbersRowGLTest, TheLeverLightsTheRowAndTheSenderTorchsFireOpensTheGate) {
+    const Vector2 senderFlame(768, 128 + 56);
+    const Vector2 view(700, 250);
+    frames(30);
+    const std::vector<TWObject::EnergyGate*> gates = withBodies<TWObject::EnergyGate>();
+    ASSERT_EQ(1u, gates.size());
+    EXPECT_TRUE(gates[0]->isOn());
+    const GameScreenshot before(*game, view);
+    EXPECT_LT(before.at(senderFlame).r, 150);
+
+    // Straight at the exit, the gate stops the player.
+    runRightTo(1400.0, 400);
+    frames(30);
+    EXPECT_LT(playerPosition().x(), 1312.0);
+    EXPECT_EQ(0, finished->count);
+
+    // Back at the lever, "e" pulls it: the fire runs along the row.
+    key(SDLK_LEFT, true);
+    for (int i = 0; i < 400 && playerPosition().x() > 600.0; ++i) frames(1);
+    key(SDLK_LEFT, false);
+    frames(20);
+    mouseOver(Vector2(592, 80));
+    frames(2);
+    press(SDLK_e);
+    frames(60);
+    EXPECT_FALSE(gates[0]->isOn());
+    const GameScreenshot after(*game, view);
+    EXPECT_GT(after.at(senderFlame).r, 150);
+    EXPECT_GT(after.at(senderFlame).r, after.at(senderFlame).b + 60);
+
+    // And on through the gate to the exit.
+    runRightTo(1400.0, 400);
+    EXPECT_TRUE(runUntilFinished(300));
 }
 
 }  // namespace

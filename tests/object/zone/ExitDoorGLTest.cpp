@@ -20,16 +20,25 @@ using Math::Vector2;
 namespace {
 
 // The lower-left and upper-right corners of the level file's first finish
-// zone (an axis-aligned box, as the story levels give it).
+// zone (an axis-aligned box, as the story levels give it), or, in a level
+// that ends by a trigger, of the volume that starts its LevelEndTrigger.
 bool finishZoneOf(const std::string& levelPath, Vector2& low, Vector2& high) {
     std::ifstream in(std::string(PROJECT_DATA_DIR) + "/" + levelPath);
     std::stringstream text;
     text << in.rdbuf();
-    static const std::regex zone(
-        R"(type: \{LevelFinishZone\}\s*obj: \w+ < shape: < point: \((-?\d+),(-?\d+)\) point: \((-?\d+),(-?\d+)\) shape: \{abox\})");
-    std::smatch match;
     const std::string content = text.str();
-    if (!std::regex_search(content, match, zone)) return false;
+    const std::string box = R"(< (?:numProps: \d+ )?shape: < point: \((-?\d+),(-?\d+)\) point: \((-?\d+),(-?\d+)\) shape: \{abox\} >)";
+    static const std::regex zone(R"(type: \{LevelFinishZone\}\s*obj: \w+ )" + box);
+    static const std::regex endTrigger(R"(type: \{LevelEndTrigger\}\s*obj: (\w+) )");
+    std::smatch match;
+    if (!std::regex_search(content, match, zone)) {
+        std::smatch end;
+        if (!std::regex_search(content, end, endTrigger)) return false;
+        // The volume's receivers follow its shape, one "{receiver} ..." a line.
+        const std::regex volume("obj: \\w+ " + box + R"(\s*>\s*(?:\{receiver\} \w+\s*)*\{receiver\} )" +
+                                end[1].str() + "\\s");
+        if (!std::regex_search(content, match, volume)) return false;
+    }
     low = Vector2(std::stod(match[1]), std::stod(match[2]));
     high = Vector2(std::stod(match[3]), std::stod(match[4]));
     return true;
@@ -41,8 +50,10 @@ protected:
 };
 
 TEST_F(ExitDoorGLTest, EveryStoryLevelDrawsTheExitDoorWhereItsFinishZoneIs) {
-    const char* levels[] = {"blast", "kindle", "domino", "beam",   "lift", "incline", "belt",
-                            "spring", "ferry", "hook",  "magnet", "poles", "gap",   "toll"};
+    const char* levels[] = {"lobby",  "steps",  "landing", "stairwell", "lever",   "relay",  "circuit",
+                            "gates",  "freight", "porter", "weight",   "lamplight", "embers", "blast",
+                            "kindle", "domino", "beam",    "lift",      "incline", "belt",   "spring",
+                            "ferry",  "hook",   "magnet",  "poles",     "gap",     "toll"};
     for (const char* name : levels) {
         SCOPED_TRACE(name);
         const std::string path = std::string("level/story/") + name + ".fhm";
@@ -71,7 +82,11 @@ TEST_F(ExitDoorGLTest, EveryStoryLevelDrawsTheExitDoorWhereItsFinishZoneIs) {
         // The lit doorway: warm, and twice as bright as the wall beside the
         // door.
         const ScreenPixel doorway = shot.at(centre, low.y() + 40.0);
-        const ScreenPixel beside = shot.at(centre - 80.0, low.y() + 40.0);
+        // A gate or a lamp may stand just left of a door: the darker of two
+        // points of the wall there.
+        const ScreenPixel near = shot.at(centre - 80.0, low.y() + 40.0);
+        const ScreenPixel far = shot.at(centre - 112.0, low.y() + 40.0);
+        const ScreenPixel beside = near.brightness() < far.brightness() ? near : far;
         EXPECT_GT(doorway.r, doorway.b + 10) << doorway.r << " " << doorway.g << " " << doorway.b;
         EXPECT_GT(doorway.brightness(), 2 * beside.brightness()) << doorway.brightness() << " " << beside.brightness();
     }

@@ -1,14 +1,17 @@
 // The story level "Lever" in the real game under a display: the player runs
-// to the lever, pulls it with the activate key, and the lever's symbol and
-// the lamp it drives light up.
+// to the lever, pulls it with the activate key, the lever's symbol and the
+// lamp at the end of its wire light up, and the energy gate before the exit
+// goes out.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "foundation/input/ScreenSize.h"
 #include "object/Activator.h"
+#include "object/zone/EnergyGate.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerPhysicsObject.h"
@@ -32,14 +35,17 @@ protected:
     }
 };
 
-// The lever stands at (480,80), its wire runs up from it to the lamp at
-// (672,240).
-TEST_F(LeverLevelGLTest, ThePlayerPullsTheLeverAndTheLampLights) {
-    const Math::Vector2 view(560, 200);
+// The lever stands at (480,80), its wire runs up from it and over to the
+// lamp at (832,272) beside the gate.
+TEST_F(LeverLevelGLTest, ThePlayerPullsTheLeverTheLampLightsAndTheGateGoesOut) {
+    const Math::Vector2 view(656, 200);
     frames(30);
     const GameScreenshot before(*game, view);
-    EXPECT_FALSE(isGreen(before.at(672, 240)));
+    EXPECT_FALSE(isGreen(before.at(832, 272)));
     EXPECT_FALSE(control()->getActivationTarget());
+    const std::vector<TWObject::EnergyGate*> gates = withBodies<TWObject::EnergyGate>();
+    ASSERT_EQ(1u, gates.size());
+    EXPECT_TRUE(gates[0]->isOn());
 
     // Looking right, run right until the lever is within reach, then stand.
     mouseAt(Input::screenWidth() - 10, Input::screenHeight() / 2);
@@ -62,8 +68,9 @@ TEST_F(LeverLevelGLTest, ThePlayerPullsTheLeverAndTheLampLights) {
     key(SDLK_e, false);
     frames(10);
     EXPECT_TRUE(leverSwitch->isOn());
+    EXPECT_FALSE(gates[0]->isOn());
     const GameScreenshot after(*game, view);
-    EXPECT_TRUE(isGreen(after.at(672, 240)));
+    EXPECT_TRUE(isGreen(after.at(832, 272)));
     // The lever's symbol and rim light in green; the wire's dots too.
     int greenAtLever = 0;
     for (int dx = -16; dx <= 16; dx += 2) {

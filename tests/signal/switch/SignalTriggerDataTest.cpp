@@ -144,8 +144,9 @@ TEST_F(GameData, ACratePressesAPlateThatRisesWhenFreed) {
 }
 
 // The story level of the plate, built by the game's own factories: a crate
-// dropped onto the plate lights the core hanging from it (which sinks with
-// the plate) and, through the volume above the plate, the other core.
+// dropped onto the plate (which does not lock, so that the crate must stay)
+// lights the core hanging from it (which sinks with the plate) and, through
+// the volume above the plate, the other core.
 TEST_F(GameData, TheWeightLevelLightsItsCoresWhenACrateLands) {
     level.useLayerFactories(&TWSignal::registerSignalFactories, {"SignalTrigger"});
     level.useLayerFactories(&TWObject::registerObjectFactories, {"AnchorableFixture"});
@@ -158,7 +159,7 @@ TEST_F(GameData, TheWeightLevelLightsItsCoresWhenACrateLands) {
     std::shared_ptr<TWObject::KeplerBodyFixture> hanging = level.object<TWObject::KeplerBodyFixture>(0x40);
     std::shared_ptr<TWObject::KeplerBodyFixture> other = level.object<TWObject::KeplerBodyFixture>(0x41);
     ASSERT_TRUE(plate && volume && hanging && other);
-    EXPECT_TRUE(plate->isLocking());
+    EXPECT_FALSE(plate->isLocking());
     EXPECT_EQ(TWObject::TriggerVolume::AnyPropOrListed, volume->getTriggerType());
     level.step(30);
     EXPECT_FALSE(hanging->isActive());
@@ -166,14 +167,14 @@ TEST_F(GameData, TheWeightLevelLightsItsCoresWhenACrateLands) {
     const double restY = hanging->getCenter().y();
 
     auto crate = std::make_shared<TestBox>(TestBox::Setup());
-    crate->position = Math::Vector2(560, 120);
+    crate->position = Math::Vector2(688, 120);
     level.world->addObject(crate, true);
     level.step(90);
     EXPECT_TRUE(plate->isSignalOn());
     EXPECT_TRUE(hanging->isActive());
     EXPECT_TRUE(other->isActive());
     EXPECT_NEAR(restY - 10.0, hanging->getCenter().y(), 0.5);
-    EXPECT_NEAR(560.0, hanging->getCenter().x(), 1e-6);
+    EXPECT_NEAR(688.0, hanging->getCenter().x(), 1e-6);
 }
 
 }  // namespace

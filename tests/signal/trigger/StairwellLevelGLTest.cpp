@@ -1,15 +1,19 @@
-// The story level "Stairwell" in the real game under a display: the level
-// takes the player's controls and walks it in to the mannequin, gives the
-// controls back, and the stair door past a step ends the level. The
-// mannequin, a figure of the player scaled by its map object's transform,
-// stands on the floor as tall as the player.
+// The story level "Stairwell" in the real game under a display: the stair
+// door's energy gate stands until the player walks back to the mannequin;
+// there the level takes the player's controls, unlocks the door and walks
+// the player in, gives the controls back before the step, and the stair
+// door past the step ends the level. The mannequin, a figure of the player
+// scaled by its map object's transform, stands on the floor as tall as the
+// player.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "object/zone/EnergyGate.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
 #include "support/GameScreenshot.h"
@@ -51,16 +55,28 @@ Extent figureExtent(const GameScreenshot& shot, double x0, double x1) {
     return extent;
 }
 
-TEST_F(StairwellLevelGLTest, TheLevelWalksThePlayerInHandsBackTheControlsAndItsDoorEndsIt) {
+TEST_F(StairwellLevelGLTest, TheMannequinStartsTheWalkInTheDoorUnlocksAndEndsTheLevel) {
+    // Standing at the start nothing happens: the controls stay the player's
+    // and the door is locked.
+    frames(60);
+    EXPECT_EQ(TWPlayer::PlayerControl::Live, controlMode());
+    const std::vector<TWObject::EnergyGate*> gates = withBodies<TWObject::EnergyGate>();
+    ASSERT_EQ(1u, gates.size());
+    EXPECT_TRUE(gates[0]->isOn());
 
-    // No key is pressed, yet the player walks right under the level's control.
-    frames(20);
-    EXPECT_EQ(TWPlayer::PlayerControl::Directed, controlMode());
+    // Back at the mannequin the level takes over: no key is pressed, yet
+    // the player walks right under the level's control, and the door opens.
+    key(SDLK_LEFT, true);
+    for (int i = 0; i < 200 && controlMode() != TWPlayer::PlayerControl::Directed; ++i) frames(1);
+    key(SDLK_LEFT, false);
+    ASSERT_EQ(TWPlayer::PlayerControl::Directed, controlMode()) << "the mannequin did not start the walk";
     const double startX = playerPosition().x();
+    EXPECT_LT(startX, 310.0);
     for (int i = 0; i < 400 && controlMode() == TWPlayer::PlayerControl::Directed; ++i) frames(1);
     ASSERT_EQ(TWPlayer::PlayerControl::Live, controlMode()) << "the controls never came back";
     EXPECT_GT(playerPosition().x(), startX + 400);
-    EXPECT_GT(playerPosition().x(), 570.0);
+    EXPECT_GT(playerPosition().x(), 780.0);
+    EXPECT_FALSE(gates[0]->isOn());
 
     // Let go, the player stops: the forced run ended with the control.
     frames(60);
@@ -90,14 +106,13 @@ TEST_F(StairwellLevelGLTest, TheLevelWalksThePlayerInHandsBackTheControlsAndItsD
 }
 
 TEST_F(StairwellLevelGLTest, TheMannequinStandsOnTheFloorAsTallAsThePlayer) {
-    // Walked in next to it, the player stands still.
-    for (int i = 0; i < 400 && controlMode() == TWPlayer::PlayerControl::Directed; ++i) frames(1);
+    // The player stands still at the start, right of the mannequin.
     frames(60);
     const double playerX = playerPosition().x();
-    const GameScreenshot shot(*game, Math::Vector2(700, 120));
+    const GameScreenshot shot(*game, Math::Vector2(300, 120));
     const Extent player = figureExtent(shot, playerX - 30, playerX + 30);
-    // The mannequin stands at x 800; the floor's top is at y 32.
-    const Extent mannequin = figureExtent(shot, 770, 830);
+    // The mannequin stands at x 160; the floor's top is at y 32.
+    const Extent mannequin = figureExtent(shot, 130, 190);
     ASSERT_LT(player.lowest, player.highest);
     ASSERT_LT(mannequin.lowest, mannequin.highest);
     EXPECT_NEAR(player.highest - player.lowest, mannequin.highest - mannequin.lowest, 12.0);
