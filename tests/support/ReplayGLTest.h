@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,6 +46,21 @@ protected:
         const Project::TWGame::GlobalLevelManager* levels = Project::TWGame::GlobalLevelManager::getInstance();
         if (!levels) return paths;
         for (unsigned i = 0; i < levels->getStoryLevelCount(); ++i) paths.push_back(levels->getStoryLevel(i)->path);
+        return paths;
+    }
+
+    // The extra levels the game ships (the "Extra" source's folder), as the
+    // extra level page lists them, sorted by path.
+    static std::vector<std::string> extraLevelPaths() {
+        using Project::TWGame::GlobalLevelManager;
+        std::vector<std::string> paths;
+        GlobalLevelManager* levels = GlobalLevelManager::getInstance();
+        if (!levels) return paths;
+        levels->scanLevelDirectory(GlobalLevelManager::extraSource);
+        for (auto it = levels->getCustomLevels(GlobalLevelManager::extraSource); it.hasNext();) {
+            paths.push_back(it.next().path);
+        }
+        std::sort(paths.begin(), paths.end());
         return paths;
     }
 
