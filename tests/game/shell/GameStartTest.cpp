@@ -269,7 +269,9 @@ TEST_F(GameStartTest, StartsEveryTimeOnADisplayThatResetsBetweenClients) {
     ASSERT_FALSE(number.empty()) << readAll(root / "xvfb-err.txt");
     const std::string display = ":" + number;
 
-    const int starts = 12;
+    // Two starts in three were refused before the game kept a connection of
+    // its own: six in a row that all start leave the fault no room.
+    const int starts = 6;
     for (int i = 0; i < starts; ++i) {
         const GameRun result = playAndQuit(display, {{"ALSOFT_DRIVERS", "null"}, {"SDL_AUDIODRIVER", "dummy"}});
         EXPECT_EQ(0, result.status) << "start " << i << ": " << result.errors;
