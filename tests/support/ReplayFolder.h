@@ -36,3 +36,12 @@ inline std::set<std::string> levelsWithoutReplay() {
     }
     return levels;
 }
+
+// A replay file the game wrote into the folder (the last one listed); empty
+// when there is none or the folder cannot be read.
+inline std::string replayWrittenIn(const std::string& folder) {
+    std::string replay;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) replay = entry.path().string();
+    return replay;
+}

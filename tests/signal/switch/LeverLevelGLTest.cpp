@@ -25,6 +25,7 @@
 #include "player/PlayerPhysicsObject.h"
 #include "signal/switch/Switch.h"
 #include "support/GameScreenshot.h"
+#include "support/ReplayFolder.h"
 #include "support/StoryLevelGLTest.h"
 
 using namespace Project;
@@ -143,9 +144,7 @@ TEST_F(LeverLevelGLTest, ATapFasterThanAFramePullsTheLeverAndJumpsAndItsReplayAg
     const Math::Vector2 recordedEnd = player()->getPosition();
 
     ASSERT_TRUE(game->saveReplay());
-    std::string replay;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(replays, error)) replay = entry.path().string();
+    const std::string replay = replayWrittenIn(replays);
     ASSERT_FALSE(replay.empty());
     settings->set("game.replayRecordEnable", Setting::SettingValue(0));
     mainLoop->startReplay(replay);
