@@ -9,6 +9,8 @@ find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 find_package(GLEW REQUIRED)
 find_package(OpenAL REQUIRED)
 find_package(box2d CONFIG REQUIRED)
+# The window's display is held open while SDL starts (platform/DisplayConnection).
+find_package(X11 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ALUT REQUIRED IMPORTED_TARGET freealut)
 # vorbisfile alone does not link: it needs vorbis and ogg named with it.
@@ -51,7 +53,8 @@ function(project_use_dependencies target root)
     OpenAL::OpenAL
     PkgConfig::ALUT
     PkgConfig::VORBIS
-    box2d::box2d)
+    box2d::box2d
+    X11::X11)
 endfunction()
 
 # The sources of src/ but the entry point, of the given top-level folders.

@@ -16,6 +16,7 @@
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerControl.h"
 #include "player/PlayerGameGLTest.h"
+#include "support/ReplayFolder.h"
 
 using namespace Project;
 
@@ -83,9 +84,7 @@ TEST_F(PlayerReplayGLTest, APlayedBackRunEndsWhereTheRecordedRunEnded) {
     EXPECT_GT(control->getLookReplay().getEvents().size(), 10u);
     control.reset();
     ASSERT_TRUE(game->saveReplay());
-    std::string replay;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(replays, error)) replay = entry.path().string();
+    const std::string replay = replayWrittenIn(replays);
     ASSERT_FALSE(replay.empty());
 
     settings->set("game.replayRecordEnable", Setting::SettingValue(0));

@@ -51,3 +51,11 @@ inline std::set<std::string> listedLevels(const std::string& listName) {
 inline std::set<std::string> levelsWithoutReplay() { return listedLevels("missing.txt"); }
 
 inline std::set<std::string> levelsWalkedThrough() { return listedLevels("walkable.txt"); }
+// A replay file the game wrote into the folder (the last one listed); empty
+// when there is none or the folder cannot be read.
+inline std::string replayWrittenIn(const std::string& folder) {
+    std::string replay;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) replay = entry.path().string();
+    return replay;
+}

@@ -54,6 +54,21 @@ protected:
         return paths;
     }
 
+    // The extra levels the game ships (the "Extra" source's folder), as the
+    // extra level page lists them, sorted by path.
+    static std::vector<std::string> extraLevelPaths() {
+        using Project::TWGame::GlobalLevelManager;
+        std::vector<std::string> paths;
+        GlobalLevelManager* levels = GlobalLevelManager::getInstance();
+        if (!levels) return paths;
+        levels->scanLevelDirectory(GlobalLevelManager::extraSource);
+        for (auto it = levels->getCustomLevels(GlobalLevelManager::extraSource); it.hasNext();) {
+            paths.push_back(it.next().path);
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
     // Starts the level with recording on and plays the script. Empty when
     // the level ended within the script's bound, else what went wrong. The
     // game writes the recording when the level's closing fade is over, as

@@ -19,7 +19,9 @@ class Sound;
 // buffer, alive for as long as it may play it.
 //
 // Invariant: the OpenAL name is the source's own, or 0 when OpenAL refused to
-// make one; calls on 0 fail inside OpenAL and touch no other source.
+// make one or there is no sound output (hasAudioOutput); a source without a
+// name keeps its stored gains and sound but sends OpenAL nothing, so it plays
+// nothing, never touches another source and always reads as stopped.
 class AudioSource {
 public:
     // Generates the OpenAL source and registers it with the audio manager

@@ -2,6 +2,7 @@
 
 #include <AL/alut.h>
 
+#include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/SoundFileCheck.h"
 
 namespace Project {
@@ -15,7 +16,9 @@ bool FileBufferRef::load(const std::string& name) {
     if (name.empty()) return false;
     // A header that claims more than the file holds would have ALUT allocate
     // what it claims.
-    ALuint loaded = isSoundFileBounded(name) ? alutCreateBufferFromFile(name.c_str()) : AL_NONE;
+    // Without sound output there is nothing to load into.
+    ALuint loaded =
+        hasAudioOutput() && isSoundFileBounded(name) ? alutCreateBufferFromFile(name.c_str()) : AL_NONE;
     replaceBuffer(loaded);
     fileName = loaded != AL_NONE ? name : std::string();
     return loaded != AL_NONE;

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/AudioScale.h"
 #include "foundation/audio/AudioSource.h"
 #include "foundation/iterator/Iterator.h"
@@ -17,7 +18,7 @@ GlobalAudioManager::GlobalAudioManager() {
     }
     // Facing vector, then up vector: into the screen, with the world's y up.
     const ALfloat orientation[6] = {0.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f};
-    alListenerfv(AL_ORIENTATION, orientation);
+    if (hasAudioOutput()) alListenerfv(AL_ORIENTATION, orientation);
 }
 
 GlobalAudioManager::~GlobalAudioManager() {}
@@ -51,6 +52,7 @@ void GlobalAudioManager::storeChannelVolume(int channel, float volume) {
 }
 
 void GlobalAudioManager::setListenerPosition(const Math::Vector2& position, float z) {
+    if (!hasAudioOutput()) return;
     alListener3f(AL_POSITION, toOpenALUnits(position.x()), toOpenALUnits(position.y()), z);
 }
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/Sound.h"
 #include "foundation/audio/SoundProfile.h"
 #include "foundation/misc/ReadableFile.h"
@@ -21,11 +22,14 @@ OggStreamSource::OggStreamSource(int channel)
       format(AL_FORMAT_STEREO16),
       open(false),
       pcm() {
-    alGetError();
     ALuint names[bufferCount] = {};
-    alGenBuffers(bufferCount, names);
-    // Without all eight names the stream must not touch any buffer at all.
-    buffersValid = (alGetError() == AL_NO_ERROR);
+    // Without all eight names (or without sound output) the stream must not
+    // touch any buffer at all.
+    if (hasAudioOutput()) {
+        alGetError();
+        alGenBuffers(bufferCount, names);
+        buffersValid = (alGetError() == AL_NO_ERROR);
+    }
     for (int i = 0; i < bufferCount; ++i) buffers[i] = buffersValid ? names[i] : 0;
 }
 
@@ -45,6 +49,7 @@ void OggStreamSource::setBuffer(std::shared_ptr<const Sound> sound) {
 }
 
 void OggStreamSource::update() {
+    if (getSourceName() == 0) return;
     refillProcessed();
     const int state = getState();
     ALint queued = 0;

@@ -24,6 +24,7 @@ void StreamingAudioSource::stop() {
 }
 
 void StreamingAudioSource::refillProcessed() {
+    if (getSourceName() == 0) return;
     ALint processed = 0;
     alGetSourcei(getSourceName(), AL_BUFFERS_PROCESSED, &processed);
     for (ALint i = 0; i < processed; ++i) {
@@ -34,6 +35,7 @@ void StreamingAudioSource::refillProcessed() {
 }
 
 void StreamingAudioSource::unqueueAll() {
+    if (getSourceName() == 0) return;
     ALint queued = 0;
     alGetSourcei(getSourceName(), AL_BUFFERS_QUEUED, &queued);
     for (ALint i = 0; i < queued; ++i) {

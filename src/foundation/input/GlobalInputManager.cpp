@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "foundation/input/FileInputMapping.h"
+#include "foundation/input/MouseButtons.h"
 
 namespace Project {
 namespace Input {
 
-GlobalInputManager::GlobalInputManager(int playerCount) : playerCount(playerCount < 1 ? 1 : playerCount) {
+GlobalInputManager::GlobalInputManager(int playerCount)
+    : playerCount(playerCount < 1 ? 1 : playerCount), stepButtonPresses(0) {
     for (int slot = 0; slot < this->playerCount; ++slot) {
         mappers.pushBack(InputMapper());
         playerJoystickIndices.pushBack(0);
@@ -27,10 +29,25 @@ void GlobalInputManager::handleEvent(const SDL_Event& event) {
 
 void GlobalInputManager::beginStep() {
     updateMappers();
-    pollInput();
+    keyState.clearPresses();
+    inputHistory.update();
+    stepButtonPresses = 0;
+    const Container::Vector<InputStateHistory::ButtonChange>& changes = inputHistory.getButtonChanges();
+    for (uint32_t i = 0; i < changes.size(); ++i) {
+        if (changes.get(i).down) stepButtonPresses |= 1u << changes.get(i).button;
+    }
 }
 
-void GlobalInputManager::pollInput() { inputHistory.update(); }
+void GlobalInputManager::pollInput() {
+    inputHistory.update();
+    keyState.clearPresses();
+    stepButtonPresses = 0;
+}
+
+bool GlobalInputManager::isButtonDownForStep(int button) const {
+    if (!isMouseButton(button)) return false;
+    return inputHistory.isDown(button) || (stepButtonPresses & (1u << button)) != 0;
+}
 
 void GlobalInputManager::updateMappers() {
     for (int slot = 0; slot < playerCount; ++slot) mappers.get(slot).update();

@@ -9,6 +9,13 @@
 // Keys change the moment their event arrives; mouse buttons and the wheel
 // change only when the input history is updated, and the bindings of a step
 // see the mouse as the update before that step left it.
+//
+// A tap is never lost: a key or mouse button pressed and released between
+// two steps (a quick key, a touchpad click) is down for the bindings of the
+// next step, and up again at the step after, as the menus keep a click. The
+// game input state, and so a replay, holds it as a press of one step. Input
+// read while no step runs (the menus, the paused game) is theirs alone: such
+// a press does not carry into the next step.
 
 #include <memory>
 #include <string>
@@ -37,10 +44,12 @@ public:
     // A key event sets or clears its key at once; every event, whatever its
     // type, is then queued for the next input update.
     void handleEvent(const SDL_Event& event);
-    // Once at the start of every world step: updateMappers, then pollInput.
+    // Once at the start of every world step: updateMappers, then the input
+    // history's update (the mouse presses it applies wait for the next step).
     void beginStep();
-    // Applies the queued events to the mouse state (also while paused and in
-    // the menus, where no bindings are evaluated).
+    // Applies the queued events to the mouse state while no step runs (while
+    // paused and in the menus, where no bindings are evaluated); presses up
+    // to here are not for the bindings.
     void pollInput();
     // Every slot's mapper, slot 0 first.
     void updateMappers();
@@ -68,6 +77,10 @@ public:
     void setScreenPositionMapper(const std::weak_ptr<ScreenPositionMapper>& mapper);
 
     const KeyState& getKeyState() const { return keyState; }
+    // As the bindings see a key and a mouse button (0 left, 1 middle,
+    // 2 right): down now, or pressed since the last step's bindings looked.
+    bool isKeyDownForStep(int key) const { return keyState.isDownOrPressed(key); }
+    bool isButtonDownForStep(int button) const;
     InputStateHistory& getInputHistory() { return inputHistory; }
     const InputStateHistory& getInputHistory() const { return inputHistory; }
 
@@ -81,6 +94,9 @@ private:
     Container::Vector<std::shared_ptr<Joystick>> joysticks;
     KeyState keyState;
     InputStateHistory inputHistory;
+    // The mouse buttons pressed at the history update of the last step, one
+    // bit each: the next step's bindings see them down.
+    unsigned stepButtonPresses;
 };
 
 }  // namespace Input

@@ -36,7 +36,7 @@ std::shared_ptr<InputAction> InputKeyAction::clone() const {
 
 bool InputKeyAction::isDown() const {
     const GlobalInputManager* manager = GlobalInputManager::getInstance();
-    const bool held = manager && manager->getKeyState().isDown(key);
+    const bool held = manager && manager->isKeyDownForStep(key);
     return held != invert;
 }
 

@@ -24,7 +24,7 @@ std::shared_ptr<InputAction> InputMouseButtonAction::clone() const {
 
 bool InputMouseButtonAction::isDown() const {
     const GlobalInputManager* manager = GlobalInputManager::getInstance();
-    const bool held = manager && manager->getInputHistory().getCurrent().isButtonDown(button);
+    const bool held = manager && manager->isButtonDownForStep(button);
     return held != invert;
 }
 

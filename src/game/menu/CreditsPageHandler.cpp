@@ -19,12 +19,15 @@ namespace TWGame {
 namespace {
 
 // A section: its title over the credited names, both centred, named by their
-// texts; the names come from the data's settings.
+// texts (added to texts); the names come from the data's settings.
 std::shared_ptr<GUI::BoxLayout> makeCreditBlock(const std::string& name, GUI::GUIPageHost* host,
                                                 const std::string& title, const std::string& namesKey,
-                                                const std::string& titleFontKey, const std::string& textFontKey) {
+                                                const std::string& titleFontKey, const std::string& textFontKey,
+                                                std::vector<std::string>& texts) {
     auto block = std::make_shared<GUI::BoxLayout>(name, GUI::BoxLayout::vertical);
     const std::string names = Setting::findSetting(namesKey).getString();
+    texts.push_back(title);
+    texts.push_back(names);
     auto titleWidget = makeMenuText(title, host, title, menuTextStyle(titleFontKey), false);
     auto namesWidget = makeMenuText(names, host, names, menuTextStyle(textFontKey), false);
     titleWidget->setHorizontalAlignment(GUI::GUIItem::alignHorizontalCenter);
@@ -48,13 +51,13 @@ void CreditsPageHandler::build() {
     GUI::GUIPageHost* host = getHost();
     if (!host) return;
     host->addItem(makeCreditBlock("mainCredits", host, "Created By", "mainMenu.credits.createdBy",
-                                  "mainMenu.mainCreditTitleFont", "mainMenu.mainCreditFont"));
+                                  "mainMenu.mainCreditTitleFont", "mainMenu.mainCreditFont", creditTexts));
     auto side = std::make_shared<GUI::BoxLayout>("sideCredits", GUI::BoxLayout::horizontal);
     side->addItem(makeCreditBlock("musicCredits", host, "Music By", "mainMenu.credits.musicBy",
-                                  "mainMenu.sideCreditTitleFont", "mainMenu.sideCreditFont"),
+                                  "mainMenu.sideCreditTitleFont", "mainMenu.sideCreditFont", creditTexts),
                   1.0);
     side->addItem(makeCreditBlock("specialThanks", host, "Special Thanks", "mainMenu.credits.specialThanks",
-                                  "mainMenu.sideCreditTitleFont", "mainMenu.sideCreditFont"),
+                                  "mainMenu.sideCreditTitleFont", "mainMenu.sideCreditFont", creditTexts),
                   1.0);
     host->addItem(side);
     host->addItem(makeMenuText("back", host, "Back", menuTextStyle("pauseMenu.buttonFont"), true));
@@ -70,6 +73,11 @@ void CreditsPageHandler::layout() {
     }
     placeItem("mainCredits", layoutBox(1.0, 0.85, 0.5));
     placeItem("sideCredits", layoutBox(0.8, 0.5, backTop));
+}
+
+void CreditsPageHandler::renderBehindWidgets() {
+    Spatial::AlignedBox2D text{Math::Vector2(), Math::Vector2()};
+    if (getHost() && widgetsBox(*getHost(), creditTexts, text)) drawMenuPanel(text);
 }
 
 void CreditsPageHandler::update(const Timing::Time& elapsed) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/timing/Time.h"
 #include "game/menu/MainMenuPageHandler.h"
 
@@ -7,7 +10,8 @@ namespace Project {
 namespace TWGame {
 
 // Page 5: the credits in three sections and a way back to the title. A
-// minute on the page starts a piece of music.
+// minute on the page starts a piece of music. The credits sit on a dark
+// panel: the page lies over the clock tower.
 class CreditsPageHandler : public MainMenuPageHandler {
 public:
     // Time on the page before the music starts.
@@ -18,6 +22,8 @@ public:
 
     void build() override;
     void layout() override;
+    // The panel behind the credits' text.
+    void renderBehindWidgets() override;
     // Counts the music's delay down; at its end the music is asked for.
     void update(const Timing::Time& elapsed) override;
     void onButtonClicked(GUI::ClickableWidget& widget) override;
@@ -28,6 +34,8 @@ public:
 
 private:
     Timing::Time musicTimer;
+    // The names of the credits' text widgets (each named by its text).
+    std::vector<std::string> creditTexts;
 };
 
 }  // namespace TWGame

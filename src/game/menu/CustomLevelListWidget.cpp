@@ -10,6 +10,7 @@
 #include "game/menu/MenuPageHandler.h"
 #include "game/play/GlobalGUIAudio.h"
 #include "game/play/GlobalLevelManager.h"
+#include "graphics/opengl/ColorGL.h"
 #include "graphics/opengl/GLFunctions.h"
 #include "graphics/opengl/ShapeDrawing.h"
 #include "graphics/text/Font.h"
@@ -177,7 +178,7 @@ void CustomLevelListWidget::render() {
         if (entry.outline.supported) {
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         } else {
-            glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+            OpenGL::applyColor(incompatibleColor());
         }
         for (int column = 0; column < columnCount; ++column) drawCell(entry.cells[column], columnX[column], rowBottom);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/container/Vector.h"
+#include "foundation/math/Color.h"
 #include "game/play/LevelOutline.h"
 #include "geometry/spatial/AlignedBox2D.h"
 #include "graphics/gui/GUIWidget.h"
@@ -18,6 +19,10 @@ namespace TWGame {
 // made for a map profile this version cannot load is written in red.
 class CustomLevelListWidget : public GUI::GUIWidget {
 public:
+    // The red of an incompatible level (its row, and the page's label when
+    // one is selected): light enough to read on the selected row's grey.
+    static OpenGL::Color incompatibleColor() { return OpenGL::Color(1.0f, 0.55f, 0.55f, 1.0f); }
+
     // One row: the level's outline and its three cells (long texts cut).
     struct LevelEntry {
         LevelOutline outline;

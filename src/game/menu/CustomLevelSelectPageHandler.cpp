@@ -65,7 +65,7 @@ void CustomLevelSelectPageHandler::build() {
     host->addItem(startButton);
 
     incompatibleLabel = makeMenuText("incompatibleLabel", host, "Incompatible Version", buttonStyle, false);
-    incompatibleLabel->setColor(OpenGL::Color(OpenGL::Color::red, 1.0f));
+    incompatibleLabel->setColor(CustomLevelListWidget::incompatibleColor());
     incompatibleLabel->setVisible(false);
     host->addItem(incompatibleLabel);
 

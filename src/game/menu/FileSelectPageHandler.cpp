@@ -1,7 +1,9 @@
 #include "game/menu/FileSelectPageHandler.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "foundation/event/EventTypes.h"
 #include "foundation/event/GlobalEventHandler.h"
@@ -93,6 +95,19 @@ void FileSelectPageHandler::layout() {
     placeItem("back", layoutBox(1.0, 0.15, 0.05));
 }
 
+void FileSelectPageHandler::renderBehindWidgets() {
+    std::vector<std::string> names;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const std::string index = std::to_string(slot);
+        names.push_back("fileButton" + index);
+        names.push_back("fileDelete" + index);
+    }
+    // Where every slot's labels go, "Delete" shown or not: the panel stays
+    // one size.
+    Spatial::AlignedBox2D slots{Math::Vector2(), Math::Vector2()};
+    if (getHost() && widgetsBox(*getHost(), names, slots)) drawMenuPanel(slots);
+}
+
 void FileSelectPageHandler::onButtonClicked(GUI::ClickableWidget& widget) {
     MainMenuPageHandler::onButtonClicked(widget);
     if (widget.getName() == "back") {
@@ -139,16 +154,21 @@ void FileSelectPageHandler::mouseButtonUp(int button, const Math::Vector2& posit
     cancelDelete();
 }
 
-std::string FileSelectPageHandler::fileLabel(int slot) const {
-    std::string label = "File " + std::to_string(slot + 1) + ": ";
+bool FileSelectPageHandler::readProgress(int slot, int& progress) const {
     Setting::SettingFile file;
     // A missing or unreadable file leaves the store empty: the slot is empty.
     // Without a user-file directory no slot has a file.
     if (!userFileDirectory.empty()) file.load(Misc::joinPath(userFileDirectory, filePreferencesName(slot)));
-    if (!file.has(progressKey)) return label + "Empty";
-    int progress = file.get(progressKey).getInt();
+    if (!file.has(progressKey)) return false;
     // A negative progress opens no more than a fresh file: the first level is next.
-    if (progress < 0) progress = 0;
+    progress = std::max(0, static_cast<int>(file.get(progressKey).getInt()));
+    return true;
+}
+
+std::string FileSelectPageHandler::fileLabel(int slot) const {
+    std::string label = "File " + std::to_string(slot + 1) + ": ";
+    int progress = 0;
+    if (!readProgress(slot, progress)) return label + "Empty";
     const GlobalLevelManager* levels = GlobalLevelManager::getInstance();
     const LevelOutline* next = levels ? levels->getStoryLevel(static_cast<unsigned>(progress)) : nullptr;
     return label + (next ? next->name : std::string("Finished"));
@@ -157,6 +177,13 @@ std::string FileSelectPageHandler::fileLabel(int slot) const {
 void FileSelectPageHandler::setFileLabel(int slot) {
     if (slot < 0 || slot >= slotCount || !fileButtons[slot]) return;
     fileButtons[slot]->replaceText(fileLabel(slot), saveFileStyle);
+    // An empty slot has nothing to delete.
+    int progress = 0;
+    const bool saved = readProgress(slot, progress);
+    if (deleteButtons[slot]) {
+        deleteButtons[slot]->setVisible(saved);
+        deleteButtons[slot]->setEnabled(saved);
+    }
 }
 
 void FileSelectPageHandler::refreshFileLabels() {

@@ -18,7 +18,8 @@ namespace TWGame {
 // Choosing a slot makes its files the current ones, reloads them and goes on
 // to the story level select page. Deleting a slot takes a second click on
 // the red "Confirm" that replaces its "Delete"; a press and release anywhere
-// else withdraws the question.
+// else withdraws the question. An empty slot shows no "Delete". The slots
+// sit on a dark panel: the page lies over the clock tower.
 class FileSelectPageHandler : public MainMenuPageHandler {
 public:
     static const int slotCount = 3;
@@ -28,6 +29,8 @@ public:
 
     void build() override;
     void layout() override;
+    // The panel behind the slots.
+    void renderBehindWidgets() override;
     void onButtonClicked(GUI::ClickableWidget& widget) override;
     // The slot labels are read from the files again; no delete stays pending.
     void onEnter() override;
@@ -46,6 +49,9 @@ public:
     static std::string fileInputMappingName(int slot);
 
 private:
+    // The story progress the slot's preference file holds (0 for a negative
+    // one); false for an empty slot.
+    bool readProgress(int slot, int& progress) const;
     void setFileLabel(int slot);
     void refreshFileLabels();
     void setDeleteLabel(int slot);

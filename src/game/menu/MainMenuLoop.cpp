@@ -18,6 +18,7 @@
 #include "game/menu/TitleScreenPageHandler.h"
 #include "game/play/GlobalBGMManager.h"
 #include "game/play/GlobalLevelManager.h"
+#include "graphics/gui/ClickableWidget.h"
 #include "graphics/opengl/ColorGL.h"
 
 namespace Project {
@@ -73,7 +74,15 @@ void MainMenuLoop::update(const Timing::Time& elapsed) {
     pageHosts[currentPage].update(elapsed);
 }
 
-void MainMenuLoop::handleEvent(const SDL_Event& event) {}
+void MainMenuLoop::handleEvent(const SDL_Event& event) {
+    // Escape goes back as the page's Back button does, click and all, on
+    // every page that has one.
+    if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_ESCAPE) return;
+    std::shared_ptr<MainMenuPageHandler> page = pages[currentPage];
+    std::shared_ptr<GUI::ClickableWidget> back =
+        std::dynamic_pointer_cast<GUI::ClickableWidget>(pageHosts[currentPage].getWidget("back"));
+    if (page && back && back->isEnabled() && back->isVisible()) page->onButtonClicked(*back);
+}
 
 void MainMenuLoop::render() {
     SDL_ShowCursor(SDL_ENABLE);

@@ -42,7 +42,8 @@ public:
     bool isPaused() const override { return false; }
     bool isDone() const override { return false; }
     void update(const Timing::Time& elapsed) override;
-    // The pages read the mouse through the input manager.
+    // The pages read the mouse through the input manager; Escape presses
+    // the current page's "back" button when it has one.
     void handleEvent(const SDL_Event& event) override;
     void render() override;
     // The video mode changed (DisplayChangedTrigger): lay every page out again.

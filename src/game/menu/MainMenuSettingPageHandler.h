@@ -15,6 +15,9 @@ public:
 
     // Every entry shows the values as they are now.
     void onEnter() override;
+    // The options and the sliders sit on a dark panel: the page lies over
+    // the clock tower (the pause menu's dims the whole game instead).
+    void renderBehindWidgets() override;
     // Raises the save trigger, then shows the last level select page.
     void goBack() override;
 };

@@ -1,5 +1,7 @@
 #include "game/menu/MenuPageHandler.h"
 
+#include <GL/glew.h>
+
 #include "foundation/event/EventTypes.h"
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/resource/GlobalResourceManager.h"
@@ -7,6 +9,7 @@
 #include "game/play/GlobalGUIAudio.h"
 #include "graphics/gui/GUIPageHost.h"
 #include "graphics/gui/TextureRowSequenceWidget.h"
+#include "graphics/opengl/ShapeDrawing.h"
 #include "graphics/text/Font.h"
 #include "graphics/texture/Sprite.h"
 #include "graphics/texture/TextureObject.h"
@@ -62,6 +65,33 @@ std::shared_ptr<GUI::TextureRowSequenceWidget> makeMenuText(const std::string& n
     widget->setEnabled(clickable);
     widget->setText(text, style);
     return widget;
+}
+
+bool widgetsBox(const GUI::GUIPageHost& host, const std::vector<std::string>& names, Spatial::AlignedBox2D& box) {
+    bool found = false;
+    for (const std::string& name : names) {
+        std::shared_ptr<GUI::GUIWidget> widget = host.getWidget(name);
+        if (!widget) continue;
+        if (found) {
+            box.includeBounds(widget->getWidgetBox());
+        } else {
+            box = widget->getWidgetBox();
+            found = true;
+        }
+    }
+    return found;
+}
+
+void drawMenuPanel(const Spatial::AlignedBox2D& box) {
+    Spatial::AlignedBox2D panel = box;
+    const double margin = 2.0 * Setting::findSetting("mainMenu.panelMargin").getDouble();
+    panel.growBy(margin, margin);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glColor4f(0.0f, 0.0f, 0.0f, Setting::findSetting("mainMenu.panelAlpha").getFloat());
+    OpenGL::drawBox(panel, true);
+    glColor4f(1.0f, 1.0f, 1.0f, 0.15f);
+    OpenGL::drawBox(panel, false);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 std::shared_ptr<Texture::TextureObject> menuSpriteTexture(const std::string& spriteName) {

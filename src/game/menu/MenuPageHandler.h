@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/spatial/AlignedBox2D.h"
 #include "graphics/gui/GUIPageHandler.h"
@@ -56,6 +57,17 @@ Text::TextStyle menuTextStyle(const std::string& fontSettingKey);
 std::shared_ptr<GUI::TextureRowSequenceWidget> makeMenuText(const std::string& name, GUI::GUIPageHost* host,
                                                             const std::string& text, const Text::TextStyle& style,
                                                             bool clickable);
+
+// The smallest box around the boxes the host's widgets of these names are
+// drawn in (while they show); false, and the box untouched, when the host
+// holds none of them.
+bool widgetsBox(const GUI::GUIPageHost& host, const std::vector<std::string>& names, Spatial::AlignedBox2D& box);
+
+// The dark panel that a page's text sits on where the menu's picture (the
+// clock tower, its ledges, the lit clock face) would show through: the box
+// grown by "mainMenu.panelMargin" pixels, black at the alpha of
+// "mainMenu.panelAlpha", under a faint frame.
+void drawMenuPanel(const Spatial::AlignedBox2D& box);
 
 // The texture of a sprite resource, loaded now: a picture widget that fits a
 // texture to its box needs the texture's size when it is laid out. Empty when

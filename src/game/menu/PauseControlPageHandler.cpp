@@ -19,7 +19,6 @@ namespace TWGame {
 
 namespace {
 
-const int mouseButtonCount = 3;
 // The rows from the top of the left column down, then the right column.
 const int rowOrder[Input::gameActionCount] = {
     Input::moveLeftAction,      Input::moveRightAction,     Input::jumpAction,          Input::activateAction,
@@ -90,25 +89,39 @@ void PauseControlPageHandler::update(const Timing::Time& elapsed) {
         // Keys count while held, not only on their press: the lowest held code wins.
         for (int key = 0; key < Input::KeyState::keyCount; ++key) {
             if (!input->getKeyState().isDown(key)) continue;
-            if (isReservedKey(key)) {
-                endCapture();
-            } else {
-                bind(Input::InputKeyAction(key, false, 0.0, 1.0));
-            }
+            captureKey(key);
             break;
         }
         const Input::InputStateHistory& history = input->getInputHistory();
         if (isCapturing() && history.getCurrent().getWheelCounter() != history.getPrevious().getWheelCounter()) {
             bind(Input::InputWheelAction(history.wheelMovedUp(), 0.0, 1.0));
         }
-        // The click that started the capture is no binding.
-        for (int button = 0; isCapturing() && !captureStarted && button < mouseButtonCount; ++button) {
-            if (!history.wasPressed(button)) continue;
-            bind(Input::InputMouseButtonAction(button, false, 0.0, 1.0));
+        // Every press the update applied, a click released at once among
+        // them; the click that started the capture is no binding.
+        const Container::Vector<Input::InputStateHistory::ButtonChange>& changes = history.getButtonChanges();
+        for (uint32_t i = 0; isCapturing() && !captureStarted && i < changes.size(); ++i) {
+            if (!changes.get(i).down) continue;
+            bind(Input::InputMouseButtonAction(changes.get(i).button, false, 0.0, 1.0));
+            // Its release, in this update (a tap) or a later one, reaches the
+            // widgets after this and is no click.
             mouseCaptured = true;
         }
     }
     captureStarted = false;
+}
+
+bool PauseControlPageHandler::onKeyDown(int key) {
+    if (!isCapturing()) return false;
+    captureKey(key);
+    return true;
+}
+
+void PauseControlPageHandler::captureKey(int key) {
+    if (isReservedKey(key)) {
+        endCapture();
+    } else {
+        bind(Input::InputKeyAction(key, false, 0.0, 1.0));
+    }
 }
 
 void PauseControlPageHandler::onButtonClicked(GUI::ClickableWidget& widget) {

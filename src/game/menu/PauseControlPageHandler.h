@@ -18,8 +18,9 @@ namespace TWGame {
 
 // The pause menu's controls page: the fourteen game actions in two columns,
 // each row showing the input bound first to it in player slot 0. Clicking a
-// row waits for the next key held, wheel movement or mouse button pressed,
-// which then becomes the action's only binding. "Restore Defaults" reloads
+// row waits for the next key pressed or held, wheel movement or mouse button
+// pressed, which then becomes the action's only binding; Escape cancels the
+// wait and nothing else. "Restore Defaults" reloads
 // the default mapping; "Back" saves the mapping and returns to the main
 // pause page.
 class PauseControlPageHandler : public PauseMenuPageHandler {
@@ -36,6 +37,10 @@ public:
     void layout() override;
     // The capture step.
     void update(const Timing::Time& elapsed) override;
+    // While capturing, every key is taken: a key press becomes the binding
+    // even when it is released before the next update, Escape and the
+    // reserved keys end the capture.
+    bool onKeyDown(int key) override;
     void onButtonClicked(GUI::ClickableWidget& widget) override;
     // Ends a capture and relabels every row.
     void refresh() override;
@@ -55,6 +60,8 @@ public:
     static std::string rowLabel(int action);
 
 private:
+    // A key ends the capture (Escape, the reserved keys) or becomes the binding.
+    void captureKey(int key);
     void relabelRow(int action);
     void relabelRows();
     // The binding replaces every binding of the captured action, then the

@@ -44,6 +44,8 @@ std::shared_ptr<PauseMenuPageHandler> PauseMenu::getPage(int page) const {
     return pages[page];
 }
 
+bool PauseMenu::onKeyDown(int key) { return pages[currentPage] && pages[currentPage]->onKeyDown(key); }
+
 void PauseMenu::update(const Timing::Time& elapsed) { hosts[currentPage].update(elapsed); }
 
 void PauseMenu::render() {

@@ -38,6 +38,9 @@ public:
     void setRestartRequested(bool value) { restartRequested = value; }
     bool isRestartRequested() const { return restartRequested; }
 
+    // A key went down: the current page may take it (the controls page
+    // while it waits for a key). True when it did.
+    bool onKeyDown(int key);
     // The current page's widgets and the page itself.
     void update(const Timing::Time& elapsed);
     // Dims the whole window, then draws the current page over it.

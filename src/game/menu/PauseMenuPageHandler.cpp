@@ -13,6 +13,8 @@ PauseMenuPageHandler::~PauseMenuPageHandler() {}
 
 void PauseMenuPageHandler::refresh() {}
 
+bool PauseMenuPageHandler::onKeyDown(int) { return false; }
+
 int PauseMenuPageHandler::windowWidth() {
     const GameDisplay* display = GameDisplay::getInstance();
     return display && display->getViewport() ? display->getViewport()->getWidth() : Input::screenWidth();

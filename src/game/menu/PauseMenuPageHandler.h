@@ -19,6 +19,9 @@ public:
 
     // Each time the page is shown.
     virtual void refresh();
+    // A key went down while the page is shown (before the key state holds
+    // it); true when the page took it, and the game must not act on it too.
+    virtual bool onKeyDown(int key);
 
     // The window size the game display holds (the video surface's without
     // a display).

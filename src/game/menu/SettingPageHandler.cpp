@@ -56,6 +56,16 @@ std::string SettingPageHandler::optionSettingKey(int option) {
     return isOption(option) ? options[option].settingKey : "";
 }
 
+std::vector<std::string> SettingPageHandler::contentWidgetNames() {
+    std::vector<std::string> names = {"videoHeader", "audioHeader"};
+    for (int option = 0; option < optionCount; ++option) names.push_back(options[option].name);
+    for (int channel = 0; channel < channelCount; ++channel) {
+        names.push_back(Audio::audioChannelName(channel));
+        names.push_back(Audio::audioChannelName(channel) + "Header");
+    }
+    return names;
+}
+
 void SettingPageHandler::build(GUI::GUIPageHost& host) {
     const Text::TextStyle buttonStyle = menuTextStyle("pauseMenu.buttonFont");
     const Text::TextStyle headerStyle = menuTextStyle("pauseMenu.headerFont");

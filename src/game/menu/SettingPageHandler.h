@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/spatial/AlignedBox2D.h"
 #include "graphics/text/TextStyle.h"
@@ -67,6 +68,9 @@ public:
     // The widget names and setting keys of the options; empty outside them.
     static std::string optionName(int option);
     static std::string optionSettingKey(int option);
+    // The names of the widgets of both columns: the two headings, the
+    // options, and each channel's label and slider.
+    static std::vector<std::string> contentWidgetNames();
 
 private:
     void relabel(int option);

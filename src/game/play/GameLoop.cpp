@@ -406,7 +406,10 @@ void GameLoop::applyViewHeight() {
 }
 
 void GameLoop::handleEvent(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) setPaused(!paused);
+    if (event.type != SDL_KEYDOWN) return;
+    // A page waiting for a key takes Escape too: it cancels the wait only.
+    if (paused && pauseMenu && pauseMenu->onKeyDown(event.key.keysym.sym)) return;
+    if (event.key.keysym.sym == SDLK_ESCAPE) setPaused(!paused);
 }
 
 void GameLoop::runStep(const Timing::Time& frameTime, const Timing::Time& step) {

@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "foundation/event/EventTypes.h"
@@ -12,6 +14,8 @@
 #include "foundation/misc/ReadableFile.h"
 #include "foundation/setting/SettingManager.h"
 #include "graphics/opengl/GlobalOpenGLManager.h"
+#include "platform/DisplayConnection.h"
+#include "platform/StandardErrorSilencer.h"
 
 namespace Project {
 namespace TWGame {
@@ -59,8 +63,25 @@ bool GameWindow::fail(const std::string& what) {
 bool GameWindow::initVideo() {
     fullscreenSetting = Setting::findSetting("display.fullscreen");
     multisampleSetting = Setting::findSetting("display.multisample");
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
-        return fail(std::string("SDL did not start (no display?): ") + SDL_GetError());
+    // SDL 1.2 draws OpenGL only through X11 here. Left to choose, it falls
+    // back without a display to a text-mode driver that writes escape codes
+    // to the terminal and then finds no OpenGL, which hides the cause.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || !*driver) {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        driver = "x11";
+    }
+    Platform::DisplayConnection display;
+    if (std::strcmp(driver, "x11") == 0 && !display.open()) {
+        return fail("no display could be opened: " + Platform::DisplayConnection::describe());
+    }
+    {
+        // SDL's audio probes the sound card, which the game does not use; on
+        // a machine without one ALSA would fill the terminal.
+        Platform::StandardErrorSilencer quiet;
+        if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+            return fail(std::string("SDL did not start: ") + SDL_GetError());
+        }
     }
     sdlStarted = true;
     if (TTF_Init() != 0) return fail(std::string("SDL_ttf did not start: ") + TTF_GetError());

@@ -4,6 +4,8 @@
 #include <AL/alc.h>
 #include <AL/alut.h>
 
+#include <iostream>
+
 #include "effect/GameParticleTypes.h"
 #include "foundation/audio/GlobalAudioManager.h"
 #include "foundation/audio/GlobalBufferManager.h"
@@ -32,6 +34,7 @@
 #include "graphics/texture/GlobalStringTextureManager.h"
 #include "graphics/texture/GlobalTextureManager.h"
 #include "graphics/texture/SpriteResourceMap.h"
+#include "platform/StandardErrorSilencer.h"
 
 namespace Project {
 namespace TWGame {
@@ -75,7 +78,7 @@ bool TWMainLoop::initialize() {
     settingReloadSetting = Setting::findSetting("game.enableSettingReload");
 
     if (!window.initVideo() || !window.initGL()) return failStartup(window.getFailure());
-    if (!initAudio()) return false;
+    initAudio();
 
     createManagers();
     createMenuLoop();
@@ -139,17 +142,29 @@ bool TWMainLoop::failStartup(const std::string& what) {
 
 // --- Audio and the controller ---
 
-bool TWMainLoop::initAudio() {
-    if (!alutInitWithoutContext(nullptr, nullptr)) {
-        return failStartup(std::string("OpenAL did not start: ") + alutGetErrorString(alutGetError()));
+void TWMainLoop::initAudio() {
+    std::string failure;
+    {
+        // The sound libraries' own complaints about a missing card; the
+        // player gets the one line below instead.
+        Platform::StandardErrorSilencer quiet;
+        if (!alutInitWithoutContext(nullptr, nullptr)) {
+            failure = std::string("OpenAL did not start: ") + alutGetErrorString(alutGetError());
+        } else {
+            audioStarted = true;
+            if (!openAudioDevice()) {
+                failure = std::string("no OpenAL sound device could be opened: ") +
+                          alutGetErrorString(alutGetError());
+            }
+        }
     }
-    audioStarted = true;
-    if (!openAudioDevice()) {
-        return failStartup(std::string("no OpenAL sound device could be opened: ") +
-                           alutGetErrorString(alutGetError()));
+    if (!failure.empty()) {
+        // A player without a sound card still plays: with no context every
+        // sound of the game is a call that does nothing (Audio::hasAudioOutput).
+        std::cerr << "game: playing without sound: " << failure << std::endl;
+        return;
     }
     alDistanceModel(AL_EXPONENT_DISTANCE_CLAMPED);
-    return true;
 }
 
 bool TWMainLoop::openAudioDevice() {

@@ -118,7 +118,9 @@ public:
 private:
     // Records what failed for getStartupFailure; gives false.
     bool failStartup(const std::string& what);
-    bool initAudio();
+    // Opens the sound device; without one the game runs silently and says
+    // so in one line on stderr.
+    void initAudio();
     bool openAudioDevice();
     void selectController();
     void registerResourceTypes();

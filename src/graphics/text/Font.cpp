@@ -63,6 +63,8 @@ TTF_Font* Font::getTTFFont(int32_t styleIndex) const {
     return normal;
 }
 
+bool Font::hasFace(int32_t styleIndex) const { return isStyleIndex(styleIndex) && handles[styleIndex] != nullptr; }
+
 std::shared_ptr<const Font> getDefaultFont() { return findFont(Setting::findSetting("font.defaultFontName").getString()); }
 
 std::shared_ptr<const Font> findFont(const std::string& name) {

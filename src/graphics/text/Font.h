@@ -44,6 +44,9 @@ public:
     // else the normal handle with the style drawn synthetically (any index
     // outside 0..3 leaves the normal handle's style as it is); else none.
     TTF_Font* getTTFFont(int32_t styleIndex) const;
+    // Whether the style index has a face of its own (a file of the profile
+    // that opened); without one the style is drawn from the normal face.
+    bool hasFace(int32_t styleIndex) const;
     int32_t getPointSize() const { return pointSize; }
     const std::string& getProfileName() const { return profileName; }
 

@@ -7,6 +7,8 @@
 
 #include "graphics/text/Font.h"
 
+struct SDL_Surface;
+
 namespace Project {
 namespace Text {
 
@@ -26,9 +28,20 @@ public:
     int32_t getStyleIndex() const { return style; }
     // None without a font; else the font's handle for the style index.
     TTF_Font* getTTFFont() const;
-    // The width and height of the text drawn in the style, in pixels; (0, 0)
-    // without a TTF font or when the measuring fails.
+    // The width and height of the text as render draws it, in pixels;
+    // (0, 0) without a TTF font or when the measuring fails.
     std::pair<int, int> measure(const std::string& text) const;
+    // The text in white on a transparent 32-bit surface, which the caller
+    // frees; null without a TTF font, for an empty text or when SDL_ttf
+    // fails.
+    //
+    // Italic without an italic face of its own is the upright text leaned
+    // over as a whole: every glyph stays where the font's advances put it.
+    // SDL_ttf's own slanted glyphs do not (it places each leaned glyph by
+    // the upright one's box, which opens gaps after T, W and the like).
+    SDL_Surface* render(const std::string& text) const;
+    // Italic drawn by leaning the upright face (see render).
+    bool isSlanted() const;
 
     // The same font object and the same style index.
     bool operator==(const TextStyle& other) const;
@@ -38,6 +51,9 @@ public:
     bool operator<(const TextStyle& other) const;
 
 private:
+    // The handle render draws with: the upright one for a slanted style.
+    TTF_Font* drawingFont() const;
+
     std::shared_ptr<const Font> font;
     int32_t style;
 };

@@ -2,7 +2,6 @@
 
 #include <GL/glew.h>
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "graphics/opengl/ImageLoading.h"
 
@@ -17,14 +16,12 @@ StringTextureRef::StringTextureRef(const std::string& text, const Text::TextStyl
 
 void StringTextureRef::load(bool) {
     deleteTexture();
-    TTF_Font* font = style.getTTFFont();
-    if (text.empty() || !font) return;
+    if (text.empty() || !style.getTTFFont()) return;
 
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
 
-    SDL_Color white = {255, 255, 255, 0};
-    SDL_Surface* image = TTF_RenderText_Blended(font, text.c_str(), white);
+    SDL_Surface* image = style.render(text);
     if (image) image = OpenGL::toUploadLayout(image);
     if (!image) {
         width = 0;

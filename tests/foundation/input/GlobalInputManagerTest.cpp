@@ -60,16 +60,13 @@ TEST(InputEvents, KeysCountAtOnceMouseButtonsAtTheNextUpdate) {
     mapper.bindKey(jumpAction, SDLK_SPACE, false);
     mapper.bindAction(fireAction, InputMouseButtonAction(0, false, 0.0, 1.0));
 
-    // A key pressed and released between two steps is never seen down.
     manager->handleEvent(keyEvent(SDLK_SPACE, true));
     EXPECT_TRUE(manager->getKeyState().isDown(SDLK_SPACE));
-    manager->handleEvent(keyEvent(SDLK_SPACE, false));
-    manager->beginStep();
-    EXPECT_FALSE(manager->getActionState(0).isDown(jumpAction));
-
-    manager->handleEvent(keyEvent(SDLK_SPACE, true));
     manager->beginStep();
     EXPECT_TRUE(manager->getActionState(0).wasPressed(jumpAction));
+    manager->handleEvent(keyEvent(SDLK_SPACE, false));
+    manager->beginStep();
+    EXPECT_TRUE(manager->getActionState(0).wasReleased(jumpAction));
 
     // A click is applied by the update at the end of one step and seen by
     // the bindings of the next.
@@ -86,16 +83,65 @@ TEST(InputEvents, KeysCountAtOnceMouseButtonsAtTheNextUpdate) {
     manager->pollInput();
     EXPECT_TRUE(manager->getInputHistory().wasReleased(0));
 
-    // Pressed and released between two updates: up, and never "pressed".
+    // Pressed and released between two updates: the button flags end up,
+    // and only the update's changes keep the click.
     manager->handleEvent(mouseButtonEvent(SDL_BUTTON_MIDDLE, true));
     manager->handleEvent(mouseButtonEvent(SDL_BUTTON_MIDDLE, false));
     manager->pollInput();
     EXPECT_FALSE(manager->getInputHistory().isDown(1));
     EXPECT_FALSE(manager->getInputHistory().wasPressed(1));
+    EXPECT_EQ(2u, manager->getInputHistory().getButtonChanges().size());
 
     // Key codes outside SDL's range change nothing.
     manager->handleEvent(keyEvent(400, true));
     EXPECT_FALSE(manager->getKeyState().isDown(400));
+}
+
+// A tap, its press and release both between two steps (a quick key, a
+// touchpad click), is one press of one step for the bindings: down at the
+// step that first looks, up at the next; a key at once, a mouse button at
+// the step after the update that applied it. What the menus or the paused
+// game took (a poll without a step) is not carried into play.
+TEST(InputEvents, ATapBetweenTwoStepsIsAPressOfOneStep) {
+    struct Case {
+        const char* name;
+        bool mouse;
+        bool pollBetween;     // a poll without bindings comes after the tap
+        int stepsBeforeDown;  // steps whose bindings still see it up
+        bool seen;
+    };
+    const Case cases[] = {
+        {"key", false, false, 0, true},
+        {"mouse button", true, false, 1, true},
+        {"key taken by a menu", false, true, 0, false},
+        {"mouse button taken by a menu", true, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        ManagerScope manager;
+        InputMapper& mapper = *manager->getMapper(0);
+        mapper.bindKey(activateAction, SDLK_e, false);
+        mapper.bindAction(activateAction, InputMouseButtonAction(2, false, 0.0, 1.0));
+        manager->beginStep();
+        if (c.mouse) {
+            manager->handleEvent(mouseButtonEvent(SDL_BUTTON_RIGHT, true));
+            manager->handleEvent(mouseButtonEvent(SDL_BUTTON_RIGHT, false));
+        } else {
+            manager->handleEvent(keyEvent(SDLK_e, true));
+            manager->handleEvent(keyEvent(SDLK_e, false));
+        }
+        if (c.pollBetween) manager->pollInput();
+        for (int step = 0; step < c.stepsBeforeDown; ++step) {
+            manager->beginStep();
+            EXPECT_FALSE(manager->getActionState(0).isDown(activateAction)) << c.name << " step " << step;
+        }
+        manager->beginStep();
+        EXPECT_EQ(c.seen, manager->getActionState(0).wasPressed(activateAction)) << c.name;
+        manager->beginStep();
+        EXPECT_FALSE(manager->getActionState(0).isDown(activateAction)) << c.name;
+        EXPECT_EQ(c.seen, manager->getActionState(0).wasReleased(activateAction)) << c.name;
+        manager->beginStep();
+        EXPECT_FALSE(manager->getActionState(0).wasReleased(activateAction)) << c.name;
+    }
 }
 
 TEST(InputEvents, WheelCountsStepsAndReleasesOfOtherButtonsChangeNothing) {

@@ -236,7 +236,12 @@ TEST(KeyAndMouseActions, FollowTheManagersStateWithInvert) {
     EXPECT_TRUE(key.isDown());  // keys count the moment their event arrives
     EXPECT_FALSE(notKey.isDown());
     manager->handleEvent(keyEvent(SDLK_SPACE, false));
+    // Released before a step's bindings looked: the tap is down for that
+    // step, and up from the next.
+    EXPECT_TRUE(key.isDown());
+    manager->beginStep();
     EXPECT_FALSE(key.isDown());
+    EXPECT_TRUE(notKey.isDown());
 
     manager->handleEvent(mouseButtonEvent(SDL_BUTTON_RIGHT, true));
     EXPECT_FALSE(right.isDown());  // mouse buttons count from the next update

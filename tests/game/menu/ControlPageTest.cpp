@@ -1,5 +1,5 @@
 // The controls page without a window: a click on a row waits for the next
-// key held, wheel step or mouse button, which becomes the action's only
+// key pressed or held, wheel step or mouse button, which becomes the action's only
 // binding in player slot 0; Escape and F1 to F5 give up; the defaults come
 // back from their file; "Back" saves and returns to the main pause page.
 #include <gtest/gtest.h>
@@ -166,6 +166,32 @@ TEST_F(ControlPageTest, TheWheelAndMouseButtonsBindToo) {
     pause->showPage(PauseMenu::controlPage);
     EXPECT_FALSE(page->isCapturing());
     EXPECT_EQ("Zoom Out:", widgetText(*row("zoom_out")));
+}
+
+// A key or a click pressed and released within one frame (a quick finger,
+// xdotool) is the binding too: the key's press reaches the page as the game
+// loop hands the event on, the click through the update's button changes.
+// While the page waits every key is its own, Escape among them, which ends
+// the wait and nothing else.
+TEST_F(ControlPageTest, AKeyOrClickTappedWithinAFrameIsTheBindingToo) {
+    EXPECT_FALSE(page->onKeyDown('k'));  // not waiting: the key is the game's
+    click("jump");
+    EXPECT_TRUE(page->onKeyDown('k'));
+    frame({keyEvent('k', true), keyEvent('k', false)});
+    EXPECT_FALSE(page->isCapturing());
+    EXPECT_EQ(std::vector<int>{'k'}, keysOf(Input::jumpAction));
+
+    click("jump");
+    EXPECT_TRUE(page->onKeyDown(PauseControlPageHandler::escapeKey));
+    EXPECT_FALSE(page->isCapturing());
+    EXPECT_EQ(std::vector<int>{'k'}, keysOf(Input::jumpAction));
+
+    click("activate");
+    frame();
+    frame({mouseButtonEvent(SDL_BUTTON_LEFT, true), mouseButtonEvent(SDL_BUTTON_LEFT, false)});
+    EXPECT_EQ("Activate: Mouse Left", widgetText(*row("activate")));
+    page->onButtonClicked(*row("activate"));  // the tap's release clicks the row under it
+    EXPECT_FALSE(page->isCapturing());
 }
 
 TEST_F(ControlPageTest, DefaultsComeFromTheirFileAndBackSaves) {

@@ -61,7 +61,7 @@ PixelCounts countPixels(const std::string& path) {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
         for (int x = 0; x < rgb->w; ++x) {
             const int r = row[x] & 0xFF, g = (row[x] >> 8) & 0xFF, b = (row[x] >> 16) & 0xFF;
-            counts.red += r > 180 && g < 60 && b < 60;
+            counts.red += r > 200 && r - g > 60 && r - b > 60;
             counts.white += r > 220 && g > 220 && b > 220;
             ++counts.total;
         }

@@ -17,6 +17,7 @@
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
 #include "gameworld/GameWorld.h"
+#include "support/ReplayFolder.h"
 
 using namespace Project;
 using TWGame::GameLoop;
@@ -161,9 +162,7 @@ TEST_F(GameLoopGLTest, AFinishedLevelWritesItsRecording) {
     game->update(Timing::Time(100));
     game->finishLevel();
 
-    std::string written;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(replays, error)) written = entry.path().string();
+    const std::string written = replayWrittenIn(replays);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(".rpl", written.substr(written.size() - 4));
     std::ifstream in(written);

@@ -17,14 +17,18 @@
 #include "foundation/input/ScreenSize.h"
 #include "foundation/setting/SettingManager.h"
 #include "game/menu/PauseMenu.h"
+#include "game/play/GameDisplay.h"
 #include "game/play/GameLoop.h"
 #include "game/play/GlobalLevelManager.h"
 #include "game/play/GlobalMessageManager.h"
 #include "game/play/HudOverlay.h"
 #include "game/shell/Screenshots.h"
 #include "game/shell/TWMainLoop.h"
-#include "graphics/texture/TextureRowSequence.h"
 #include "gameworld/GameWorld.h"
+#include "graphics/opengl/Camera2D.h"
+#include "graphics/texture/TextureRowSequence.h"
+#include "player/GlobalPlayerManager.h"
+#include "player/PlayerPhysicsObject.h"
 #include "signal/trigger/ProgressiveMessage.h"
 #include "support/GameFolderTest.h"
 
@@ -87,6 +91,29 @@ protected:
         long white = 0;
         for (size_t i = 0; i < pixels.size(); i += 4) white += pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200;
         return white;
+    }
+
+    // Draws a frame and counts the near-white pixels of each row, bottom
+    // row first.
+    std::vector<int> whitePixelsByRow() {
+        game->render();
+        const int width = Input::screenWidth();
+        const int height = Input::screenHeight();
+        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<int> rows(static_cast<size_t>(height), 0);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            rows[i / 4 / static_cast<size_t>(width)] += pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200;
+        }
+        return rows;
+    }
+
+    // The top of the player's body in window rows from the bottom.
+    double playerTopRow() const {
+        const auto player = TWPlayer::GlobalPlayerManager::getInstance()->getPlayerPhysicsObject();
+        const Math::Vector2 top = player->getPosition() + Math::Vector2(0.0, player->getLocalBounds().getMaxY());
+        return game->getDisplay()->getCamera()->worldToView(top).y() * Input::screenHeight();
     }
 
     void shoot(const std::string& name) {
@@ -169,6 +196,25 @@ TEST_F(HudGLTest, RestartFromThePauseMenuLoadsTheLevelWithANewBanner) {
     EXPECT_FALSE(game->isPaused());
     EXPECT_LT(worldTime().getMilliseconds(), 100);
     EXPECT_TRUE(hud.isLevelNameShowing(worldTime()));
+
+    // The new banner keeps clear of the player's head: its letters are the
+    // rows that are white while it shows and not once it has gone, and the
+    // lowest of them lies above the top of the player's body (which is above
+    // the drawn hair) with a gap to spare.
+    const int fade = Setting::findSetting("HUD.levelName.fadeDuration").getInt();
+    const int hold = Setting::findSetting("HUD.levelName.duration").getInt();
+    runFor(fade + hold / 2);
+    const std::vector<int> withBanner = whitePixelsByRow();
+    shoot("restart-banner");
+    const double playerTop = playerTopRow();
+    runFor(hold / 2 + fade + 20);
+    const std::vector<int> without = whitePixelsByRow();
+    int lowestLetterRow = -1;
+    for (size_t row = 0; row < withBanner.size() && lowestLetterRow < 0; ++row) {
+        if (withBanner[row] > without[row] + 4) lowestLetterRow = static_cast<int>(row);
+    }
+    ASSERT_GE(lowestLetterRow, 0) << "the banner drew nothing";
+    EXPECT_GT(lowestLetterRow, playerTop + 8) << "the banner's letters reach the player's head";
 }
 
 }  // namespace

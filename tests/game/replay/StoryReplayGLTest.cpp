@@ -1,6 +1,6 @@
-// Every story level is finished by a recorded replay, played through the
-// real game loop as a player plays one back; every level's scripted solution
-// still finishes it with recording on, and what it records plays back to the
+// Every story level and every extra level the game ships is finished by a
+// recorded replay, played through the real game loop as a player plays one
+// back; every level's scripted solution still finishes it with recording on, and what it records plays back to the
 // same end. A change to physics, input or level objects that breaks a
 // level's solution shows here.
 //
@@ -63,13 +63,43 @@ TEST_F(StoryReplayGLTest, EveryStoryLevelIsFinishedByItsReplay) {
     }
 }
 
+// The extra levels are puzzles the game ships as they are: each has its
+// solution and its replay, none waits on missing.txt, and no name is taken
+// twice (the replays are named after the level files). Each also has a
+// shortcut, a script that leaves the level's idea out (<level>.shortcut,
+// the solution's format), which must not reach the exit: a change that lets
+// a player walk past the puzzle shows here.
+TEST_F(StoryReplayGLTest, EveryExtraLevelIsFinishedByItsReplayAndNotByItsShortcut) {
+    const std::vector<std::string> extras = extraLevelPaths();
+    EXPECT_GE(extras.size(), 2u);
+    std::set<std::string> stems;
+    for (const std::string& level : storyLevelPaths()) stems.insert(levelStem(level));
+    for (const std::string& level : extras) {
+        EXPECT_TRUE(stems.insert(levelStem(level)).second) << level << " has the name of another level";
+        ASSERT_TRUE(exists(solutionPathOf(level))) << level << " has no solution";
+        ASSERT_TRUE(exists(replayPathOf(level))) << level << " has no replay: " << replayPathOf(level);
+        EXPECT_GE(playReplay(replayPathOf(level), maxReplayFrames), 0) << level << ": its replay does not finish it";
+
+        const std::string shortcutPath = replayFolder() + "/" + levelStem(level) + ".shortcut";
+        SolutionScript shortcut;
+        std::string error;
+        ASSERT_TRUE(shortcut.load(shortcutPath, error)) << error;
+        // It plays to its last command and only the exit stays out of reach.
+        const std::string failure = recordSolution(level, shortcut);
+        EXPECT_NE(std::string::npos, failure.find("the level did not end"))
+            << level << ": its shortcut " << (failure.empty() ? "reaches the exit" : "stops early: " + failure);
+    }
+}
+
 // Each solution is played with recording on; the level must end, and the
 // recording the game writes must finish the level again when played back:
 // a replay that does not reproduce its own play is a fault of the game.
 TEST_F(StoryReplayGLTest, EverySolutionFinishesItsLevelAndItsRecordingPlaysBackToTheEnd) {
     const std::set<std::string> record = levelsToRecord();
     int solutions = 0;
-    for (const std::string& level : storyLevelPaths()) {
+    std::vector<std::string> levels = storyLevelPaths();
+    for (const std::string& extra : extraLevelPaths()) levels.push_back(extra);
+    for (const std::string& level : levels) {
         const std::string stem = levelStem(level);
         if (!fileExists(solutionPathOf(level))) continue;
         if (!record.empty() && !record.count("all") && !record.count(stem)) continue;

@@ -2,11 +2,14 @@
 // them, style fallbacks on real TrueType files, and text styles.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourceMap.h"
@@ -158,6 +161,67 @@ TEST_F(FontFilesTest, TextStylesMeasureInTheirFontAndStyle) {
     EXPECT_EQ(TextStyle(font, 0).measure("").first, 0);
     EXPECT_EQ(TextStyle(nullptr, 0).measure("x"), std::make_pair(0, 0));
     EXPECT_EQ(TextStyle(nullptr, 0).getTTFFont(), nullptr);
+}
+
+// The widest run of columns without ink between the text's first and last
+// inked column (alpha above a quarter): the gap between two letters.
+int widestGap(SDL_Surface* text) {
+    SDL_LockSurface(text);
+    std::vector<bool> inked(static_cast<size_t>(text->w), false);
+    for (int y = 0; y < text->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(text->pixels) + y * text->pitch);
+        for (int x = 0; x < text->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], text->format, &r, &g, &b, &a);
+            if (a > 64) inked[static_cast<size_t>(x)] = true;
+        }
+    }
+    SDL_UnlockSurface(text);
+    int widest = 0, run = 0;
+    bool started = false;
+    for (bool ink : inked) {
+        if (ink) {
+            if (started) widest = std::max(widest, run);
+            started = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return widest;
+}
+
+// Italic without a face of its own is the upright word leaned over as a
+// whole: every letter stays where the font's advances put it, so no gap
+// opens after a letter like T or W ("CT RL", "T AB", "W heel Dow n" from
+// SDL_ttf's own slant), and the word is as wide as upright plus the lean.
+TEST_F(FontFilesTest, ItalicWithoutItsFaceLeansTheUprightWordKeepingItsAdvances) {
+    FontProfile profile("sans");
+    profile.setFontPath(0, sansPath);
+    profile.setFontPath(2, boldPath);
+    auto font = std::make_shared<const Font>(profile, 16);
+    for (const char* word : {"CTRL", "TAB", "Wheel", "Down", "LEFT", "Mouse"}) {
+        for (int upright : {0, 2}) {
+            const TextStyle straight(font, upright);
+            const TextStyle leaned(font, upright == 0 ? 1 : 3);
+            EXPECT_TRUE(leaned.isSlanted());
+            SDL_Surface* a = straight.render(word);
+            SDL_Surface* b = leaned.render(word);
+            ASSERT_TRUE(a && b) << word;
+            EXPECT_EQ(b->h, a->h) << word;
+            EXPECT_EQ(b->w, a->w + static_cast<int>(std::ceil(0.207 * a->h))) << word;
+            EXPECT_EQ(leaned.measure(word), std::make_pair(b->w, b->h)) << word;
+            EXPECT_LE(widestGap(b), widestGap(a)) << word << " in style " << upright + 1;
+            SDL_FreeSurface(a);
+            SDL_FreeSurface(b);
+        }
+    }
+    // A profile with an italic file of its own draws that face as it is.
+    FontProfile withItalic("sans");
+    withItalic.setFontPath(0, sansPath);
+    withItalic.setFontPath(1, sansPath);
+    EXPECT_FALSE(TextStyle(std::make_shared<const Font>(withItalic, 16), 1).isSlanted());
+    EXPECT_EQ(TextStyle(nullptr, 1).render("x"), nullptr);
 }
 
 class FontMapTest : public FontFilesTest {

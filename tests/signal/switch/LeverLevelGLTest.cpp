@@ -1,15 +1,25 @@
 // The story level "Lever" in the real game under a display: the player runs
 // to the lever, pulls it with the activate key, the lever's symbol and the
 // lamp at the end of its wire light up, and the energy gate before the exit
-// goes out.
+// goes out. A key tapped faster than a frame (its press and release reach
+// the game back to back, as from xdotool or a quick finger) still pulls the
+// lever and jumps, and the replay recorded meanwhile plays the same taps back.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/input/ScreenSize.h"
+#include "foundation/setting/SettingManager.h"
+#include "foundation/setting/SettingValue.h"
+#include "game/play/GameLoop.h"
+#include "game/play/GlobalLevelManager.h"
+#include "game/play/LevelOutline.h"
 #include "object/Activator.h"
 #include "object/zone/EnergyGate.h"
 #include "player/GlobalPlayerManager.h"
@@ -17,6 +27,7 @@
 #include "player/PlayerPhysicsObject.h"
 #include "signal/switch/Switch.h"
 #include "support/GameScreenshot.h"
+#include "support/ReplayFolder.h"
 #include "support/StoryLevelGLTest.h"
 
 using namespace Project;
@@ -32,6 +43,20 @@ protected:
     }
     std::shared_ptr<TWPlayer::PlayerControl> control() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerControl();
+    }
+    std::shared_ptr<TWObject::Switch> lever() const {
+        return std::dynamic_pointer_cast<TWObject::Switch>(control()->getActivationTarget());
+    }
+
+    // A key pressed and released in the same pass of the main loop: both
+    // events arrive before the next frame runs.
+    void tapBackToBack(SDLKey symbol) {
+        for (bool down : {true, false}) {
+            SDL_Event event = {};
+            event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            event.key.keysym.sym = symbol;
+            mainLoop->handleEvent(event);
+        }
     }
 };
 
@@ -78,6 +103,70 @@ TEST_F(LeverLevelGLTest, ThePlayerPullsTheLeverTheLampLightsAndTheGateGoesOut) {
     }
     EXPECT_GT(greenAtLever, 5);
     EXPECT_GT(after.differingPixels(before), 500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeverLevelGLTest, ATapFasterThanAFramePullsTheLeverAndJumpsAndItsReplayAgrees) {
+    const std::string replays = home + "/replays";
+    game->setReplayDirectory(replays);
+    settings->set("game.replayRecordEnable", Setting::SettingValue(1));
+    // Started as a player starts it, so that the replay names this level.
+    TWGame::LevelOutline outline(0);
+    outline.path = "level/story/lever.fhm";
+    outline.name = "Lever";
+    TWGame::GlobalLevelManager::getInstance()->startCustomLevel(outline);
+    ASSERT_EQ(outline.path, game->getMapPath());
+    ASSERT_EQ(TWGame::GameLoop::recordingReplay, game->getReplayMode());
+
+    // Every frame of the run is counted, so that the playback runs as many.
+    int frameCount = 0;
+    auto frame = [&] {
+        frames(1);
+        ++frameCount;
+    };
+    mouseAt(Input::screenWidth() - 10, Input::screenHeight() / 2);
+    key(SDLK_RIGHT, true);
+    for (int i = 0; i < 200 && player()->getPosition().x() < 410.0; ++i) frame();
+    key(SDLK_RIGHT, false);
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_TRUE(lever());
+    EXPECT_FALSE(lever()->isOn());
+
+    tapBackToBack(SDLK_e);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_TRUE(lever()->isOn());
+
+    const double ground = player()->getPosition().y();
+    tapBackToBack(SDLK_SPACE);
+    double highest = ground;
+    for (int i = 0; i < 40; ++i) {
+        frame();
+        highest = std::max(highest, player()->getPosition().y());
+    }
+    EXPECT_GT(highest, ground + 16.0);
+    const Math::Vector2 recordedEnd = player()->getPosition();
+
+    ASSERT_TRUE(game->saveReplay());
+    const std::string replay = replayWrittenIn(replays);
+    ASSERT_FALSE(replay.empty());
+    settings->set("game.replayRecordEnable", Setting::SettingValue(0));
+    mainLoop->startReplay(replay);
+    ASSERT_EQ(TWGame::GameLoop::playingReplay, game->getReplayMode());
+    std::shared_ptr<TWObject::Switch> leverSwitch;
+    double playedHighest = 0.0;
+    for (int i = 0; i < frameCount; ++i) {
+        frames(1);
+        if (!leverSwitch) leverSwitch = lever();
+        playedHighest = std::max(playedHighest, player()->getPosition().y());
+    }
+    ASSERT_TRUE(leverSwitch);
+    EXPECT_TRUE(leverSwitch->isOn());
+    EXPECT_DOUBLE_EQ(highest, playedHighest);
+    EXPECT_EQ(recordedEnd.x(), player()->getPosition().x());
+    EXPECT_EQ(recordedEnd.y(), player()->getPosition().y());
 }
 
 }  // namespace
