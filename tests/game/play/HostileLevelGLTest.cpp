@@ -5,26 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <box2d/b2_world.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "foundation/event/GlobalEventHandler.h"
-#include "foundation/setting/SettingManager.h"
-#include "game/play/GameLoop.h"
-#include "game/shell/LevelObjectFactories.h"
-#include "game/shell/TWMainLoop.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsWorld.h"
 #include "level/map/LevelLimits.h"
-#include "level/parser/ObjectFactoryRegistry.h"
+#include "support/GameGLTest.h"
 
 using namespace Project;
 
@@ -71,40 +64,12 @@ long peakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
-class HostileLevelGLTest : public ::testing::Test {
+class HostileLevelGLTest : public GameGLTest {
 protected:
-    void SetUp() override {
-        previousDirectory = std::filesystem::current_path().string();
-        ASSERT_EQ(0, chdir(PROJECT_DATA_DIR));
-        scratch = std::filesystem::temp_directory_path() / ("hostile-gl-" + std::to_string(getpid()));
-        std::filesystem::create_directories(scratch);
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        settings->set("file.useDocumentsDirectory", Setting::SettingValue(0));
-        settings->set("save.userFileDirectory", Setting::SettingValue((scratch / "user").string()));
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-        factories = std::make_shared<TWMap::ObjectFactoryRegistry>();
-        TWMap::ObjectFactoryRegistry::setInstance(factories);
-        TWGame::registerLevelObjectFactories(*factories);
-        mainLoop.reset(new TWGame::TWMainLoop());
-        ASSERT_TRUE(mainLoop->initialize());
-        game = mainLoop->getGameLoop().get();
-    }
-
-    void TearDown() override {
-        if (mainLoop) mainLoop->shutdown();
-        mainLoop.reset();
-        TWMap::ObjectFactoryRegistry::setInstance(nullptr);
-        factories.reset();
-        events.reset();
-        settings.reset();
-        std::filesystem::remove_all(scratch);
-        if (chdir(previousDirectory.c_str()) != 0) ADD_FAILURE();
-    }
+    HostileLevelGLTest() : GameGLTest("hostile-gl") {}
 
     std::string write(const std::string& name, const std::string& text) {
-        const std::string path = (scratch / name).string();
+        const std::string path = home + "/" + name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
@@ -118,8 +83,9 @@ protected:
         return loaded;
     }
 
-    void play(int frames) {
-        for (int i = 0; i < frames; ++i) {
+    // Frames as the main loop runs them, drawn too.
+    void play(int count) {
+        for (int i = 0; i < count; ++i) {
             game->update(Timing::Time(17));
             game->render();
         }
@@ -127,22 +93,15 @@ protected:
 
     int bodies() const { return game->getWorld()->getPhysicsWorld().getB2World()->GetBodyCount(); }
     int contacts() const { return game->getWorld()->getPhysicsWorld().getB2World()->GetContactCount(); }
-
-    std::string previousDirectory;
-    std::filesystem::path scratch;
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-    std::shared_ptr<TWMap::ObjectFactoryRegistry> factories;
-    std::unique_ptr<TWGame::TWMainLoop> mainLoop;
-    TWGame::GameLoop* game = nullptr;
 };
 
 TEST_F(HostileLevelGLTest, PiledWallsAreCutAtTheStackLimitAndCostNoPairs) {
     // 40 places of 400 walls: each place keeps the most a place may stack.
     const std::string path = write("piles.fhm", stackedWalls(40, 400));
     std::string told;
+    // The 129th wall of the first place (ids from 0x100) is the first one refused.
     ASSERT_TRUE(load(path, told));
-    EXPECT_NE(std::string::npos, told.find(path + ": obj: 100: overlaps " + std::to_string(Map::LevelLimits::maxStack) +
+    EXPECT_NE(std::string::npos, told.find(path + ": obj: 180: overlaps " + std::to_string(Map::LevelLimits::maxStack) +
                                            " objects of its kind already built: not built (" +
                                            std::to_string(40 * (400 - Map::LevelLimits::maxStack)) + " objects in all)"))
         << told;
