@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "foundation/input/GameAction.h"
 #include "foundation/input/InputActionText.h"
@@ -30,8 +31,33 @@ bool FileInputMapping::applyTo(InputMapper& mapper, const std::shared_ptr<Joysti
     return true;
 }
 
-void FileInputMapping::applyStream(std::istream& in, InputMapper& mapper,
+namespace {
+
+// Names a binding in the report by its line, so that a player finds it.
+class LineCounter {
+public:
+    explicit LineCounter(const std::string& text) : text(text), counted(0), line(1) {}
+    // The line of the character at offset (offsets only grow).
+    std::size_t lineAt(std::size_t offset) {
+        for (; counted < offset && counted < text.size(); ++counted) line += text[counted] == '\n';
+        return line;
+    }
+
+private:
+    const std::string& text;
+    std::size_t counted;
+    std::size_t line;
+};
+
+}  // namespace
+
+void FileInputMapping::applyStream(std::istream& source, InputMapper& mapper,
                                    const std::shared_ptr<Joystick>& joystick, Misc::FileProblemReport* report) {
+    std::ostringstream whole;
+    whole << source.rdbuf();
+    const std::string text = whole.str();
+    std::istringstream in(text);
+    LineCounter lines(text);
     std::string id;
     // Every pass reads at least the id word, so the loop ends with the text.
     while (in >> id) {
@@ -39,16 +65,19 @@ void FileInputMapping::applyStream(std::istream& in, InputMapper& mapper,
             Misc::skipLine(in);
             continue;
         }
+        const std::streamoff end = in.tellg();
+        const std::size_t start = end < 0 ? text.size() : static_cast<std::size_t>(end) - id.size();
+        const std::string item = "line " + std::to_string(lines.lineAt(start)) + ": " + id;
         std::shared_ptr<InputAction> binding = parseInputAction(in);
         if (in.fail() && !in.eof()) {
             // One mistyped value costs its own binding, not the rest of the file.
-            if (report) report->add(id, "its binding cannot be read");
+            if (report) report->add(item, "its binding cannot be read");
             in.clear();
             Misc::skipToChar(in, '>', true);
             continue;
         }
         if (!binding) {
-            if (report && !in.eof()) report->add(id, "no input it could be bound to");
+            if (report && !in.eof()) report->add(item, "no input it could be bound to");
             continue;
         }
         if (joystick) {
@@ -64,7 +93,7 @@ void FileInputMapping::applyStream(std::istream& in, InputMapper& mapper,
         if (isGameAxis(axis)) {
             mapper.bindAxis(axis, *binding);
         } else if (report) {
-            report->add(id, "no such action or axis");
+            report->add(item, "no such action or axis");
         }
     }
 }

@@ -175,7 +175,7 @@ void CustomLevelListWidget::render() {
                 true);
         }
         LevelEntry& entry = rows.get(static_cast<uint32_t>(row));
-        if (entry.outline.supported) {
+        if (entry.outline.refusal == LevelOutline::notRefused) {
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         } else {
             OpenGL::applyColor(incompatibleColor());

@@ -16,7 +16,7 @@ namespace TWGame {
 // The table of the custom levels of one level source: name, category and
 // author under a header strip. The rows scroll inside the list area, the row
 // under the pointer is highlighted, a left click selects one, and a level
-// made for a map profile this version cannot load is written in red.
+// that cannot be started (LevelOutline::refusal) is written in red.
 class CustomLevelListWidget : public GUI::GUIWidget {
 public:
     // The red of an incompatible level (its row, and the page's label when

@@ -64,7 +64,8 @@ void CustomLevelSelectPageHandler::build() {
     startButton = makeMenuText("startLevel", host, "Start Level", buttonStyle, false);
     host->addItem(startButton);
 
-    incompatibleLabel = makeMenuText("incompatibleLabel", host, "Incompatible Version", buttonStyle, false);
+    refusalShown = "Incompatible Version";
+    incompatibleLabel = makeMenuText("incompatibleLabel", host, refusalShown, buttonStyle, false);
     incompatibleLabel->setColor(CustomLevelListWidget::incompatibleColor());
     incompatibleLabel->setVisible(false);
     host->addItem(incompatibleLabel);
@@ -105,9 +106,16 @@ void CustomLevelSelectPageHandler::update(const Timing::Time& elapsed) {
     if (!built) return;
     const LevelOutline* selected = levelList->getSelectedLevel();
     if (selected) {
-        startButton->setVisible(selected->supported);
-        startButton->setEnabled(selected->supported);
-        incompatibleLabel->setVisible(!selected->supported);
+        const bool startable = selected->refusal == LevelOutline::notRefused;
+        startButton->setVisible(startable);
+        startButton->setEnabled(startable);
+        incompatibleLabel->setVisible(!startable);
+        // The label says why: "Incompatible Version" for another profile.
+        const std::string label = selected->getRefusalLabel();
+        if (!startable && label != refusalShown) {
+            incompatibleLabel->replaceText(label, menuTextStyle("pauseMenu.buttonFont"));
+            refusalShown = label;
+        }
         startButton->setColor(OpenGL::Color(OpenGL::Color::white, 1.0f));
     } else {
         startButton->setColor(OpenGL::Color(OpenGL::Color::white, 0.25f));
@@ -137,7 +145,9 @@ void CustomLevelSelectPageHandler::onButtonClicked(GUI::ClickableWidget& widget)
         const LevelOutline* selected = levelList ? levelList->getSelectedLevel() : nullptr;
         GlobalLevelManager* levels = GlobalLevelManager::getInstance();
         // A copy: starting the level may refill the list.
-        if (selected && selected->supported && levels) levels->startCustomLevel(LevelOutline(*selected));
+        if (selected && selected->refusal == LevelOutline::notRefused && levels) {
+            levels->startCustomLevel(LevelOutline(*selected));
+        }
     } else {
         for (int other = 0; other < GlobalLevelManager::sourceCount; ++other) {
             if (&widget == sourceButtons[other].get()) getOwner().showPage(MainMenuLoop::sourcePage(other));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/menu/MainMenuPageHandler.h"
 
@@ -15,9 +16,11 @@ namespace TWGame {
 class CustomLevelListWidget;
 
 // Pages 3 and 4: the custom levels of one level source (the user's levels,
-// or the extra levels), listed, selected and started. A level made for a map
-// profile this version cannot load shows "Incompatible Version" in place of
-// "Start Level". The folder is scanned on the first visit and on "Refresh".
+// or the extra levels), listed, selected and started. A level that cannot be
+// started shows why in place of "Start Level": "Incompatible Version" for a
+// map profile this version cannot load, "Not a Level", "Too Large" or
+// "Cannot Be Read" for the other refusals (LevelOutline::Refusal). The
+// folder is scanned on the first visit and on "Refresh".
 class CustomLevelSelectPageHandler : public MainMenuPageHandler {
 public:
     CustomLevelSelectPageHandler(int source, MainMenuLoop& owner);
@@ -42,6 +45,8 @@ private:
     std::shared_ptr<CustomLevelListWidget> levelList;
     std::shared_ptr<GUI::TextureRowSequenceWidget> startButton;
     std::shared_ptr<GUI::TextureRowSequenceWidget> incompatibleLabel;
+    // The text the label holds now.
+    std::string refusalShown;
     std::shared_ptr<GUI::VerticalSliderWidget> scrollSlider;
     int source;
     std::shared_ptr<GUI::TextureRowSequenceWidget> sourceButtons[2];

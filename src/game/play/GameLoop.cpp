@@ -178,6 +178,11 @@ void GameLoop::onTrigger(Event::TriggerType trigger) {
 
 bool GameLoop::loadLevel(const std::string& path) {
     Misc::FileProblemReport report(path);
+    const std::string refusal = LevelOutline::sizeRefusal(path);
+    if (!refusal.empty()) {
+        report.add(std::string(), refusal);
+        return false;
+    }
     std::ifstream in;
     if (!Misc::openReadableFile(in, path)) {
         report.add(std::string(), "cannot be read: " + Misc::unreadableReason(path));
@@ -194,7 +199,7 @@ bool GameLoop::loadLevel(const std::string& path) {
     backgroundColor = mapData.getBackgroundColor();
     applyMapProperties();
     loadLevelResourceLists(report);
-    parser->buildWorld(*world);
+    parser->buildWorld(*world, &report);
     playerManager->spawnPlayer(*world);
     world->addObject(display->getCameraController(), false);
     addParticleLayers();

@@ -72,7 +72,9 @@ public:
     // 0: the video mode changed; 7: the level is finished.
     void onTrigger(Event::TriggerType trigger) override;
 
-    // False, changing nothing, when the map file does not open.
+    // False, changing nothing, when the map file does not open or is larger
+    // than a level may be (Map::LevelLimits::maxFileBytes); the file's
+    // problem report says which.
     bool loadLevel(const std::string& mapPath);
     void start();
     // Empties the world when the game is left for the menu.

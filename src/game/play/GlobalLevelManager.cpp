@@ -10,6 +10,7 @@
 #include "foundation/event/GlobalEventHandler.h"
 #include "foundation/event/RequestMainMenuPageEvent.h"
 #include "foundation/event/RequestStartLevelEvent.h"
+#include "foundation/misc/FileProblemReport.h"
 #include "foundation/misc/ReadableFile.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourcePathArray.h"
@@ -184,6 +185,10 @@ void GlobalLevelManager::scanLevelDirectory(int source) {
 void GlobalLevelManager::addCustomLevel(const std::string& path, int source) {
     LevelOutline outline(static_cast<int>(customLevels[source].size()));
     outline.readHeader(path);
+    // The list shows a refused level in red; the player learns why here.
+    if (outline.refusal != LevelOutline::notRefused) {
+        Misc::FileProblemReport(path).add(std::string(), outline.getRefusalReason());
+    }
     customLevels[source].add(outline);
 }
 

@@ -58,7 +58,9 @@ public:
     // After the closing fade of a finished level.
     void levelFinished();
 
-    // Replaces the set of the source with every ".fhm" file under its directory.
+    // Replaces the set of the source with every ".fhm" file under its
+    // directory. Each file that cannot be started gets a line on stderr
+    // saying why (LevelOutline::getRefusalReason).
     void scanLevelDirectory(int source);
     Iterator::Iterator<LevelOutline> getCustomLevels(int source) const;
     std::string getLevelDirectory(int source) const;

@@ -1,5 +1,6 @@
 #include "game/play/LevelOutline.h"
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "foundation/misc/TextHelpers.h"
 #include "foundation/resource/GlobalResourceManager.h"
 #include "foundation/resource/ResourcePathArray.h"
+#include "level/map/LevelLimits.h"
 
 namespace Project {
 namespace TWGame {
@@ -24,17 +26,33 @@ const char* const objectKey = "obj:";
 }  // namespace
 
 LevelOutline::LevelOutline(int index)
-    : index(index), name(untitledName), category(defaultCategory), supported(false) {}
+    : index(index), name(untitledName), category(defaultCategory), supported(false), refusal(notRefused) {}
 
 void LevelOutline::readHeader(const std::string& filePath) {
     std::ifstream in;
     Misc::openReadableFile(in, filePath);
-    if (!in.is_open()) return;
+    if (!in.is_open()) {
+        refusal = unreadable;
+        return;
+    }
     path = filePath;
+    if (!sizeRefusal(filePath).empty()) {
+        refusal = tooLarge;
+        return;
+    }
     readHeaderFields(in);
 }
 
 void LevelOutline::readHeaderFields(std::istream& in) {
+    readFields(in);
+    if (profileName.empty()) {
+        refusal = notALevel;
+    } else if (!supported) {
+        refusal = incompatible;
+    }
+}
+
+void LevelOutline::readFields(std::istream& in) {
     std::string token;
     while (in >> token) {
         if (token == objectKey) return;
@@ -61,6 +79,33 @@ void LevelOutline::readHeaderFields(std::istream& in) {
             if (Misc::readBracedString(in, value)) *field = value;
         }
     }
+}
+
+std::string LevelOutline::getRefusalLabel() const {
+    switch (refusal) {
+        case unreadable: return "Cannot Be Read";
+        case tooLarge: return "Too Large";
+        case notALevel: return "Not a Level";
+        case incompatible: return "Incompatible Version";
+        default: return std::string();
+    }
+}
+
+std::string LevelOutline::getRefusalReason() const {
+    switch (refusal) {
+        case unreadable: return "cannot be read";
+        case tooLarge: return sizeRefusal(path);
+        case notALevel: return std::string("no \"") + profileNameKey + "\" in its header: not a level file";
+        case incompatible: return "made for the map profile {" + profileName + "}, which this version cannot load";
+        default: return std::string();
+    }
+}
+
+std::string LevelOutline::sizeRefusal(const std::string& filePath) {
+    std::uintmax_t size = 0;
+    if (!Misc::readableFileSize(filePath, size) || size <= Map::LevelLimits::maxFileBytes) return std::string();
+    return std::to_string(size) + " bytes, more than a level may hold (" +
+           std::to_string(Map::LevelLimits::maxFileBytes) + ")";
 }
 
 bool LevelOutline::operator<(const LevelOutline& other) const {

@@ -16,7 +16,7 @@ MouseJoint::MouseJoint(PhysicsWorld* world, b2MouseJoint* joint, float frequency
       tunedMass(joint ? joint->GetBodyB()->GetMass() : 0.0f) {}
 
 void MouseJoint::setTarget(const Math::Vector2& worldTarget) {
-    if (!mouseJoint) return;
+    if (!mouseJoint || !isWithinPhysicsRange(worldTarget)) return;
     if (mouseJoint->GetBodyB()->GetMass() != tunedMass) retune();
     mouseJoint->SetTarget(toPhysicsVector(worldTarget));
 }

@@ -1,5 +1,6 @@
 #include "geometry/physics/PhysicsBody.h"
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -78,14 +79,14 @@ Math::Vector2 PhysicsBody::getPosition() const {
 }
 
 void PhysicsBody::setPosition(const Math::Vector2& position) {
-    if (!body || isWorldLocked()) return;
+    if (!body || isWorldLocked() || !isWithinPhysicsRange(position)) return;
     body->SetTransform(toPhysicsVector(position), body->GetAngle());
 }
 
 Math::Angle PhysicsBody::getAngle() const { return body ? Math::Angle(body->GetAngle()) : Math::Angle(); }
 
 void PhysicsBody::setAngle(const Math::Angle& angle) {
-    if (!body || isWorldLocked()) return;
+    if (!body || isWorldLocked() || !std::isfinite(angle.radians())) return;
     body->SetTransform(body->GetPosition(), static_cast<float>(angle.radians()));
 }
 
@@ -94,7 +95,7 @@ Math::Vector2 PhysicsBody::getLinearVelocity() const {
 }
 
 void PhysicsBody::setLinearVelocity(const Math::Vector2& velocity) {
-    if (body) body->SetLinearVelocity(toPhysicsVector(velocity));
+    if (body && isWithinPhysicsRange(velocity)) body->SetLinearVelocity(toPhysicsVector(velocity));
 }
 
 void PhysicsBody::clearLinearVelocity() {
@@ -108,7 +109,7 @@ double PhysicsBody::getLinearVelocityComponent(bool vertical) const {
 }
 
 void PhysicsBody::setLinearVelocityComponent(bool vertical, double value) {
-    if (!body) return;
+    if (!body || !isWithinPhysicsRange(value)) return;
     b2Vec2 velocity = body->GetLinearVelocity();
     (vertical ? velocity.y : velocity.x) = toPhysicsUnits(value);
     body->SetLinearVelocity(velocity);
@@ -119,7 +120,8 @@ Math::AngleDelta PhysicsBody::getAngularVelocity() const {
 }
 
 void PhysicsBody::setAngularVelocity(const Math::AngleDelta& velocity) {
-    if (body) body->SetAngularVelocity(static_cast<float>(velocity.radians()));
+    const float radians = static_cast<float>(velocity.radians());
+    if (body && std::isfinite(radians)) body->SetAngularVelocity(radians);
 }
 
 void PhysicsBody::clearAngularVelocity() {
@@ -129,7 +131,7 @@ void PhysicsBody::clearAngularVelocity() {
 float PhysicsBody::getGravityScale() const { return body ? body->GetGravityScale() : 0.0f; }
 
 void PhysicsBody::setGravityScale(float scale) {
-    if (body) body->SetGravityScale(scale);
+    if (body && std::isfinite(scale)) body->SetGravityScale(scale);
 }
 
 float PhysicsBody::getMass() const { return body ? body->GetMass() : 0.0f; }
@@ -177,11 +179,15 @@ Math::Vector2 PhysicsBody::getWorldPoint(const Math::Vector2& localPoint) const 
 }
 
 void PhysicsBody::applyForce(const Math::Vector2& force, const Math::Vector2& worldPoint) {
-    if (body) body->ApplyForce(toB2Vec2(force), toPhysicsVector(worldPoint), true);
+    const b2Vec2 pushed = toB2Vec2(force);
+    if (body && pushed.IsValid() && isWithinPhysicsRange(worldPoint)) {
+        body->ApplyForce(pushed, toPhysicsVector(worldPoint), true);
+    }
 }
 
 void PhysicsBody::applyForceToCenter(const Math::Vector2& force) {
-    if (body) body->ApplyForceToCenter(toB2Vec2(force), true);
+    const b2Vec2 pushed = toB2Vec2(force);
+    if (body && pushed.IsValid()) body->ApplyForceToCenter(pushed, true);
 }
 
 void PhysicsBody::createFixture(const b2Shape& shape, const FixtureDef& def) {
@@ -199,6 +205,9 @@ void PhysicsBody::createFixture(const b2Shape& shape, const FixtureDef& def) {
     }
     body->CreateFixture(&fixtureDef);
     if (fixtureDef.density > 0.0f && body->GetType() == b2_dynamicBody) world->bodyMassChanged(body);
+    // Static fixtures never touch each other: paired now, a pile of them
+    // costs Box2D's pair buffer the overlaps of one, not of all at once.
+    if (body->GetType() == b2_staticBody) world->findNewPairs();
 }
 
 void PhysicsBody::addShape(const Spatial::SpatialObject2D& shape, const FixtureDef& def) {

@@ -35,6 +35,9 @@ class PhysicsWorld;
 // destruction touches nothing. Operations that Box2D forbids while it steps
 // (moving, enabling, changing the mass, adding fixtures) do nothing when
 // called from inside a contact callback, as Box2D's release builds do.
+// Values Box2D cannot take (not finite, or a position or velocity beyond the
+// physics range of PhysicsUnits.h) are ignored as well: Box2D would abort on
+// them or soon turn the body's state into not-a-number.
 class PhysicsBody {
 public:
     PhysicsBody(PhysicsWorld* world, b2Body* body);

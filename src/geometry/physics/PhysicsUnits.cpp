@@ -1,5 +1,7 @@
 #include "geometry/physics/PhysicsUnits.h"
 
+#include <cmath>
+
 #include "geometry/spatial/AlignedBox2D.h"
 
 namespace Project {
@@ -7,6 +9,7 @@ namespace Physics {
 
 namespace {
 const double worldUnitsPerPhysicsUnit = 64.0;
+const double largestWorldCoordinate = 16777216.0;
 }  // namespace
 
 double physicsScale() { return worldUnitsPerPhysicsUnit; }
@@ -34,6 +37,15 @@ b2AABB toB2AABB(const Spatial::AlignedBox2D& box) {
     result.lowerBound = toPhysicsVector(Math::Vector2(box.getMinX(), box.getMinY()));
     result.upperBound = toPhysicsVector(Math::Vector2(box.getMaxX(), box.getMaxY()));
     return result;
+}
+
+double maxWorldCoordinate() { return largestWorldCoordinate; }
+
+// Written so that not-a-number fails too.
+bool isWithinPhysicsRange(double worldValue) { return std::fabs(worldValue) <= largestWorldCoordinate; }
+
+bool isWithinPhysicsRange(const Math::Vector2& worldVector) {
+    return isWithinPhysicsRange(worldVector.x()) && isWithinPhysicsRange(worldVector.y());
 }
 
 }  // namespace Physics

@@ -41,5 +41,16 @@ Math::Vector2 fromB2Vec2(const b2Vec2& vector);
 // Lower bound (min x, min y) / 64, upper bound (max x, max y) / 64.
 b2AABB toB2AABB(const Spatial::AlignedBox2D& box);
 
+// The largest coordinate, in world units, that may cross into Box2D: 2^24.
+// Box2D keeps floats and aborts on a position that is not finite; a value
+// from a level file (a crate at 1e41) turns infinite once divided and
+// narrowed. Within this bound a position keeps a resolution of a world unit
+// or two, fattened boxes and velocities stay far from the float range, and
+// every level the loader accepts lies well inside it.
+double maxWorldCoordinate();
+// Finite, and no further than maxWorldCoordinate from 0 along either axis.
+bool isWithinPhysicsRange(double worldValue);
+bool isWithinPhysicsRange(const Math::Vector2& worldVector);
+
 }  // namespace Physics
 }  // namespace Project

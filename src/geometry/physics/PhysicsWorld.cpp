@@ -1,7 +1,9 @@
 #include "geometry/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
 
@@ -19,6 +21,20 @@
 
 namespace Project {
 namespace Physics {
+
+namespace {
+
+// Box2D aborts on a definition with a value that is not finite; a position
+// or velocity beyond the physics range would reach that within a few steps.
+bool isUsable(const b2BodyDef& def) {
+    return isWithinPhysicsRange(fromPhysicsVector(def.position)) &&
+           isWithinPhysicsRange(fromPhysicsVector(def.linearVelocity)) && std::isfinite(def.angle) &&
+           std::isfinite(def.angularVelocity) && std::isfinite(def.gravityScale) &&
+           std::isfinite(def.linearDamping) && def.linearDamping >= 0.0f && std::isfinite(def.angularDamping) &&
+           def.angularDamping >= 0.0f;
+}
+
+}  // namespace
 
 PhysicsWorld::CallbackScope::CallbackScope(PhysicsWorld& world) : world(world) { world.enterCallback(); }
 
@@ -60,8 +76,15 @@ WorldContactListener& PhysicsWorld::getContactListener() { return contactListene
 
 bool PhysicsWorld::isLocked() const { return world->IsLocked(); }
 
+void PhysicsWorld::findNewPairs() {
+    if (isLocked()) return;
+    // The contact manager is Box2D's own, reached through the world's const
+    // accessor; finding pairs is what the world does itself before a step.
+    const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
+}
+
 std::shared_ptr<PhysicsBody> PhysicsWorld::createBody(const BodyDef& def) {
-    if (isLocked()) return nullptr;
+    if (isLocked() || !isUsable(def)) return nullptr;
     b2Body* body = world->CreateBody(&def);
     auto wrapper = std::make_shared<PhysicsBody>(this, body);
     wrapper->setSelf(wrapper);

@@ -78,7 +78,9 @@ public:
     b2World* getB2World() const;
     WorldContactListener& getContactListener();
 
-    // Empty while Box2D steps.
+    // Empty while Box2D steps, and for a definition Box2D cannot take: a
+    // value that is not finite, or a position or velocity beyond the
+    // physics range (PhysicsUnits.h).
     std::shared_ptr<PhysicsBody> createBody(const BodyDef& def);
     // False for a body this world does not track.
     bool destroyBody(b2Body* body);
@@ -105,6 +107,14 @@ public:
 
     // Whether Box2D refuses changes to bodies now (it is stepping).
     bool isLocked() const;
+
+    // Has Box2D pair the fixtures made since the last step or call with
+    // everything their boxes overlap, now instead of at the next step.
+    // Box2D keeps every such pair of one step in one buffer before it drops
+    // those that can never touch, so walls stacked k deep would cost k * k / 2
+    // pairs at once; a static fixture paired as it is made holds only its own
+    // overlaps there. Nothing when Box2D steps.
+    void findNewPairs();
 
 private:
     void invalidateAllJoints();

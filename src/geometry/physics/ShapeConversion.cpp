@@ -235,7 +235,15 @@ ShapeSet convertChain(const Spatial::LineStrip2D& strip, bool bothSides) {
 
 ShapeSet single(const std::shared_ptr<b2Shape>& shape) { return shape ? ShapeSet{shape} : ShapeSet(); }
 
+// A shape that lies, even in part, beyond the physics range (or has a
+// coordinate that is not finite) would reach Box2D as infinite floats.
+bool isWithinRange(const Spatial::SpatialObject2D& shape) {
+    return isWithinPhysicsRange(Math::Vector2(shape.getMinX(), shape.getMinY())) &&
+           isWithinPhysicsRange(Math::Vector2(shape.getMaxX(), shape.getMaxY()));
+}
+
 ShapeSet convert(const Spatial::SpatialObject2D& shape, bool bothSides) {
+    if (!isWithinRange(shape)) return ShapeSet();
     switch (shape.getType()) {
         case Spatial::TypeVertex:
             return single(convertVertex(dynamic_cast<const Spatial::Vertex2D&>(shape)));

@@ -29,7 +29,8 @@ namespace Physics {
 // - line strip, curve: a chain through the traversed points, a loop when
 //   the shape is closed; points closer than Box2D's linear slop to the one
 //   kept before are dropped, and a loop needs 3 points left, an open chain 2;
-// - composite: none; inheritor: the shape it holds.
+// - composite: none; inheritor: the shape it holds;
+// - any shape reaching beyond the physics range (PhysicsUnits.h): none.
 std::shared_ptr<b2Shape> createB2Shape(const Spatial::SpatialObject2D& shape);
 
 // The Box2D shapes that together make the shape collide from both sides, as

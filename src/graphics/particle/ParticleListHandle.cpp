@@ -7,6 +7,8 @@
 namespace Project {
 namespace Particle {
 
+const std::uint32_t ParticleListHandle::maxParticlesPerList;
+
 ParticleListHandle::ParticleListHandle() : list(), layer(nullptr) {}
 
 ParticleListHandle::ParticleListHandle(const std::weak_ptr<Container::List<ParticleObject>>& list,
@@ -16,7 +18,7 @@ ParticleListHandle::ParticleListHandle(const std::weak_ptr<Container::List<Parti
 void ParticleListHandle::addParticle(const std::shared_ptr<BaseParticle>& particle, double lifetimeFactor) {
     std::shared_ptr<Container::List<ParticleObject>> target = list.lock();
     // The layer owns its lists, so a live list means a live layer.
-    if (!particle || !target || !layer) return;
+    if (!particle || !target || !layer || target->size() >= maxParticlesPerList) return;
     target->add(ParticleObject(particle, *layer, lifetimeFactor));
 }
 

@@ -1,6 +1,7 @@
 #include "level/map/MapData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "foundation/property/Property.h"
 #include "foundation/property/RectGridText.h"
 #include "level/map/MapObject.h"
+#include "level/map/LevelLimits.h"
 #include "level/map/MapProfile.h"
 #include "level/map/MapTileObject.h"
 #include "level/map/ObjectType.h"
@@ -136,7 +138,8 @@ std::istream& MapData::read(std::istream& in, const std::string& baseDirectory, 
     std::string profileName;  // kept for readers of the header; the map reads any profile's levels
     std::shared_ptr<ObjectType> currentType;
     std::string token;
-    while (Misc::readWord(in, token)) {
+    bool full = false;
+    while (!full && Misc::readWord(in, token)) {
         if (token[0] == '#') {
             Misc::skipLine(in);
             continue;
@@ -150,6 +153,12 @@ std::istream& MapData::read(std::istream& in, const std::string& baseDirectory, 
                 readMapProperty(in, baseDirectory);
                 break;
             case objectLabel:
+                if (objects.size() >= LevelLimits::maxObjects) {
+                    tell(token, "the level holds " + std::to_string(LevelLimits::maxObjects) +
+                                    " objects, the most it may: the rest of the file is skipped");
+                    full = true;
+                    break;
+                }
                 readObject(in, currentType, baseDirectory);
                 break;
             case gridLabel: {
@@ -164,7 +173,12 @@ std::istream& MapData::read(std::istream& in, const std::string& baseDirectory, 
             }
             case mapSizeLabel: {
                 Math::Vector2 size;
-                if (Math::readVector2(in, size)) setMapSize(size.x(), size.y());
+                if (!Math::readVector2(in, size)) break;
+                setMapSize(size.x(), size.y());
+                if (mapWidth < std::fabs(size.x()) || mapHeight < std::fabs(size.y())) {
+                    tell(token, "larger than " + std::to_string(static_cast<std::int64_t>(LevelLimits::maxMapSide)) +
+                                    " on a side: cut to that");
+                }
                 break;
             }
             case backgroundTileSpriteLabel:
@@ -295,8 +309,8 @@ std::shared_ptr<Property::Property> MapData::getMapProperty(std::uint32_t index)
 }
 
 void MapData::setMapSize(double width, double height) {
-    mapWidth = std::fabs(width);
-    mapHeight = std::fabs(height);
+    mapWidth = std::min(std::fabs(width), LevelLimits::maxMapSide);
+    mapHeight = std::min(std::fabs(height), LevelLimits::maxMapSide);
 }
 
 Spatial::AlignedBox2D MapData::getBounds() const {

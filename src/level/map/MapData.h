@@ -84,8 +84,9 @@ public:
     // folder, levelDirectory, so a custom level brings its own resource
     // lists. A "resDir:" that leads outside both levelDirectory and
     // baseDirectory (the game's data folder) is ignored. Reading ends at the
-    // end of the text or at a value that cannot be read. What is skipped or
-    // refused is told to report when one is given.
+    // end of the text, at a value that cannot be read, or at an object past
+    // LevelLimits::maxObjects. What is skipped or refused is told to report
+    // when one is given.
     std::istream& read(std::istream& in, const std::string& baseDirectory, const std::string& levelDirectory,
                        Misc::FileProblemReport* report = nullptr);
     // read with the level's folder taken to be baseDirectory.
@@ -111,7 +112,7 @@ public:
     std::shared_ptr<Property::Property> getMapProperty(std::uint32_t index) const;
 
     // --- Header ---
-    // Stores the magnitudes.
+    // Stores the magnitudes, each at most LevelLimits::maxMapSide.
     void setMapSize(double width, double height);
     double getMapWidth() const { return mapWidth; }
     double getMapHeight() const { return mapHeight; }

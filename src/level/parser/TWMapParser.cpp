@@ -22,6 +22,7 @@
 #include "level/map/MapTileObject.h"
 #include "level/map/ObjectType.h"
 #include "level/map/Tileset.h"
+#include "level/parser/LevelAdmission.h"
 #include "level/parser/MapObjectReaders.h"
 #include "level/parser/ObjectFactoryRegistry.h"
 #include "level/parser/SelfParsingObject.h"
@@ -47,6 +48,22 @@ const char* const loaderCategories[] = {"StaticFixture",      "SpawnPipe",
                                         "EnergyGate",         "SignalDisplay",
                                         "Manipulator",        "Switch",
                                         "Mechanism",          "SignalTrigger"};
+
+// The categories whose objects may share a place without limit: logic,
+// markers and what only draws. Every other category is a kind of its own
+// for LevelAdmission's stack count, and the walls of all six types one
+// more.
+const char* const freelyStackedCategories[] = {"Marker",           "DisplayObject",      "DataTrigger",
+                                               "CustomAnimTrigger", "SignalComponent",   "SignalStatusSender",
+                                               "SignalDisplay",     "Manipulator"};
+const char* const wallKind = "StaticCollision";
+
+std::string stackKind(const std::string& category) {
+    for (const char* free : freelyStackedCategories) {
+        if (category == free) return std::string();
+    }
+    return category;
+}
 
 const char* const tileCategory = "Tile";
 const char* const wallColorCategory = "WallColor";
@@ -142,8 +159,9 @@ std::istream& TWMapParser::readMapData(std::istream& in, const std::string& leve
     return in;
 }
 
-void TWMapParser::buildWorld(World::GameWorld& target) {
+void TWMapParser::buildWorld(World::GameWorld& target, Misc::FileProblemReport* report) {
     world = &target;
+    admission.reset(new LevelAdmission(mapData.getMapWidth(), mapData.getMapHeight()));
     world->clear();
     world->getCollisionManager().setBounds(mapData.getBounds());
 
@@ -162,6 +180,8 @@ void TWMapParser::buildWorld(World::GameWorld& target) {
     resolveLinks();
     signalParser.clear();
     if (staticCollisionRenderable) world->addRenderable(staticCollisionRenderable, true);
+    if (report) admission->tell(*report);
+    admission.reset();
     world = nullptr;
 }
 
@@ -194,6 +214,7 @@ void TWMapParser::buildStaticCollision() {
 }
 
 void TWMapParser::buildWall(int wallType, const Map::MapObject& mapObject, StaticCollisionDisplay* display) {
+    if (!admission->admit(mapObject, wallKind)) return;
     Physics::FixtureDef def;
     float friction = wallFriction(wallType);
     if (wallType == staticWallTypeCount - 1) {
@@ -215,8 +236,10 @@ void TWMapParser::loadCategory(const std::string& category, const ObjectFactoryR
     if (!objects || !factories || !factories->hasFactory(category)) return;
     const bool signalComponent = category == "SignalComponent";
     const bool weaponStand = category == "WeaponStand";
+    const std::string kind = stackKind(category);
     for (const auto& entry : *objects) {
         const Map::MapObject& mapObject = *entry.second;
+        if (!admission->admit(mapObject, kind)) continue;
         CreatedObject created = factories->create(category, mapObject);
         if (!created.object) continue;
         if (signalComponent) {
@@ -235,6 +258,7 @@ void TWMapParser::loadMarkers(const ObjectFactoryRegistry* factories) {
     if (!markers) return;
     for (const auto& entry : *markers) {
         const Map::MapObject& mapObject = *entry.second;
+        if (!admission->admit(mapObject, std::string())) continue;
         const std::string& typeName = mapObject.getObjectType()->getName();
         if (typeName == "PlayerStart") {
             world->setMarker("playerStart", mapObject.getPosition());
@@ -283,7 +307,9 @@ void TWMapParser::buildWallColors() {
     }
     const ObjectsById* objects = objectsByType.getPointer(wallColorCategory);
     if (objects) {
-        for (const auto& entry : *objects) walls->addShape(*entry.second->getShape());
+        for (const auto& entry : *objects) {
+            if (admission->admit(*entry.second, std::string())) walls->addShape(*entry.second->getShape());
+        }
     }
     walls->buildIndex();
     world->addRenderable(walls, true);
@@ -300,7 +326,7 @@ void TWMapParser::buildTiles() {
     if (tiles) {
         for (const auto& entry : *tiles) {
             const Map::MapTileObject* tile = dynamic_cast<const Map::MapTileObject*>(entry.second.get());
-            if (!tile) continue;
+            if (!tile || !admission->admit(*tile, std::string())) continue;
             if (!tileset || tileset->getName() != tile->getTilesetName()) {
                 tileset = mapData.getTileset(tile->getTilesetName());
                 sprite = tileset ? findSprite(tileset->getSpriteName()) : std::shared_ptr<const Texture::Sprite>();

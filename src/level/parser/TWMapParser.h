@@ -32,6 +32,7 @@ class GameWorld;
 
 namespace TWMap {
 
+class LevelAdmission;
 class ObjectFactoryRegistry;
 class SelfParsingObject;
 class StaticCollisionDisplay;
@@ -78,8 +79,10 @@ public:
     // Builds the level into the world: the world is emptied and bounded,
     // then come the static walls, every level object, the wall colours and
     // tiles, the signal wiring and the link pass. The parser keeps no
-    // pointer to the world after the call.
-    void buildWorld(World::GameWorld& world);
+    // pointer to the world after the call. Objects beyond the limits that
+    // the whole level shows (LevelAdmission) are not built, and report hears
+    // of them when one is given.
+    void buildWorld(World::GameWorld& world, Misc::FileProblemReport* report = nullptr);
     // Forgets the level: map data, category index, signals, created objects.
     // The tile and static-collision renderables stay (the world holds them).
     void reset();
@@ -119,6 +122,7 @@ private:
     Map::MapData mapData;
     Container::Map<std::string, ObjectsById> objectsByType;
     World::GameWorld* world;  // set only while buildWorld runs
+    std::unique_ptr<LevelAdmission> admission;  // set only while buildWorld runs
     std::shared_ptr<Render::TilesetLayerMap> tilesetLayers;
     Container::Map<std::string, TileTypeData> tileTypes;
     std::shared_ptr<Render::Renderable> staticCollisionRenderable;

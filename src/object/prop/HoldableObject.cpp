@@ -270,7 +270,7 @@ void HoldableObject::restoreMass() {
 
 void HoldableObject::teleport(const Math::Vector2& point) {
     if (isHeld()) playerHands()->release(false);
-    if (!body || !body->isValid()) return;
+    if (!body || !body->isValid() || !Physics::isWithinPhysicsRange(point)) return;
     body->getB2Body()->SetTransform(Physics::toPhysicsVector(point), static_cast<float>(storedAngle.radians()));
     body->setLinearVelocity(Math::Vector2());
     body->setAngularVelocity(Math::AngleDelta());

@@ -11,6 +11,7 @@
 #include "foundation/input/InputAxisAction.h"
 #include "foundation/input/InputMouseButtonAction.h"
 #include "foundation/input/InputWheelAction.h"
+#include "foundation/misc/FileProblemReport.h"
 #include "InputTestSupport.h"
 
 namespace {
@@ -301,8 +302,25 @@ TEST(MappingFile, ABadValueCostsOnlyItsOwnBinding) {
               "jump < index: 0 type: {mouse_button} >\n"
               "walk < index: 1 type: {mouse_button} >\n");
     // The player learns which binding was skipped and why.
-    EXPECT_NE(std::string::npos, told.find(fixtures + "broken.ini: ")) << told;
-    EXPECT_NE(std::string::npos, told.find("its binding cannot be read")) << told;
+    EXPECT_NE(std::string::npos, told.find(fixtures + "broken.ini: line 2: fire: its binding cannot be read")) << told;
+}
+
+TEST(MappingFile, ANumberThatDoesNotParseRefusesItsBinding) {
+    // Out of range, not a number, or past the double range: each refuses
+    // the whole binding, named by its line, and the next one still binds.
+    for (const char* value : {"index: 99999999999", "offValue: nan", "onValue: 1e999", "index: -nan"}) {
+        SCOPED_TRACE(value);
+        InputMapper mapper;
+        std::istringstream text(std::string("# players' own file\n\nfire < type: {mouse_button} ") + value +
+                                " invert: 1 >\njump < index: 1 type: {mouse_button} >\n");
+        std::ostringstream told;
+        {
+            Misc::FileProblemReport report("pad.ini", told);
+            FileInputMapping::applyStream(text, mapper, nullptr, &report);
+        }
+        EXPECT_EQ(mappingText(mapper), "jump < index: 1 type: {mouse_button} >\n");
+        EXPECT_EQ(told.str(), "pad.ini: line 3: fire: its binding cannot be read\n");
+    }
 }
 
 TEST(MappingFile, MissingOrUnreadableFilesBindNothing) {

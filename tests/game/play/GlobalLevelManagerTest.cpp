@@ -2,7 +2,10 @@
 // which story levels the progress opens, and what follows a finished level.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +20,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "foundation/setting/SettingTestFiles.h"
 #include "game/play/GlobalLevelManager.h"
+#include "level/map/LevelLimits.h"
 
 using namespace Project;
 using Project::TWGame::GlobalLevelManager;
@@ -262,6 +266,58 @@ TEST_F(LevelCatalogueTest, ScanFindsLevelFilesDeepInOrderAndSurvivesLinkLoops) {
     ASSERT_TRUE(levels.hasNext());
     EXPECT_EQ("Deep", levels.next().name);
     EXPECT_FALSE(levels.hasNext());
+}
+
+TEST_F(LevelCatalogueTest, RefusedLevelsAreListedWithTheirReasonAndToldOnStderr) {
+    namespace fs = std::filesystem;
+    addPathArrays("{level/supportedMapProfiles} 1 {ClockworkFloors}\n");
+    std::error_code ec;
+    fs::create_directories(folder.path / "levels", ec);
+    // 4 KB of noise, as a stranger's broken download would be.
+    std::string noise(4096, '\0');
+    std::uint32_t seed = 7;
+    for (char& c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 24);
+    }
+    folder.write("levels/noise.fhm", noise);
+    folder.write("levels/other.fhm", "profileName: {OtherGame}\nmapProperty: {Name} {Other}\n");
+    folder.write("levels/good.fhm", level("Good"));
+    // A valid header padded past the size limit.
+    {
+        std::ofstream big(folder.file("levels/big.fhm"), std::ios::binary);
+        big << level("Big");
+        big.seekp(static_cast<std::streamoff>(Map::LevelLimits::maxFileBytes));
+        big << '\n';
+    }
+
+    GlobalLevelManager manager;
+    manager.setUserLevelDirectory((folder.path / "levels").string());
+    ::testing::internal::CaptureStderr();
+    manager.scanLevelDirectory(GlobalLevelManager::userSource);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+
+    std::map<std::string, LevelOutline> byFile;
+    Iterator::Iterator<LevelOutline> levels = manager.getCustomLevels(GlobalLevelManager::userSource);
+    while (levels.hasNext()) {
+        const LevelOutline outline = levels.next();
+        byFile[fs::path(outline.path).filename().string()] = outline;
+    }
+    ASSERT_EQ(4u, byFile.size());
+    EXPECT_EQ(LevelOutline::notRefused, byFile["good.fhm"].refusal);
+    EXPECT_EQ("", byFile["good.fhm"].getRefusalLabel());
+    EXPECT_EQ("Not a Level", byFile["noise.fhm"].getRefusalLabel());
+    EXPECT_EQ("Incompatible Version", byFile["other.fhm"].getRefusalLabel());
+    EXPECT_EQ("Too Large", byFile["big.fhm"].getRefusalLabel());
+
+    // One line per refused file, naming it and the reason; none for the good one.
+    const std::string dir = (folder.path / "levels").string() + "/";
+    EXPECT_NE(std::string::npos, told.find(dir + "noise.fhm: no \"profileName:\" in its header")) << told;
+    EXPECT_NE(std::string::npos, told.find(dir + "other.fhm: made for the map profile {OtherGame}")) << told;
+    EXPECT_NE(std::string::npos, told.find(dir + "big.fhm: " + std::to_string(Map::LevelLimits::maxFileBytes + 1) +
+                                           " bytes, more than a level may hold"))
+        << told;
+    EXPECT_EQ(std::string::npos, told.find("good.fhm")) << told;
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <box2d/b2_fixture.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
 #include "geometry/physics/PhysicsParent.h"
+#include "geometry/physics/PhysicsUnits.h"
 #include "geometry/spatial/Circle.h"
 #include "geometry/spatial/ConvexPolygon2D.h"
 #include "geometry/spatial/ShapeList.h"
@@ -55,6 +57,36 @@ TEST(PhysicsBody, SpeaksInWorldUnits) {
     expectNear(Vector2(0, 0), body->getLinearVelocity());
     body->setAngularVelocity(AngleDelta(-1.5));
     EXPECT_DOUBLE_EQ(-1.5, body->getAngularVelocity().radians());
+}
+
+TEST(PhysicsBody, ValuesBeyondThePhysicsRangeNeverReachBox2D) {
+    // Box2D aborts on a body whose position is not finite, and a value past
+    // the range turns infinite once narrowed to its floats.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double far = Project::Physics::maxWorldCoordinate() * 2.0;
+    PhysicsWorld world;
+    for (const Vector2& place : {Vector2(1e41, 0), Vector2(0, far), Vector2(-inf, 0), Vector2(std::nan(""), 0)}) {
+        BodyDef def;
+        def.setType(b2_dynamicBody).setPosition(place);
+        EXPECT_FALSE(world.createBody(def)) << place.x() << " " << place.y();
+    }
+    BodyDef def;
+    def.setType(b2_dynamicBody).setPosition(Vector2(64, 64));
+    std::shared_ptr<PhysicsBody> body = world.createBody(def);
+    ASSERT_TRUE(body);
+    body->addShape(Circle(Vector2(0, 0), 16), FixtureDef());
+    body->addShape(Circle(Vector2(far, 0), 16), FixtureDef());  // skipped
+    int fixtures = 0;
+    for (const b2Fixture* f = body->getB2Body()->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
+    EXPECT_EQ(1, fixtures);
+    body->setPosition(Vector2(far, 0));
+    body->setLinearVelocity(Vector2(0, inf));
+    body->setAngle(Angle(std::nan("")));
+    body->applyForceToCenter(Vector2(inf, 0));
+    world.step(Project::Timing::Time(1.0 / 60.0));
+    expectNear(Vector2(64, 64), body->getPosition(), 1.0);
+    EXPECT_TRUE(body->getB2Body()->GetLinearVelocity().IsValid());
+    EXPECT_TRUE(std::isfinite(body->getAngle().radians()));
 }
 
 TEST(PhysicsBody, ShapeListEntriesReadTheirFixtureBlocks) {

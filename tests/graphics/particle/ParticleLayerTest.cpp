@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,24 @@ TEST(ParticleLayerTest, ParticlesDieWhenTheClockReachesTheirDeath) {
     layer.update(ms(300));  // 1300: the last particle dies and its list goes at once
     EXPECT_FALSE(layer.hasList("spark"));
     EXPECT_FALSE(layer.getParticles("spark").hasNext());
+}
+
+TEST(ParticleLayerTest, AListStopsTakingParticlesAtItsCap) {
+    // A chain of hundreds of explosions adds far more than a list keeps.
+    Particle::ParticleLayer layer("fg");
+    auto type = straightType("spark", 0.0, 0.0, 1000);
+    Particle::ParticleListHandle handle = layer.getParticleList("spark");
+    const std::uint32_t cap = Particle::ParticleListHandle::maxParticlesPerList;
+    for (std::uint32_t i = 0; i < cap + 100; ++i) {
+        handle.addParticle(std::make_shared<Particle::BaseParticle>(type, Math::Vector2(static_cast<double>(i), 0)));
+    }
+    EXPECT_EQ(cap, positions(layer, "spark").size());
+    EXPECT_EQ(Math::Vector2(static_cast<double>(cap - 1), 0), positions(layer, "spark").back());
+    // Room made by dying particles takes new ones again.
+    layer.update(ms(1000));
+    handle = layer.getParticleList("spark");
+    handle.addParticle(std::make_shared<Particle::BaseParticle>(type, Math::Vector2(-1, 0)));
+    EXPECT_EQ(positions(layer, "spark"), (std::vector<Math::Vector2>{{-1, 0}}));
 }
 
 TEST(ParticleLayerTest, AgeFractionRunsOverTheLifeInTheLayersClock) {

@@ -260,7 +260,9 @@ TEST(PlatformDenialZone, HugeOrCelllessZonesAreRefusedAndAFlatOneEmitsNothing) {
     for (const Case& c : cases) {
         FireLevel level;
         level.set("platformGun.zone.burnSeparation", c.separation);
-        level.load(std::string(header) + "type: {PlatformDenialZone}\nobj: 1 < shape: " + c.shape + " >\n");
+        // A map as large as the zone, so that the level lets it be built.
+        level.load("mapSize: (1000000,1000000)\ntype: {PlatformDenialZone}\nobj: 1 < shape: " + std::string(c.shape) +
+                   " >\n");
         std::shared_ptr<PlatformDenialZone> zone = level.object<PlatformDenialZone>(1);
         ASSERT_TRUE(zone) << c.shape;
         EXPECT_EQ(c.active, zone->isActive()) << c.shape;

@@ -125,8 +125,9 @@ TEST_F(ConveyorBeltTest, TheTreadGeometryCoversTheBeltOnly) {
 TEST(ConveyorBeltLimitTest, AHugeBeltWithTinyTreadsStaysBounded) {
     MechanismLevel level;
     level.set("convBelt.treadLength", 0.0);
-    level.load("mapSize: (2048,1024)\ntype: {ConveyorBelt}\n"
-               "obj: 5 < shape: < point: (0,0) point: (10000000,0) shape: {line} > >\n");
+    // As long as the largest map lets a belt be.
+    level.load("mapSize: (1048576,1024)\ntype: {ConveyorBelt}\n"
+               "obj: 5 < shape: < point: (0,0) point: (2000000,0) shape: {line} > >\n");
     std::shared_ptr<ConveyorBelt> belt = level.object<ConveyorBelt>(5);
     ASSERT_TRUE(belt);
     EXPECT_LE(belt->getTreads().size(), ConveyorBelt::maxTreads + 1);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Project {
+namespace Spatial {
+class AlignedBox2D;
+}  // namespace Spatial
+
+namespace Map {
+
+// What one level file may hold. Custom levels come from anyone: these bounds
+// lie far beyond any real level (the biggest story level is 9 KB with 74
+// objects, on a map of 2560 by 1600) and keep a hostile one from taking the
+// game's memory or time. What a limit refuses is told to the file's problem
+// report; the menus list a file over maxFileBytes as refused.
+class LevelLimits {
+public:
+    // A larger file is refused whole, before a byte of it is read.
+    static constexpr std::uintmax_t maxFileBytes = 16u * 1024u * 1024u;
+    // Objects past this many are skipped, with the rest of the file.
+    static constexpr std::uint32_t maxObjects = 100000;
+    // A map size is cut to this on either side (world units: 32768 tiles).
+    static constexpr double maxMapSide = 1048576.0;
+    // An object of a kind (walls, props, fixtures, ...) that would overlap
+    // more objects of its kind already built than this is not built. Box2D
+    // pairs every overlapping couple of bodies, so a pile of k things costs
+    // it k * k / 2 pairs; tiled walls overlap 8 neighbours at most.
+    static constexpr std::uint32_t maxStack = 128;
+    // The smallest place an object takes for that count: a tile, so that
+    // objects a hair apart count as stacked like objects at one point.
+    static constexpr double stackPlaceSide = 32.0;
+    // Props (moving bodies) past this many are not built: each brings its
+    // body, contacts, sprites and, for bombs, a flame and a light.
+    static constexpr std::uint32_t maxProps = 10000;
+
+    // Where the objects of a map of that size may lie: its box from (0, 0)
+    // to the size, grown on every side by its longer side (at least
+    // minAreaMargin), so that a level may reach past its edges but no
+    // coordinate runs away.
+    static constexpr double minAreaMargin = 4096.0;
+    static Spatial::AlignedBox2D allowedArea(double mapWidth, double mapHeight);
+};
+
+}  // namespace Map
+}  // namespace Project

@@ -1,0 +1,179 @@
+#include "level/parser/LevelAdmission.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "foundation/misc/FileProblemReport.h"
+#include "foundation/property/DoubleProperty.h"
+#include "foundation/property/PropertyList.h"
+#include "foundation/property/Transform2DProperty.h"
+#include "foundation/property/Vector2Property.h"
+#include "geometry/physics/PhysicsUnits.h"
+#include "geometry/spatial/SpatialObjectProperty.h"
+#include "level/map/LevelLimits.h"
+#include "level/map/MapObject.h"
+
+namespace Project {
+namespace TWMap {
+
+namespace {
+
+using Map::LevelLimits;
+
+bool isInRange(double value) { return Physics::isWithinPhysicsRange(value); }
+
+bool isInRange(const Math::Vector2& value) { return Physics::isWithinPhysicsRange(value); }
+
+bool isInRange(const Spatial::SpatialObject2D& shape) {
+    return isInRange(Math::Vector2(shape.getMinX(), shape.getMinY())) &&
+           isInRange(Math::Vector2(shape.getMaxX(), shape.getMaxY()));
+}
+
+bool isInRange(const Math::Transform2D& transform) {
+    return isInRange(transform.getTranslation()) && isInRange(transform.getScale()) &&
+           isInRange(transform.getGlobalScale());
+}
+
+// A property's numbers, and those of the items of a list of them, that
+// positions, sizes and speeds are made of.
+bool isInRange(const Property::Property& property) {
+    if (const auto* number = dynamic_cast<const Property::DoubleProperty*>(&property)) {
+        return isInRange(number->getValue());
+    }
+    if (const auto* vector = dynamic_cast<const Property::Vector2Property*>(&property)) {
+        return isInRange(vector->getValue());
+    }
+    if (const auto* transform = dynamic_cast<const Property::Transform2DProperty*>(&property)) {
+        return isInRange(transform->getValue());
+    }
+    if (const auto* shape = dynamic_cast<const Property::SpatialObjectProperty*>(&property)) {
+        return !shape->getShape() || isInRange(*shape->getShape());
+    }
+    if (const auto* list = dynamic_cast<const Property::PropertyList*>(&property)) {
+        for (std::uint32_t i = 0; i < list->count(); ++i) {
+            const std::shared_ptr<Property::Property> item = list->getItem(i);
+            if (item && !isInRange(*item)) return false;
+        }
+    }
+    return true;
+}
+
+// The object's place for the stack count: its shape's bounds, at least a
+// tile wide and high about their centre.
+b2AABB placeOf(const Spatial::SpatialObject2D& shape) {
+    const double side = LevelLimits::stackPlaceSide;
+    const double halfWidth = std::max(shape.getMaxX() - shape.getMinX(), side) / 2.0;
+    const double halfHeight = std::max(shape.getMaxY() - shape.getMinY(), side) / 2.0;
+    const Math::Vector2 centre((shape.getMinX() + shape.getMaxX()) / 2.0, (shape.getMinY() + shape.getMaxY()) / 2.0);
+    b2AABB box;
+    box.lowerBound.Set(static_cast<float>(centre.x() - halfWidth), static_cast<float>(centre.y() - halfHeight));
+    box.upperBound.Set(static_cast<float>(centre.x() + halfWidth), static_cast<float>(centre.y() + halfHeight));
+    return box;
+}
+
+// Counts the places a box query meets, stopping once the limit is reached.
+class PileCount {
+public:
+    explicit PileCount(std::uint32_t limit) : limit(limit), count(0) {}
+    bool QueryCallback(int32) { return ++count < limit; }
+    bool isFull() const { return count >= limit; }
+
+private:
+    std::uint32_t limit;
+    std::uint32_t count;
+};
+
+std::string objectItem(std::uint32_t id) {
+    std::ostringstream item;
+    item << "obj: " << std::hex << id;
+    return item.str();
+}
+
+std::string builtText(std::uint32_t count) {
+    return "not built (" + std::to_string(count) + (count == 1 ? " object" : " objects") + " in all)";
+}
+
+}  // namespace
+
+const char* const LevelAdmission::propKind = "Holdable";
+
+LevelAdmission::LevelAdmission(double mapWidth, double mapHeight)
+    : area(LevelLimits::allowedArea(mapWidth, mapHeight)), props(0) {}
+
+LevelAdmission::~LevelAdmission() {}
+
+bool LevelAdmission::admit(const Map::MapObject& object, const std::string& kind) {
+    const auto known = decided.find(object.getId());
+    if (known != decided.end()) return known->second;
+    const Reason reason = judge(object, kind);
+    const bool admitted = reason == reasonCount;
+    decided.emplace(object.getId(), admitted);
+    if (!admitted) {
+        Refusals& refused = refusals[reason];
+        if (refused.count == 0) refused.firstId = object.getId();
+        ++refused.count;
+    }
+    return admitted;
+}
+
+LevelAdmission::Reason LevelAdmission::judge(const Map::MapObject& object, const std::string& kind) {
+    if (!isWithinArea(object)) return outsideArea;
+    if (!isInRange(object.getTransform())) return numberOutOfRange;
+    for (std::uint32_t i = 0; i < object.getPropertyCount(); ++i) {
+        const std::shared_ptr<Property::Property> property = object.getProperty(i);
+        if (property && !isInRange(*property)) return numberOutOfRange;
+    }
+    if (kind == propKind && props >= LevelLimits::maxProps) return tooManyProps;
+    if (!kind.empty() && !fileInPile(object, kind)) return stacked;
+    if (kind == propKind) ++props;
+    return reasonCount;
+}
+
+bool LevelAdmission::isWithinArea(const Map::MapObject& object) const {
+    const std::shared_ptr<const Spatial::SpatialObject2D> shape = object.getShape();
+    if (!shape) return true;
+    // Written so that not-a-number is outside too.
+    return shape->getMinX() >= area.getMinX() && shape->getMinY() >= area.getMinY() &&
+           shape->getMaxX() <= area.getMaxX() && shape->getMaxY() <= area.getMaxY();
+}
+
+bool LevelAdmission::fileInPile(const Map::MapObject& object, const std::string& kind) {
+    const std::shared_ptr<const Spatial::SpatialObject2D> shape = object.getShape();
+    if (!shape) return true;
+    std::unique_ptr<b2DynamicTree>& pile = piles[kind];
+    if (!pile) pile.reset(new b2DynamicTree());
+    const b2AABB place = placeOf(*shape);
+    PileCount count(LevelLimits::maxStack);
+    pile->Query(&count, place);
+    if (count.isFull()) return false;
+    pile->CreateProxy(place, nullptr);
+    return true;
+}
+
+void LevelAdmission::tell(Misc::FileProblemReport& report) const {
+    for (int reason = 0; reason < reasonCount; ++reason) {
+        const Refusals& refused = refusals[reason];
+        if (refused.count == 0) continue;
+        std::string why;
+        switch (reason) {
+            case outsideArea:
+                why = "lies outside the level's bounds grown by its longer side";
+                break;
+            case numberOutOfRange:
+                why = "holds a position, size or speed beyond " +
+                      std::to_string(static_cast<long long>(Physics::maxWorldCoordinate()));
+                break;
+            case stacked:
+                why = "overlaps " + std::to_string(LevelLimits::maxStack) + " objects of its kind already built";
+                break;
+            default:
+                why = "the level has " + std::to_string(LevelLimits::maxProps) + " props, the most it may";
+                break;
+        }
+        report.add(objectItem(refused.firstId), why + ": " + builtText(refused.count));
+    }
+}
+
+}  // namespace TWMap
+}  // namespace Project

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "geometry/spatial/AlignedBox2D.h"
+
+namespace Project {
+namespace Misc {
+class FileProblemReport;
+}  // namespace Misc
+namespace Map {
+class MapObject;
+}  // namespace Map
+
+namespace TWMap {
+
+// Decides, while a level is built, which of its map objects are built, by
+// the limits of Map::LevelLimits that only the whole level shows:
+// - every object lies within the level's allowed area, and every number it
+//   holds (positions, sizes, vectors, shapes) lies within the physics range;
+// - objects of one kind (a category: walls, props, fixtures, ...) do not
+//   pile up: one whose place already holds maxStack of its kind
+//   admitted is refused;
+// - props beyond maxProps are refused.
+// An object is decided once, by its first kind; asked again it gets the
+// same answer. What is refused is counted by reason, and each reason is told
+// once, with its count and the first object it refused.
+class LevelAdmission {
+public:
+    enum Reason { outsideArea = 0, numberOutOfRange, stacked, tooManyProps, reasonCount };
+
+    // The category under which props are counted.
+    static const char* const propKind;
+
+    LevelAdmission(double mapWidth, double mapHeight);
+    ~LevelAdmission();
+    LevelAdmission(const LevelAdmission&) = delete;
+    LevelAdmission& operator=(const LevelAdmission&) = delete;
+
+    // Whether the object may be built. kind names the pile it counts in;
+    // empty for objects that may stack freely (logic, markers, drawing).
+    bool admit(const Map::MapObject& object, const std::string& kind);
+
+    std::uint32_t getRefusedCount(Reason reason) const { return refusals[reason].count; }
+    // One line per reason that refused anything.
+    void tell(Misc::FileProblemReport& report) const;
+
+private:
+    struct Refusals {
+        Refusals() : count(0), firstId(0) {}
+        std::uint32_t count;
+        std::uint32_t firstId;
+    };
+
+    // The reason the object is refused for, or reasonCount when it may be
+    // built.
+    Reason judge(const Map::MapObject& object, const std::string& kind);
+    bool isWithinArea(const Map::MapObject& object) const;
+    // Files the object's place under its kind unless that place already
+    // holds maxStack objects of the kind; false then.
+    bool fileInPile(const Map::MapObject& object, const std::string& kind);
+
+    Spatial::AlignedBox2D area;
+    std::map<std::string, std::unique_ptr<b2DynamicTree>> piles;
+    std::uint32_t props;
+    std::unordered_map<std::uint32_t, bool> decided;
+    Refusals refusals[reasonCount];
+};
+
+}  // namespace TWMap
+}  // namespace Project
