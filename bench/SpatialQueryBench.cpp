@@ -74,7 +74,7 @@ Scene& scene() {
 
 class CountMatches : public Project::Misc::WeakOperator<SpatialObject2D> {
 public:
-    void applyWeak(std::weak_ptr<SpatialObject2D>) override { ++count; }
+    void applyWeak(const std::weak_ptr<SpatialObject2D>&) override { ++count; }
     long count = 0;
 };
 
