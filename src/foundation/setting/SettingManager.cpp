@@ -3,7 +3,11 @@
 namespace Project {
 namespace Setting {
 
-SettingManager::SettingManager(const std::string& fileName) { store.load(fileName, true); }
+SettingManager::SettingManager(const std::string& fileName) {
+    // No name is no file: a store of defaults only (benchmarks, tests), not
+    // a file the player could fix.
+    if (!fileName.empty()) store.load(fileName, true);
+}
 
 SettingManager::~SettingManager() {}
 
