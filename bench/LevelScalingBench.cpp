@@ -202,27 +202,6 @@ BENCHMARK(BM_LevelFrame)
     ->UseManualTime()
     ->Apply(Bench::repeated);
 
-// The reporter keeps one time per benchmark name: the runs of each size are
-// told apart by their argument here.
-class ScalingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            times[run.run_name.args] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double time(int copies) const {
-        std::map<std::string, double>::const_iterator it = times.find(std::to_string(copies));
-        return it == times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,9 +217,9 @@ int main(int argc, char** argv) {
     {
         Game instance;  // the levels are made before any timing
         game = &instance;
-        ScalingReporter reporter;
+        Bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        const double original = reporter.time(1);
+        const double original = reporter.time("BM_LevelFrame/1");
         std::printf("\nmedians of %d runs of the first %d frames after the level starts (%s)\n", Bench::repetitions,
                     framesPerRun, originalLevel);
         if (original > 0) {
@@ -250,7 +229,7 @@ int main(int argc, char** argv) {
                 double target;
             } targets[] = {{100, targetRatio100}, {1000, targetRatio1000}};
             for (const auto& target : targets) {
-                const double repeated = reporter.time(target.copies);
+                const double repeated = reporter.time("BM_LevelFrame/" + std::to_string(target.copies));
                 if (repeated <= 0) continue;
                 std::printf("repeated %d times (%u objects): %.2f ms, %.2fx the original's frame (target: at most "
                             "%.1fx)\n",
