@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     const double map = reporter.time("BM_ReadLevelMap");
     const double plain = reporter.time("BM_ReadAndTokenize");
     if (map > 0 && plain > 0) {
-        std::printf("\nlevel map read / plain read and tokenize: %.2fx the time, medians of %d runs (target: at most 5x)\n",
+        std::printf("\nlevel map read / plain read and tokenize: %.2fx the time, medians of %d runs (target: at most 3x)\n",
                     map / plain, Bench::repetitions);
     }
     return 0;

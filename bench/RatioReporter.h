@@ -34,6 +34,11 @@ public:
             if (run.error_occurred) continue;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            // Runs of one benchmark with several arguments are told apart
+            // as "BM_Name/argument" (the last one is kept under the name).
+            if (!run.run_name.args.empty()) {
+                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -74,7 +74,7 @@ Scene& scene() {
 
 class CountMatches : public Project::Misc::WeakOperator<SpatialObject2D> {
 public:
-    void applyWeak(std::weak_ptr<SpatialObject2D>) override { ++count; }
+    void applyWeak(const std::weak_ptr<SpatialObject2D>&) override { ++count; }
     long count = 0;
 };
 
@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
     double flat = reporter.time("BM_FlatSet");
     if (tree > 0 && box2d > 0 && plain > 0 && flat > 0) {
         std::printf("\nmedians of %d runs, %d boxes:\n", Project::Bench::repetitions, shapeCount);
-        std::printf("BSPTree2D / b2DynamicTree: %.2fx the time (target: at most 2x)\n", tree / box2d);
-        std::printf("plain scan / BSPTree2D: %.1fx faster in the tree (target: at least 20x)\n", plain / tree);
+        std::printf("BSPTree2D / b2DynamicTree: %.2fx the time (target: at most 1.1x)\n", tree / box2d);
+        std::printf("plain scan / BSPTree2D: %.1fx faster in the tree (target: at least 25x)\n", plain / tree);
         std::printf("flat set / BSPTree2D: %.1fx faster in the tree (the flat set takes %.1fx the plain scan's time)\n",
                     flat / tree, flat / plain);
     }

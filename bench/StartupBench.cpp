@@ -15,9 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "GameProcess.h"
 #include "RatioReporter.h"
-#include "foundation/event/GlobalEventHandler.h"
-#include "foundation/setting/SettingManager.h"
 #include "game/play/GameLoop.h"
 #include "game/shell/TWMainLoop.h"
 
@@ -28,37 +27,6 @@ namespace {
 const char* const sampleLevel = "map/sampleLevel.fhm";
 const double frameBudgetMs = 1000.0 / 60.0;
 const Timing::Time frameTime(17);
-
-// The process-wide objects main makes, with the user directories in a
-// temporary folder so that a run leaves nothing behind.
-class Process {
-public:
-    Process() {
-        home = (std::filesystem::temp_directory_path() / "startup-bench-home").string();
-        std::error_code error;
-        std::filesystem::create_directories(home, error);
-        settings = std::make_shared<Setting::SettingManager>("config.ini");
-        Setting::SettingManager::setInstance(settings);
-        settings->set("file.useDocumentsDirectory", Setting::SettingValue(0));
-        settings->set("save.userFileDirectory", Setting::SettingValue(home + "/save"));
-        settings->set("file.screenshotDirectory", Setting::SettingValue(home + "/screenshots"));
-        settings->set("file.userLevelDirectory", Setting::SettingValue(home + "/levels"));
-        settings->set("file.replayDirectory", Setting::SettingValue(home + "/replays"));
-        events = std::make_shared<Event::GlobalEventHandler>();
-        Event::GlobalEventHandler::setInstance(events);
-    }
-    ~Process() {
-        events.reset();
-        settings.reset();
-        std::error_code error;
-        std::filesystem::remove_all(home, error);
-    }
-
-private:
-    std::string home;
-    std::shared_ptr<Setting::SettingManager> settings;
-    std::shared_ptr<Event::GlobalEventHandler> events;
-};
 
 // Start-up to the first frame; false when a step failed.
 bool startToFirstFrame(TWGame::TWMainLoop& loop) {
@@ -71,7 +39,7 @@ bool startToFirstFrame(TWGame::TWMainLoop& loop) {
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Process process;
+        Bench::GameProcess process;
         TWGame::TWMainLoop loop;
         if (!startToFirstFrame(loop)) {
             state.SkipWithError("start-up failed");
@@ -84,7 +52,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(Bench::repeated);
 
 void BM_SampleLevelFrame(benchmark::State& state) {
-    Process process;
+    Bench::GameProcess process;
     TWGame::TWMainLoop loop;
     if (!startToFirstFrame(loop)) {
         state.SkipWithError("start-up failed");

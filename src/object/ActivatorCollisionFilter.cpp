@@ -13,7 +13,7 @@ ActivatorCollisionFilter::ActivatorCollisionFilter() : requireClearLine(false) {
 
 ActivatorCollisionFilter::~ActivatorCollisionFilter() {}
 
-bool ActivatorCollisionFilter::accepts(std::weak_ptr<Collision::CollisionObject> object) {
+bool ActivatorCollisionFilter::accepts(const std::weak_ptr<Collision::CollisionObject>& object) {
     std::shared_ptr<Collision::CollisionObject> locked = object.lock();
     const ActivatorCollisionObject* area = dynamic_cast<const ActivatorCollisionObject*>(locked.get());
     if (!area || !area->getActivator()) return false;

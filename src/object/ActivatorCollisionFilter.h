@@ -18,7 +18,7 @@ public:
     ~ActivatorCollisionFilter() override;
 
     using Collision::CollisionObjectFilter::accepts;
-    bool accepts(std::weak_ptr<Collision::CollisionObject> object) override;
+    bool accepts(const std::weak_ptr<Collision::CollisionObject>& object) override;
 
     void setRequireClearLine(bool value) { requireClearLine = value; }
     void setViewPoint(const Math::Vector2& point) { viewPoint = point; }

@@ -16,7 +16,7 @@ public:
     // Holds the filter alive; always true.
     bool addFilter(std::shared_ptr<WeakFilter<T>> filter) { return filters.add(filter); }
 
-    bool accepts(std::weak_ptr<T> object) override {
+    bool accepts(const std::weak_ptr<T>& object) override {
         Iterator::Iterator<std::shared_ptr<WeakFilter<T>>> it = filters.getIterator();
         while (it.hasNext()) {
             if (!it.next()->accepts(object)) return false;

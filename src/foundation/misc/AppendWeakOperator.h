@@ -16,7 +16,7 @@ class AppendWeakOperator : public WeakOperator<T> {
 public:
     explicit AppendWeakOperator(C* container) : container(container) {}
 
-    void applyWeak(std::weak_ptr<T> object) override {
+    void applyWeak(const std::weak_ptr<T>& object) override {
         std::shared_ptr<U> shared = object.lock();
         container->add(std::weak_ptr<U>(shared));
     }

@@ -12,7 +12,7 @@ namespace Misc {
 template <typename T>
 class ConstWeakOperator : public WeakOperator<T> {
 public:
-    void applyWeak(std::weak_ptr<T> object) override { applyConst(std::weak_ptr<const T>(object)); }
+    void applyWeak(const std::weak_ptr<T>& object) override { applyConst(std::weak_ptr<const T>(object)); }
 
     virtual void applyConst(std::weak_ptr<const T> object) = 0;
 };

@@ -12,7 +12,7 @@ class WeakFilter {
 public:
     virtual ~WeakFilter() = default;
 
-    virtual bool accepts(std::weak_ptr<T> object) = 0;
+    virtual bool accepts(const std::weak_ptr<T>& object) = 0;
 };
 
 }  // namespace Misc

@@ -9,7 +9,11 @@ std::uint64_t lastSerial = 0;
 
 }  // namespace
 
-SettingManager::SettingManager(const std::string& fileName) : serial(++lastSerial) { store.load(fileName, true); }
+SettingManager::SettingManager(const std::string& fileName) : serial(++lastSerial) {
+    // No name is no file: a store of defaults only (benchmarks, tests), not
+    // a file the player could fix.
+    if (!fileName.empty()) store.load(fileName, true);
+}
 
 SettingManager::~SettingManager() {}
 

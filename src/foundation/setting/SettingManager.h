@@ -18,7 +18,8 @@ namespace Setting {
 class SettingManager : public Misc::Singleton<SettingManager> {
 public:
     // Loads the file as loadFile does; a missing file leaves the store empty
-    // and the game runs on the defaults given at each call site.
+    // and the game runs on the defaults given at each call site. An empty
+    // name reads nothing and tells nothing.
     explicit SettingManager(const std::string& fileName);
     ~SettingManager() override;
 

@@ -78,7 +78,7 @@ int windowHeight() {
 // Draws the outline of every collision shape it is handed.
 class OutlineOperator : public Misc::WeakOperator<Spatial::SpatialObject2D> {
 public:
-    void applyWeak(std::weak_ptr<Spatial::SpatialObject2D> object) override {
+    void applyWeak(const std::weak_ptr<Spatial::SpatialObject2D>& object) override {
         std::shared_ptr<Spatial::SpatialObject2D> shape = object.lock();
         if (shape) OpenGL::drawSpatialObject(*shape, false);
     }

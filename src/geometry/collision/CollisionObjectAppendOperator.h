@@ -23,7 +23,7 @@ public:
     explicit CollisionObjectAppendOperator(C* collected) : collected(collected) {}
 
     using CollisionObjectOperator::applyWeak;
-    void applyWeak(std::weak_ptr<CollisionObject> object) override { collected->add(object); }
+    void applyWeak(const std::weak_ptr<CollisionObject>& object) override { collected->add(object); }
 
 private:
     C* collected;

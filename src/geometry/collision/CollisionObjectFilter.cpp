@@ -3,7 +3,7 @@
 namespace Project {
 namespace Collision {
 
-bool CollisionObjectFilter::accepts(std::weak_ptr<Spatial::SpatialObject2D> shape) {
+bool CollisionObjectFilter::accepts(const std::weak_ptr<Spatial::SpatialObject2D>& shape) {
     std::shared_ptr<Spatial::SpatialObject2D> live = shape.lock();
     if (!live) return false;
     CollisionObject* object = collisionObjectOf(*live);

@@ -17,8 +17,8 @@ class CollisionObjectFilter : public Misc::WeakFilter<CollisionObject>,
                               public Misc::WeakFilter<Spatial::SpatialObject2D> {
 public:
     // The decision on a collision object, left to subclasses.
-    bool accepts(std::weak_ptr<CollisionObject> object) override = 0;
-    bool accepts(std::weak_ptr<Spatial::SpatialObject2D> shape) override;
+    bool accepts(const std::weak_ptr<CollisionObject>& object) override = 0;
+    bool accepts(const std::weak_ptr<Spatial::SpatialObject2D>& shape) override;
 };
 
 }  // namespace Collision

@@ -6,7 +6,7 @@ namespace Collision {
 CollisionObjectOperator::CollisionObjectOperator(Misc::WeakOperator<Spatial::SpatialObject2D>* target)
     : target(target) {}
 
-void CollisionObjectOperator::applyWeak(std::weak_ptr<Spatial::SpatialObject2D> shape) {
+void CollisionObjectOperator::applyWeak(const std::weak_ptr<Spatial::SpatialObject2D>& shape) {
     if (target) {
         target->applyWeak(shape);
         return;
@@ -17,7 +17,7 @@ void CollisionObjectOperator::applyWeak(std::weak_ptr<Spatial::SpatialObject2D> 
     if (object) applyWeak(object->getSelf());
 }
 
-void CollisionObjectOperator::applyWeak(std::weak_ptr<CollisionObject> object) {}
+void CollisionObjectOperator::applyWeak(const std::weak_ptr<CollisionObject>& object) {}
 
 }  // namespace Collision
 }  // namespace Project

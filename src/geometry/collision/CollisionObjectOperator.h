@@ -23,8 +23,8 @@ public:
     // target: not owned; null for none.
     explicit CollisionObjectOperator(Misc::WeakOperator<Spatial::SpatialObject2D>* target = nullptr);
 
-    void applyWeak(std::weak_ptr<Spatial::SpatialObject2D> shape) override;
-    void applyWeak(std::weak_ptr<CollisionObject> object) override;
+    void applyWeak(const std::weak_ptr<Spatial::SpatialObject2D>& shape) override;
+    void applyWeak(const std::weak_ptr<CollisionObject>& object) override;
 
     void setTarget(Misc::WeakOperator<Spatial::SpatialObject2D>* newTarget) { target = newTarget; }
 

@@ -40,8 +40,6 @@ double BSPTree1D::getLow() const { return low; }
 
 double BSPTree1D::getHigh() const { return high; }
 
-std::uint32_t BSPTree1D::getOwnCount() const { return own.size(); }
-
 // --- Filing ---
 
 bool BSPTree1D::containsExtent(double min, double max) const { return low <= min && high >= max; }
@@ -62,9 +60,9 @@ bool BSPTree1D::insertEntry(const Entry& entry) {
 }
 
 std::unique_ptr<BSPTree1D> BSPTree1D::makeChild(int index) const {
-    double mid = (low + high) / 2;
-    return std::unique_ptr<BSPTree1D>(index == 0 ? new BSPTree1D(axis, low, mid, maxObjects, minExtent, depth + 1)
-                                                 : new BSPTree1D(axis, mid, high, maxObjects, minExtent, depth + 1));
+    return std::unique_ptr<BSPTree1D>(index == 0
+                                          ? new BSPTree1D(axis, low, middle, maxObjects, minExtent, depth + 1)
+                                          : new BSPTree1D(axis, middle, high, maxObjects, minExtent, depth + 1));
 }
 
 // --- Queries ---
@@ -74,9 +72,13 @@ bool BSPTree1D::queryAnyObject(const SpatialObject2D& query, SpatialRelation rel
 }
 
 bool BSPTree1D::anyIn(const ShapeQuery& query) const {
-    if (isEmpty()) return false;
-    if (!root && !overlapsExtent(query.bounds.min(axis), query.bounds.max(axis))) return false;
-    if (!leaf && (children[0]->anyIn(query) || children[1]->anyIn(query))) return true;
+    if (holdsNothing()) return false;
+    const double min = query.bounds.min(axis), max = query.bounds.max(axis);
+    if (!root && !overlapsExtent(min, max)) return false;
+    // A half the query's extent misses is not visited at all.
+    if (!leaf && ((min <= middle && children[0]->anyIn(query)) || (max >= middle && children[1]->anyIn(query)))) {
+        return true;
+    }
     return own.queryAny(query);
 }
 
@@ -86,11 +88,13 @@ void BSPTree1D::queryObjects(const SpatialObject2D& query, SpatialRelation relat
 }
 
 void BSPTree1D::collectIn(const ShapeQuery& query, SpatialOperator& op) const {
-    if (isEmpty()) return;
-    if (!root && !overlapsExtent(query.bounds.min(axis), query.bounds.max(axis))) return;
+    if (holdsNothing()) return;
+    const double min = query.bounds.min(axis), max = query.bounds.max(axis);
+    if (!root && !overlapsExtent(min, max)) return;
     if (!leaf) {
-        children[0]->collectIn(query, op);
-        children[1]->collectIn(query, op);
+        // A half the query's extent misses is not visited at all.
+        if (min <= middle) children[0]->collectIn(query, op);
+        if (max >= middle) children[1]->collectIn(query, op);
     }
     own.query(query, op);
 }
@@ -106,7 +110,7 @@ void BSPTree1D::forEachObject(SpatialOperator& op, SpatialFilter* filter) const 
 void BSPTree1D::queryRayObjects(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const { rayIn(op, filter); }
 
 void BSPTree1D::rayIn(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const {
-    if (isEmpty()) return;
+    if (holdsNothing()) return;
     const Math::Ray2D& ray = op.getRay();
     if (!root && ray.hasMin() && ray.hasMax()) {
         double a = ray.pointAt(ray.getMin()).component(axis);
@@ -127,7 +131,7 @@ void BSPTree1D::queryNearestObjects(SpatialObjectNearest& op, SpatialFilter* fil
 }
 
 void BSPTree1D::nearestIn(SpatialObjectNearest& op, SpatialFilter* filter) const {
-    if (isEmpty()) return;
+    if (holdsNothing()) return;
     if (!root && op.hasResult()) {
         double p = op.getPoint().component(axis);
         // Widened a little so that rounding in the square root never skips

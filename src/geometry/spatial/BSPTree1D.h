@@ -28,7 +28,7 @@ namespace Spatial {
 // ray's span or the nearest-point range reaches (the root's own shapes are
 // always visited). Any therefore yields the shapes of the nodes
 // the query reaches, not every shape.
-class BSPTree1D : public BSPTreeNode<BSPTree1D> {
+class BSPTree1D final : public BSPTreeNode<BSPTree1D> {
 public:
     // A root over the interval between a and b (either order).
     BSPTree1D(int axis, double a, double b, std::uint32_t maxObjects, double minExtent);
@@ -44,7 +44,7 @@ public:
     double getLow() const;
     double getHigh() const;
     // The shapes this node holds itself.
-    std::uint32_t getOwnCount() const;
+    std::uint32_t getOwnCount() const { return own.size(); }
 
     // A root refuses a shape it already holds.
     bool insert(const std::weak_ptr<SpatialObject2D>& object) override;

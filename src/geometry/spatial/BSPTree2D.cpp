@@ -31,11 +31,11 @@ BSPTree2D::BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double m
 BSPTree2D::BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit,
                      int depth)
     : BSPTreeNode(maxObjects, minExtent, depth),
-      axis(1),
-      bounds(box),
       box(FiledBounds::of(box)),
+      ownIsTree(false),
+      axis(1),
       straddleLimit(straddleLimit),
-      ownIsTree(false) {
+      bounds(box) {
     chooseAxis();
 }
 
@@ -67,8 +67,6 @@ int BSPTree2D::getAxis() const { return axis; }
 
 bool BSPTree2D::canSplitNode() const { return canSplit; }
 
-std::uint32_t BSPTree2D::getOwnCount() const { return ownIsTree ? ownLine->size() : ownList.size(); }
-
 bool BSPTree2D::isOwnTree() const { return ownIsTree; }
 
 // --- Filing ---
@@ -83,12 +81,11 @@ bool BSPTree2D::insert(const ObjectReference& object) {
 }
 
 std::unique_ptr<BSPTree2D> BSPTree2D::makeChild(int index) const {
-    // The lower half runs from the minimum corner to mid on the split axis,
-    // the upper half from the maximum corner back to mid.
-    double mid = (bounds.getMin(axis) + bounds.getMax(axis)) / 2;
+    // The lower half runs from the minimum corner to the middle on the split
+    // axis, the upper half from the maximum corner back to the middle.
     Vector2 corner = index == 0 ? bounds.getMinCorner() : bounds.getMaxCorner();
     Vector2 midCorner = index == 0 ? bounds.getMaxCorner() : bounds.getMinCorner();
-    midCorner.setComponent(axis, mid);
+    midCorner.setComponent(axis, middle);
     return std::unique_ptr<BSPTree2D>(
         new BSPTree2D(AlignedBox2D(corner, midCorner), maxObjects, minExtent, straddleLimit, depth + 1));
 }
@@ -175,13 +172,16 @@ bool BSPTree2D::queryAnyObject(const SpatialObject2D& query, SpatialRelation rel
 }
 
 bool BSPTree2D::anyIn(const ShapeQuery& query) const {
-    if (isEmpty()) return false;
+    if (holdsNothing()) return false;
     if (!root) {
         const SpatialObjectRelation r = relationToBox(query);
         if (r == RelationApart) return false;
         if (r == RelationContains && !query.filter && nodeInsideAnswersAll(query.relation)) return true;
     }
-    if (!leaf && (children[0]->anyIn(query) || children[1]->anyIn(query))) return true;
+    if (!leaf && ((reachesLowerHalf(query) && children[0]->anyIn(query)) ||
+                  (reachesUpperHalf(query) && children[1]->anyIn(query)))) {
+        return true;
+    }
     return ownIsTree ? ownLine->anyIn(query) : ownList.queryAny(query);
 }
 
@@ -191,7 +191,7 @@ void BSPTree2D::queryObjects(const SpatialObject2D& query, SpatialRelation relat
 }
 
 void BSPTree2D::collectIn(const ShapeQuery& query, SpatialOperator& op) const {
-    if (isEmpty()) return;
+    if (holdsNothing()) return;
     if (!root) {
         const SpatialObjectRelation r = relationToBox(query);
         if (r == RelationApart) return;
@@ -201,8 +201,10 @@ void BSPTree2D::collectIn(const ShapeQuery& query, SpatialOperator& op) const {
         }
     }
     if (!leaf) {
-        children[0]->collectIn(query, op);
-        children[1]->collectIn(query, op);
+        // A half that the query's bounds miss along the split axis is apart,
+        // and not visited at all.
+        if (reachesLowerHalf(query)) children[0]->collectIn(query, op);
+        if (reachesUpperHalf(query)) children[1]->collectIn(query, op);
     }
     if (ownIsTree) {
         ownLine->collectIn(query, op);
@@ -224,7 +226,7 @@ void BSPTree2D::forEachObject(SpatialOperator& op, SpatialFilter* filter) const 
 }
 
 void BSPTree2D::queryRayObjects(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const {
-    if (isEmpty()) return;
+    if (holdsNothing()) return;
     rayIn(op, filter);
 }
 
@@ -238,7 +240,7 @@ void BSPTree2D::rayIn(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const
     double entry[2] = {0.0, 0.0};
     bool hit[2];
     for (int i = 0; i < 2; ++i) {
-        hit[i] = !children[i]->isEmpty() && rayEntersBounds(op.getRay(), children[i]->box, &entry[i]);
+        hit[i] = !children[i]->holdsNothing() && rayEntersBounds(op.getRay(), children[i]->box, &entry[i]);
     }
     if (!hit[0] && !hit[1]) return;
     // The nearer half first; on a tie the second.
@@ -252,7 +254,7 @@ void BSPTree2D::rayIn(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const
 }
 
 void BSPTree2D::queryNearestObjects(SpatialObjectNearest& op, SpatialFilter* filter) const {
-    if (isEmpty()) return;
+    if (holdsNothing()) return;
     nearestIn(op, filter);
 }
 
@@ -265,7 +267,7 @@ void BSPTree2D::nearestIn(SpatialObjectNearest& op, SpatialFilter* filter) const
     if (leaf) return;
     for (int i = 0; i < 2; ++i) {
         const BSPTree2D& child = *children[i];
-        if (child.isEmpty()) continue;
+        if (child.holdsNothing()) continue;
         // The best distance so far is read again for the second half.
         if (op.hasResult() &&
             squaredDistanceToBounds(op.getPoint(), child.box) > op.getSquaredDistance() * (1 + pruningSlack)) {

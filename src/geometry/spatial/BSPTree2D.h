@@ -32,7 +32,7 @@ namespace Spatial {
 // the shapes of the nodes the query reaches, not every shape. Ray casts visit
 // the nearer half first, so that the shortened ray can spare the other;
 // nearest-point queries skip halves farther than the best shape so far.
-class BSPTree2D : public BSPTreeNode<BSPTree2D> {
+class BSPTree2D final : public BSPTreeNode<BSPTree2D> {
 public:
     // A root over a copy of the box.
     BSPTree2D(const AlignedBox2D& box, std::uint32_t maxObjects, double minExtent, int straddleLimit);
@@ -49,7 +49,7 @@ public:
     int getAxis() const;
     bool canSplitNode() const;
     // The shapes this node holds itself, and whether they are in a 1-D tree.
-    std::uint32_t getOwnCount() const;
+    std::uint32_t getOwnCount() const { return ownIsTree ? ownLine->size() : ownList.size(); }
     bool isOwnTree() const;
 
     // A root refuses a shape it already holds.
@@ -73,6 +73,16 @@ private:
     // How the query stands to this node's box: 0 apart, 1 the query contains
     // the box, 2 they meet.
     SpatialObjectRelation relationToBox(const ShapeQuery& query) const;
+    // Whether the query may find anything in the lower or upper half of a
+    // split node, asked without reaching the half: every relation but "any"
+    // needs the query's bounds to meet the half's box, which they cannot
+    // when they miss it along the split axis.
+    bool reachesLowerHalf(const ShapeQuery& query) const {
+        return query.relation == Any || query.bounds.min(axis) <= middle;
+    }
+    bool reachesUpperHalf(const ShapeQuery& query) const {
+        return query.relation == Any || query.bounds.max(axis) >= middle;
+    }
     bool anyIn(const ShapeQuery& query) const;
     void collectIn(const ShapeQuery& query, SpatialOperator& op) const;
     void rayIn(SpatialObjectRayFirstHit& op, SpatialFilter* filter) const;
@@ -92,14 +102,16 @@ private:
     // back below half that.
     void updateOwnContainer();
 
+    // What a query reads of every node it visits comes first, next to the
+    // bookkeeping's counts and flags, so that a visit touches few cache lines.
+    FiledBounds box;  // the node's box, as plain numbers for pruning
+    bool ownIsTree;
     int axis;
-    AlignedBox2D bounds;
-    FiledBounds box;  // the same, as plain numbers for pruning
     // The node's own shapes: in ownList, or in ownLine while ownIsTree.
     FiledShapeList ownList;
     std::unique_ptr<BSPTree1D> ownLine;
     int straddleLimit;
-    bool ownIsTree;
+    AlignedBox2D bounds;  // the same box as a shape, for shape relations
 };
 
 }  // namespace Spatial

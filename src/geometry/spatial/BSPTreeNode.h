@@ -44,7 +44,8 @@ public:
     // Null for a leaf; index 0 the half at the lower coordinates, 1 the upper.
     const Node* getChild(int index) const { return leaf ? nullptr : children[index != 0].get(); }
 
-    std::uint32_t size() const override { return node().getOwnCount() + static_cast<std::uint32_t>(childCount); }
+    std::uint32_t size() const override { return heldCount(); }
+    bool isEmpty() const override { return holdsNothing(); }
     bool containsObject(const SpatialObject2D* object) const override;
     bool erase(const SpatialObject2D* object) override;
     void clearObjects() override { forgetAll(); }
@@ -59,6 +60,10 @@ protected:
     // is at least minExtent, it is not too deep, and the halves are smaller
     // than the node (or splitting gains nothing).
     void deriveSplitPermission(double low, double high);
+    // size() and isEmpty() bound when the tree is compiled: the walks ask
+    // them of every node they visit.
+    std::uint32_t heldCount() const { return node().getOwnCount() + static_cast<std::uint32_t>(childCount); }
+    bool holdsNothing() const { return childCount == 0 && node().getOwnCount() == 0; }
     bool insertInto(const Entry& entry);
     void split();
     bool removeFrom(const SpatialObject2D* object, const FiledBounds& extent);
@@ -72,14 +77,19 @@ protected:
     void appendEntries(std::vector<Entry>& target) const;
     bool holds(const SpatialObject2D* object, const FiledBounds& extent) const;
 
-    std::unique_ptr<Node> children[2];
+    // What every visit reads first, then what only filing reads.
     int childCount;  // shapes held in the two subtrees
-    std::uint32_t maxObjects;
-    double minExtent;
-    int depth;
     bool root;
     bool leaf;
     bool canSplit;
+    // Where the node's extent is halved: the upper end of child 0's extent
+    // along the split axis and the lower end of child 1's. Set with the
+    // permission to split.
+    double middle;
+    std::unique_ptr<Node> children[2];
+    std::uint32_t maxObjects;
+    int depth;
+    double minExtent;
 
 private:
     // Nodes this deep never split. Halving this often leaves cells far
@@ -95,17 +105,18 @@ private:
 template <class Node>
 BSPTreeNode<Node>::BSPTreeNode(std::uint32_t maxObjects, double minExtent, int depth)
     : childCount(0),
-      maxObjects(maxObjects),
-      minExtent(minExtent),
-      depth(depth),
       root(false),
       leaf(true),
-      canSplit(false) {}
+      canSplit(false),
+      middle(0.0),
+      maxObjects(maxObjects),
+      depth(depth),
+      minExtent(minExtent) {}
 
 template <class Node>
 void BSPTreeNode<Node>::deriveSplitPermission(double low, double high) {
-    double mid = (low + high) / 2;
-    canSplit = high - low >= minExtent && depth < deepestSplit && low < mid && mid < high;
+    middle = (low + high) / 2;
+    canSplit = high - low >= minExtent && depth < deepestSplit && low < middle && middle < high;
 }
 
 // --- Filing ---
@@ -114,7 +125,7 @@ template <class Node>
 bool BSPTreeNode<Node>::insertInto(const Entry& entry) {
     if (!root && !node().fits(entry.bounds)) return false;
     if (leaf) {
-        if (!canSplit || size() + 1 < maxObjects) return node().addOwn(entry);
+        if (!canSplit || heldCount() + 1 < maxObjects) return node().addOwn(entry);
         split();
     }
     for (int i = 0; i < 2; ++i) {
@@ -156,7 +167,7 @@ bool BSPTreeNode<Node>::erase(const SpatialObject2D* object) {
 
 template <class Node>
 bool BSPTreeNode<Node>::removeFrom(const SpatialObject2D* object, const FiledBounds& extent) {
-    if (isEmpty()) return false;
+    if (holdsNothing()) return false;
     if (!root && !node().fits(extent)) return false;
     if (!leaf) {
         for (int i = 0; i < 2; ++i) {
@@ -171,7 +182,7 @@ bool BSPTreeNode<Node>::removeFrom(const SpatialObject2D* object, const FiledBou
 
 template <class Node>
 bool BSPTreeNode<Node>::removeAnywhere(const SpatialObject2D* object) {
-    if (isEmpty()) return false;
+    if (holdsNothing()) return false;
     if (!leaf) {
         for (int i = 0; i < 2; ++i) {
             if (children[i]->removeAnywhere(object)) {
@@ -186,7 +197,7 @@ bool BSPTreeNode<Node>::removeAnywhere(const SpatialObject2D* object) {
 template <class Node>
 void BSPTreeNode<Node>::collapse() {
     --childCount;
-    if (childCount > 0 && size() >= maxObjects / 2) return;
+    if (childCount > 0 && heldCount() >= maxObjects / 2) return;
     std::vector<Entry> shapes;
     children[0]->appendEntries(shapes);
     children[1]->appendEntries(shapes);
@@ -219,13 +230,13 @@ void BSPTreeNode<Node>::appendEntries(std::vector<Entry>& target) const {
 
 template <class Node>
 bool BSPTreeNode<Node>::containsObject(const SpatialObject2D* object) const {
-    if (!object || isEmpty()) return false;
+    if (!object || holdsNothing()) return false;
     return holds(object, FiledBounds::of(*object));
 }
 
 template <class Node>
 bool BSPTreeNode<Node>::holds(const SpatialObject2D* object, const FiledBounds& extent) const {
-    if (isEmpty()) return false;
+    if (holdsNothing()) return false;
     if (!root && !node().fits(extent)) return false;
     if (!leaf && (children[0]->holds(object, extent) || children[1]->holds(object, extent))) return true;
     return node().ownContains(object);

@@ -23,7 +23,7 @@ class MemberVisitor : public SpatialOperator {
 public:
     explicit MemberVisitor(Function function) : function(function) {}
 
-    void applyWeak(MemberReference object) override {
+    void applyWeak(const MemberReference& object) override {
         if (std::shared_ptr<SpatialObject2D> member = object.lock()) function(*member);
     }
 

@@ -27,6 +27,10 @@ struct ShapeQuery {
 // query's are tested by their own rules, and BoundsOverlap is answered from the
 // bounds alone. The tree files a shape again whenever it changes, which keeps
 // the bounds current. Not a container of its own: it tracks nothing.
+//
+// The addresses, the bounds and the references lie in three arrays of their
+// own: a walk reads the bounds of every shape but the rest only of those that
+// pass, so packed together the bounds of a node share a few cache lines.
 class FiledShapeList {
 public:
     struct Entry {
@@ -37,8 +41,8 @@ public:
 
     FiledShapeList();
 
-    std::uint32_t size() const;
-    bool isEmpty() const;
+    std::uint32_t size() const { return static_cast<std::uint32_t>(shapes.size()); }
+    bool isEmpty() const { return shapes.empty(); }
     // False when the shape is already held.
     bool add(const Entry& entry);
     bool erase(const SpatialObject2D* shape);
@@ -55,14 +59,15 @@ public:
     void offerNearest(SpatialObjectNearest& op, SpatialFilter* filter) const;
 
 private:
-    // The position of the shape, or of the first entry after it.
-    std::vector<Entry>::const_iterator find(const SpatialObject2D* shape) const;
-    // The filed bounds allow a match.
-    bool mayMatch(const Entry& entry, const ShapeQuery& query) const;
-    // The shape's own rules agree, once mayMatch did.
-    bool matches(const std::weak_ptr<SpatialObject2D>& reference, const ShapeQuery& query) const;
+    // The index of the shape, or of the first entry after it.
+    std::size_t find(const SpatialObject2D* shape) const;
+    // The shape's own rules agree, once its filed bounds allowed a match.
+    bool matches(std::size_t index, const ShapeQuery& query) const;
 
-    std::vector<Entry> entries;
+    // One entry per index in each.
+    std::vector<FiledBounds> bounds;
+    std::vector<std::weak_ptr<SpatialObject2D>> references;
+    std::vector<const SpatialObject2D*> shapes;
 };
 
 }  // namespace Spatial

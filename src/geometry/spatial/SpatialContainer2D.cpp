@@ -12,7 +12,7 @@ typedef std::weak_ptr<SpatialObject2D> ObjectReference;
 SpatialContainer2D::ObjectRemover::ObjectRemover(SpatialContainer2D* container)
     : container(container) {}
 
-void SpatialContainer2D::ObjectRemover::applyWeak(ObjectReference object) {
+void SpatialContainer2D::ObjectRemover::applyWeak(const ObjectReference& object) {
     if (std::shared_ptr<SpatialObject2D> shape = object.lock()) shape->unregisterContainer(container);
 }
 

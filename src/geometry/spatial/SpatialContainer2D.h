@@ -47,7 +47,7 @@ public:
     class ObjectRemover : public SpatialOperator {
     public:
         explicit ObjectRemover(SpatialContainer2D* container);
-        void applyWeak(std::weak_ptr<SpatialObject2D> object) override;
+        void applyWeak(const std::weak_ptr<SpatialObject2D>& object) override;
 
     private:
         SpatialContainer2D* container;

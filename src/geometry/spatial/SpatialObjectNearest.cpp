@@ -12,7 +12,7 @@ using Math::Vector2;
 SpatialObjectNearest::SpatialObjectNearest(const Vector2& point)
     : found(false), point(point), squaredDistance(0.0), visitCount(0) {}
 
-void SpatialObjectNearest::applyWeak(std::weak_ptr<SpatialObject2D> reference) {
+void SpatialObjectNearest::applyWeak(const std::weak_ptr<SpatialObject2D>& reference) {
     ++visitCount;
     std::shared_ptr<SpatialObject2D> shape = reference.lock();
     if (!shape) return;

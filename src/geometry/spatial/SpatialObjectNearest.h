@@ -20,7 +20,7 @@ class SpatialObjectNearest : public Misc::WeakOperator<SpatialObject2D> {
 public:
     explicit SpatialObjectNearest(const Math::Vector2& point);
 
-    void applyWeak(std::weak_ptr<SpatialObject2D> object) override;
+    void applyWeak(const std::weak_ptr<SpatialObject2D>& object) override;
 
     bool hasResult() const;
     const Math::Vector2& getPoint() const;

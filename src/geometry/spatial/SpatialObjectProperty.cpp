@@ -276,9 +276,7 @@ std::ostream& SpatialObjectProperty::write(std::ostream& out, const std::string&
 }
 
 std::istream& SpatialObjectProperty::read(std::istream& in, const std::string& baseDirectory) {
-    ShapeText text;
-    text.read(in);
-    std::unique_ptr<SpatialObject2D> built = buildShape(text);
+    std::unique_ptr<SpatialObject2D> built = readShapeText(in);
     if (built && isTypeAllowed(built->getType())) shape = std::move(built);
     return in;
 }
@@ -319,6 +317,12 @@ std::shared_ptr<Property> makeShapeProperty(const std::string& name, const std::
 }
 
 }  // namespace
+
+std::unique_ptr<Spatial::SpatialObject2D> readShapeText(std::istream& in) {
+    ShapeText text;
+    text.read(in);
+    return buildShape(text);
+}
 
 void registerShapePropertyKind() { registerPropertyCreator(spatialObjectType, &makeShapeProperty); }
 

@@ -81,6 +81,10 @@ private:
     std::bitset<Spatial::TypeCount> allowedTypes;
 };
 
+// Reads one shape in the text form above, as read does: a new shape, or
+// null for an unknown or missing key, a composite or an inheritor.
+std::unique_ptr<Spatial::SpatialObject2D> readShapeText(std::istream& in);
+
 // Adds the shape kind to the property factory, so that descriptors naming
 // "spatial_obj" make shape properties (a vertex at the origin, restricted by
 // the typedata). The property code sits below this layer and cannot make

@@ -16,7 +16,7 @@ bool SpatialObjectRayFirstHit::castAt(const SpatialObject2D& shape) {
     return true;
 }
 
-void SpatialObjectRayFirstHit::applyWeak(std::weak_ptr<SpatialObject2D> reference) {
+void SpatialObjectRayFirstHit::applyWeak(const std::weak_ptr<SpatialObject2D>& reference) {
     ++visitCount;
     std::shared_ptr<SpatialObject2D> shape = reference.lock();
     if (!shape || !castAt(*shape)) return;

@@ -22,7 +22,7 @@ class SpatialObjectRayFirstHit : public Misc::ConstWeakOperator<SpatialObject2D>
 public:
     explicit SpatialObjectRayFirstHit(const Math::Ray2D& ray);
 
-    void applyWeak(std::weak_ptr<SpatialObject2D> object) override;
+    void applyWeak(const std::weak_ptr<SpatialObject2D>& object) override;
     void applyConst(std::weak_ptr<const SpatialObject2D> object) override;
 
     // A miss until a shape was hit.

@@ -69,7 +69,7 @@ void TilesetRenderable::render(RenderingInterface& renderer) {
     }
 }
 
-void TilesetRenderable::applyWeak(std::weak_ptr<Spatial::SpatialObject2D> tile) {
+void TilesetRenderable::applyWeak(const std::weak_ptr<Spatial::SpatialObject2D>& tile) {
     std::shared_ptr<Spatial::SpatialObject2D> shape = tile.lock();
     if (!shape) return;
     const Spatial::BaseConvexPolygon2D* polygon = dynamic_cast<const Spatial::BaseConvexPolygon2D*>(shape.get());

@@ -55,7 +55,7 @@ public:
     // without a view region), bound to the tileset sprite.
     void render(RenderingInterface& renderer) override;
     // Draws one tile; a tile that no longer exists draws nothing.
-    void applyWeak(std::weak_ptr<Spatial::SpatialObject2D> tile) override;
+    void applyWeak(const std::weak_ptr<Spatial::SpatialObject2D>& tile) override;
 
 private:
     typedef Container::Vector<Math::Vector2> CoordinateList;

@@ -1,14 +1,12 @@
 #include "level/map/MapObject.h"
 
 #include "foundation/misc/TextHelpers.h"
-#include "foundation/property/AngleProperty.h"
-#include "foundation/property/ColorPackProperty.h"
+#include "foundation/property/ColorPackText.h"
 #include "foundation/property/IntProperty.h"
 #include "foundation/property/Property.h"
 #include "foundation/property/PropertyTable.h"
-#include "foundation/property/StringProperty.h"
 #include "foundation/property/Transform2DProperty.h"
-#include "foundation/property/Vector2Property.h"
+#include "foundation/property/Transform2DText.h"
 #include "geometry/collision/CollisionLayers.h"
 #include "geometry/spatial/Rotatable.h"
 #include "geometry/spatial/SpatialObjectProperty.h"
@@ -29,11 +27,6 @@ const char* const transformField = "transf:";
 const char* const colorField = "col:";
 const char* const spriteField = "sprite:";
 const char* const propertyCountField = "numProps:";
-
-template <typename P>
-std::shared_ptr<P> findField(const Property::PropertyTable& table, const char* name) {
-    return std::dynamic_pointer_cast<P>(table.find(name));
-}
 
 // Map objects stand on the first layer of whatever space holds them.
 const Collision::CollisionLayer mapObjectLayer = static_cast<Collision::CollisionLayer>(0);
@@ -143,36 +136,62 @@ std::shared_ptr<Property::Property> MapObject::getLinkProperty(std::uint32_t ind
     return linkProperties.at(index);
 }
 
-void MapObject::addDefaultFields(Property::PropertyTable& table) const {
-    table.set(shapeField, std::make_shared<Property::SpatialObjectProperty>(
-                              shapeField, Spatial::Vertex2D(Math::Vector2())));
-    table.set(originField, std::make_shared<Property::Vector2Property>(originField, Math::Vector2()));
-    table.set(rotationField, std::make_shared<Property::AngleProperty>(rotationField, Math::Angle()));
-    table.set(transformField, std::make_shared<Property::Transform2DProperty>(transformField, Math::Transform2D()));
-    table.set(colorField, std::make_shared<Property::ColorPackProperty>(colorField, OpenGL::ColorPack()));
-    table.set(spriteField, std::make_shared<Property::StringProperty>(spriteField, std::string()));
+MapObject::RecordFields::RecordFields()
+    : shape(std::make_unique<Spatial::Vertex2D>(Math::Vector2())),
+      origin(),
+      rotation(),
+      transform(),
+      colorPack(),
+      spriteName(),
+      propertyCount(0),
+      tilesetName(),
+      tileShape(),
+      mirrorX(false),
+      mirrorY(false) {}
+
+MapObject::RecordFields::~RecordFields() {}
+
+bool MapObject::readField(const std::string& name, std::istream& in, RecordFields& fields) const {
+    if (name == shapeField) {
+        std::unique_ptr<Spatial::SpatialObject2D> read = Property::readShapeText(in);
+        if (read) fields.shape = std::move(read);
+    } else if (name == originField) {
+        Math::Vector2 value = fields.origin;
+        if (Math::readVector2(in, value)) fields.origin = value;
+    } else if (name == rotationField) {
+        Math::Angle value = fields.rotation;
+        if (Math::readAngle(in, value)) fields.rotation = value;
+    } else if (name == transformField) {
+        Math::Transform2D value = fields.transform;
+        if (Property::readTransform2D(in, value)) fields.transform = value;
+    } else if (name == colorField) {
+        Property::readColorPack(in, fields.colorPack);
+    } else if (name == spriteField) {
+        std::string value;
+        if (Misc::readBracedString(in, value)) fields.spriteName = value;
+    } else if (name == propertyCountField) {
+        int value = fields.propertyCount;
+        if (in >> value) fields.propertyCount = value;
+    } else {
+        return false;
+    }
+    return true;
 }
 
-void MapObject::applyFields(const Property::PropertyTable& table) {
+void MapObject::applyFields(RecordFields& fields) {
     // The origin goes before the rotation: turning a preset shape keeps the
     // position just read.
     if (!type->hasPresetShape()) {
-        std::shared_ptr<Property::SpatialObjectProperty> shapeRead =
-            findField<Property::SpatialObjectProperty>(table, shapeField);
-        if (shapeRead && shapeRead->getShape()) setShapeIfAllowed(*shapeRead->getShape());
-    } else if (std::shared_ptr<Property::Vector2Property> origin =
-                   findField<Property::Vector2Property>(table, originField)) {
-        setPosition(origin->getValue());
+        if (allowsShape(fields.shape->getType())) {
+            setShape(std::shared_ptr<Spatial::SpatialObject2D>(std::move(fields.shape)));
+        }
+    } else {
+        setPosition(fields.origin);
     }
-    std::shared_ptr<Property::AngleProperty> angle = findField<Property::AngleProperty>(table, rotationField);
-    if (type->isRotatable() && angle) setRotation(angle->getValue());
-    std::shared_ptr<Property::Transform2DProperty> transformRead =
-        findField<Property::Transform2DProperty>(table, transformField);
-    if (type->isTransformable() && transformRead) setTransform(transformRead->getValue());
-    std::shared_ptr<Property::ColorPackProperty> colors = findField<Property::ColorPackProperty>(table, colorField);
-    if (type->isColorable() && colors) setColorPack(colors->getValue());
-    std::shared_ptr<Property::StringProperty> sprite = findField<Property::StringProperty>(table, spriteField);
-    if (type->hasCustomSprite() && sprite) setSpriteName(sprite->getValue());
+    if (type->isRotatable()) setRotation(fields.rotation);
+    if (type->isTransformable()) setTransform(fields.transform);
+    if (type->isColorable()) setColorPack(fields.colorPack);
+    if (type->hasCustomSprite()) setSpriteName(fields.spriteName);
 }
 
 void MapObject::collectFields(Property::PropertyTable& table) const {
@@ -222,15 +241,14 @@ std::ostream& MapObject::write(std::ostream& out, const std::string& baseDirecto
 }
 
 std::istream& MapObject::read(std::istream& in, const std::string& baseDirectory) {
-    Property::PropertyTable table;
-    addDefaultFields(table);
-    std::shared_ptr<Property::IntProperty> count = std::make_shared<Property::IntProperty>(propertyCountField, 0);
-    table.set(propertyCountField, count);
-    table.read(in, baseDirectory);
-    applyFields(table);
+    // The fields' table as a property table reads it: a name that is no
+    // field leaves its value words to be read as names.
+    RecordFields fields;
+    Property::PropertyTable::readEntries(in, [&](const std::string& name) { readField(name, in, fields); });
+    applyFields(fields);
     // The count comes from the file: every round reads at least a name, so
     // the loop ends with the text whatever the count says.
-    for (int i = 0; i < count->getValue() && in; ++i) {
+    for (int i = 0; i < fields.propertyCount && in; ++i) {
         std::string name;
         if (!Misc::readBracedString(in, name)) break;
         std::shared_ptr<Property::Property> property = findProperty(name);

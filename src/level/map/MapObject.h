@@ -86,11 +86,36 @@ public:
     std::uint32_t getLinkPropertyCount() const;
     std::shared_ptr<Property::Property> getLinkProperty(std::uint32_t index) const;
 
-    // The record's field properties with their defaults.
-    virtual void addDefaultFields(Property::PropertyTable& table) const;
-    // Sets the object from field values read into a table made by
-    // addDefaultFields.
-    virtual void applyFields(const Property::PropertyTable& table);
+    // The values of a record's fields, each starting at its default: what
+    // a record that leaves a field out sets. Plain values rather than a
+    // table of properties: a level holds thousands of records.
+    struct RecordFields {
+        RecordFields();
+        ~RecordFields();
+
+        // Never null; by default a vertex at (0, 0).
+        std::unique_ptr<Spatial::SpatialObject2D> shape;
+        Math::Vector2 origin;
+        Math::Angle rotation;
+        Math::Transform2D transform;
+        OpenGL::ColorPack colorPack;
+        std::string spriteName;
+        int propertyCount;  // "numProps:"
+        // The fields of tile objects.
+        std::string tilesetName;
+        // Null by default: the tile shape stays as it is.
+        std::unique_ptr<Spatial::SpatialObject2D> tileShape;
+        bool mirrorX;
+        bool mirrorY;
+    };
+
+    // Reads the value of the field called name into fields, as the field's
+    // property kind reads it: a value that cannot be read fails the stream
+    // and keeps the field as it was. False when the object has no field of
+    // that name (nothing is read).
+    virtual bool readField(const std::string& name, std::istream& in, RecordFields& fields) const;
+    // Sets the object from the fields read (it may take their shapes).
+    virtual void applyFields(RecordFields& fields);
     // Adds the fields worth writing.
     virtual void collectFields(Property::PropertyTable& table) const;
     // Whether the object may take a shape of that type code: never when its

@@ -1,5 +1,6 @@
 #include "level/map/MapTileObject.h"
 
+#include "foundation/misc/TextHelpers.h"
 #include "foundation/property/BoolProperty.h"
 #include "foundation/property/PropertyTable.h"
 #include "foundation/property/StringProperty.h"
@@ -50,28 +51,30 @@ Math::Vector2 MapTileObject::getTileVertex(std::uint32_t index) const {
     return vertex;
 }
 
-void MapTileObject::addDefaultFields(Property::PropertyTable& table) const {
-    table.addString(tilesetField, std::string());
-    table.set(tileShapeField, std::make_shared<Property::SpatialObjectProperty>(tileShapeField, *tileShape));
-    table.addBool(mirrorXField, false);
-    table.addBool(mirrorYField, false);
-    MapObject::addDefaultFields(table);
+bool MapTileObject::readField(const std::string& name, std::istream& in, RecordFields& fields) const {
+    if (name == tilesetField) {
+        std::string value;
+        if (Misc::readBracedString(in, value)) fields.tilesetName = value;
+    } else if (name == tileShapeField) {
+        std::unique_ptr<Spatial::SpatialObject2D> read = Property::readShapeText(in);
+        if (read) fields.tileShape = std::move(read);
+    } else if (name == mirrorXField || name == mirrorYField) {
+        bool& field = name == mirrorXField ? fields.mirrorX : fields.mirrorY;
+        bool value = field;
+        if (in >> value) field = value;
+    } else {
+        return MapObject::readField(name, in, fields);
+    }
+    return true;
 }
 
-void MapTileObject::applyFields(const Property::PropertyTable& table) {
-    std::shared_ptr<Property::SpatialObjectProperty> shape =
-        std::dynamic_pointer_cast<Property::SpatialObjectProperty>(table.find(tileShapeField));
-    if (shape && shape->getShape() && isTileShapeType(shape->getShapeType())) setTileShape(*shape->getShape());
-    std::shared_ptr<Property::StringProperty> tileset =
-        std::dynamic_pointer_cast<Property::StringProperty>(table.find(tilesetField));
-    if (tileset) setTilesetName(tileset->getValue());
-    std::shared_ptr<Property::BoolProperty> flipX =
-        std::dynamic_pointer_cast<Property::BoolProperty>(table.find(mirrorXField));
-    if (flipX) setMirrorX(flipX->getValue());
-    std::shared_ptr<Property::BoolProperty> flipY =
-        std::dynamic_pointer_cast<Property::BoolProperty>(table.find(mirrorYField));
-    if (flipY) setMirrorY(flipY->getValue());
-    MapObject::applyFields(table);
+void MapTileObject::applyFields(RecordFields& fields) {
+    // A tile shape of another kind keeps the one the tile has.
+    if (fields.tileShape && isTileShapeType(fields.tileShape->getType())) tileShape = std::move(fields.tileShape);
+    setTilesetName(fields.tilesetName);
+    setMirrorX(fields.mirrorX);
+    setMirrorY(fields.mirrorY);
+    MapObject::applyFields(fields);
 }
 
 void MapTileObject::collectFields(Property::PropertyTable& table) const {

@@ -31,8 +31,8 @@ public:
     // as asked; (0, 0) for an index at or above the count.
     Math::Vector2 getTileVertex(std::uint32_t index) const;
 
-    void addDefaultFields(Property::PropertyTable& table) const override;
-    void applyFields(const Property::PropertyTable& table) override;
+    bool readField(const std::string& name, std::istream& in, RecordFields& fields) const override;
+    void applyFields(RecordFields& fields) override;
     void collectFields(Property::PropertyTable& table) const override;
     // Boxes, triangles and polygons, whatever the type says.
     bool allowsShape(int typeCode) const override;

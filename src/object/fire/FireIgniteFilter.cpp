@@ -7,7 +7,7 @@ namespace TWObject {
 
 FireIgniteFilter::~FireIgniteFilter() {}
 
-bool FireIgniteFilter::accepts(std::weak_ptr<Collision::CollisionObject> object) {
+bool FireIgniteFilter::accepts(const std::weak_ptr<Collision::CollisionObject>& object) {
     std::shared_ptr<Collision::CollisionObject> held = object.lock();
     if (!held) return false;
     FlameObject* flame = FlameObject::flameOf(*held);

@@ -19,7 +19,7 @@ public:
     using Collision::CollisionObjectFilter::accepts;
     // False for an object that is gone or that no flame carries; else
     // acceptsFlame of its flame.
-    bool accepts(std::weak_ptr<Collision::CollisionObject> object) override;
+    bool accepts(const std::weak_ptr<Collision::CollisionObject>& object) override;
     // The flame's option 1 (ignites others).
     virtual bool acceptsFlame(const FlameObject& flame);
 };

@@ -217,7 +217,7 @@ void PlatformDenialZone::spreadFireAt(const Math::Vector2& point) {
     world->getCollisionManager().query(Spatial::AlignedBox2D(burnSeparation, burnSeparation, point), query, *this);
 }
 
-void PlatformDenialZone::applyWeak(std::weak_ptr<Spatial::SpatialObject2D> found) {
+void PlatformDenialZone::applyWeak(const std::weak_ptr<Spatial::SpatialObject2D>& found) {
     std::shared_ptr<Spatial::SpatialObject2D> foundShape = found.lock();
     Collision::CollisionObject* object = foundShape ? Collision::collisionObjectOf(*foundShape) : nullptr;
     if (!object) return;

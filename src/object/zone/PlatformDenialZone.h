@@ -63,7 +63,7 @@ public:
 
     // A shape met by one of the zone's queries: another zone the fire
     // spreads to, or a flame that may light the gas.
-    void applyWeak(std::weak_ptr<Spatial::SpatialObject2D> shape) override;
+    void applyWeak(const std::weak_ptr<Spatial::SpatialObject2D>& shape) override;
 
     // Sets the cell at point (the nearest border cell for a point outside)
     // burning; nothing for a zone without grid.

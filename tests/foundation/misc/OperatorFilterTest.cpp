@@ -20,7 +20,7 @@ namespace {
 class FixedFilter : public WeakFilter<int> {
 public:
     explicit FixedFilter(bool verdict) : verdict(verdict) {}
-    bool accepts(std::weak_ptr<int>) override {
+    bool accepts(const std::weak_ptr<int>&) override {
         ++asked;
         return verdict;
     }

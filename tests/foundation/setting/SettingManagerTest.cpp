@@ -12,7 +12,11 @@ namespace {
 
 TEST(SettingManager, MissingConfigurationLeavesCallSiteDefaults) {
     ScratchFolder folder;
+    ::testing::internal::CaptureStderr();
     SettingManager manager(folder.file("config.ini"));
+    SettingManager unnamed("");  // defaults only, as benchmarks and tests make it
+    EXPECT_EQ("", ::testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(unnamed.has("world.timeScale"));
     EXPECT_FALSE(manager.has("world.timeScale"));
     EXPECT_DOUBLE_EQ(manager.get("world.timeScale").getDoubleOr(1.0), 1.0);
     EXPECT_EQ(manager.get("world.maxTimestepsPerFrame").getIntOr(5), 5);

@@ -31,7 +31,7 @@ inline Project::Collision::CollisionLayer numbered(unsigned layer) {
 // Counts how often each shape was met.
 class ShapeRecorder : public Project::Misc::WeakOperator<SpatialObject2D> {
 public:
-    void applyWeak(std::weak_ptr<SpatialObject2D> shape) override { ++met[shape.lock().get()]; }
+    void applyWeak(const std::weak_ptr<SpatialObject2D>& shape) override { ++met[shape.lock().get()]; }
 
     std::map<const SpatialObject2D*, int> met;
 };
@@ -39,7 +39,7 @@ public:
 class ShapePredicateFilter : public Project::Misc::WeakFilter<SpatialObject2D> {
 public:
     explicit ShapePredicateFilter(std::function<bool(const SpatialObject2D&)> test) : test(test) {}
-    bool accepts(std::weak_ptr<SpatialObject2D> shape) override {
+    bool accepts(const std::weak_ptr<SpatialObject2D>& shape) override {
         std::shared_ptr<SpatialObject2D> live = shape.lock();
         return live && test(*live);
     }
@@ -52,7 +52,7 @@ class ObjectPredicateFilter : public Project::Collision::CollisionObjectFilter {
 public:
     explicit ObjectPredicateFilter(std::function<bool(const CollisionObject&)> test) : test(test) {}
     using CollisionObjectFilter::accepts;
-    bool accepts(std::weak_ptr<CollisionObject> object) override {
+    bool accepts(const std::weak_ptr<CollisionObject>& object) override {
         std::shared_ptr<CollisionObject> live = object.lock();
         return live && test(*live);
     }

@@ -25,7 +25,7 @@ Box boxAt(double x, double y = 0) {
 
 class Collect : public Project::Misc::WeakOperator<SpatialObject2D> {
 public:
-    void applyWeak(std::weak_ptr<SpatialObject2D> object) override { found.insert(object.lock().get()); }
+    void applyWeak(const std::weak_ptr<SpatialObject2D>& object) override { found.insert(object.lock().get()); }
     std::set<const SpatialObject2D*> found;
 };
 

@@ -32,7 +32,7 @@ Box boxAt(double x, double y) { return makeBox(x - 0.5, y - 0.5, x + 0.5, y + 0.
 // Collects what a query finds, by address.
 class Collect : public Project::Misc::WeakOperator<SpatialObject2D> {
 public:
-    void applyWeak(std::weak_ptr<SpatialObject2D> object) override { found.insert(object.lock().get()); }
+    void applyWeak(const std::weak_ptr<SpatialObject2D>& object) override { found.insert(object.lock().get()); }
     std::set<const SpatialObject2D*> found;
 };
 

@@ -164,7 +164,7 @@ private:
 
 class Collect : public SpatialOperator {
 public:
-    void applyWeak(Reference object) override { seen.push_back(object.lock().get()); }
+    void applyWeak(const Reference& object) override { seen.push_back(object.lock().get()); }
     std::vector<const SpatialObject2D*> seen;
 };
 
@@ -172,7 +172,7 @@ public:
 class MarkedOnly : public SpatialFilter {
 public:
     explicit MarkedOnly(const std::set<const SpatialObject2D*>* marked) : marked(marked) {}
-    bool accepts(Reference object) override { return marked->count(object.lock().get()) != 0; }
+    bool accepts(const Reference& object) override { return marked->count(object.lock().get()) != 0; }
 
 private:
     const std::set<const SpatialObject2D*>* marked;

@@ -38,13 +38,13 @@ public:
 
 class CollectOperator : public SpatialOperator {
 public:
-    void applyWeak(Reference object) override { seen.push_back(object.lock().get()); }
+    void applyWeak(const Reference& object) override { seen.push_back(object.lock().get()); }
     std::vector<const SpatialObject2D*> seen;
 };
 
 class RejectAll : public SpatialFilter {
 public:
-    bool accepts(Reference) override {
+    bool accepts(const Reference&) override {
         ++asked;
         return false;
     }
@@ -55,7 +55,7 @@ public:
 class AcceptOnly : public SpatialFilter {
 public:
     explicit AcceptOnly(std::set<const SpatialObject2D*> accepted) : accepted(accepted) {}
-    bool accepts(Reference object) override { return accepted.count(object.lock().get()) != 0; }
+    bool accepts(const Reference& object) override { return accepted.count(object.lock().get()) != 0; }
     std::set<const SpatialObject2D*> accepted;
 };
 
