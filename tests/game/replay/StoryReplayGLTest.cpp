@@ -76,8 +76,8 @@ TEST_F(StoryReplayGLTest, EveryExtraLevelIsFinishedByItsReplayAndNotByItsShortcu
     for (const std::string& level : storyLevelPaths()) stems.insert(levelStem(level));
     for (const std::string& level : extras) {
         EXPECT_TRUE(stems.insert(levelStem(level)).second) << level << " has the name of another level";
-        ASSERT_TRUE(exists(solutionPathOf(level))) << level << " has no solution";
-        ASSERT_TRUE(exists(replayPathOf(level))) << level << " has no replay: " << replayPathOf(level);
+        ASSERT_TRUE(fileExists(solutionPathOf(level))) << level << " has no solution";
+        ASSERT_TRUE(fileExists(replayPathOf(level))) << level << " has no replay: " << replayPathOf(level);
         EXPECT_GE(playReplay(replayPathOf(level), maxReplayFrames), 0) << level << ": its replay does not finish it";
 
         const std::string shortcutPath = replayFolder() + "/" + levelStem(level) + ".shortcut";
