@@ -157,14 +157,16 @@ TEST_F(FreightLevelGLTest, TheZapperTurnsTheReceptorOnTheWallOn) {
 }
 
 TEST_F(FreightLevelGLTest, ACrateSetDownAtTheLedgeRestsSquare) {
-    // Carried against the ledge's face, under the receptor, and let go
-    // there: it must stand square on the floor, not lean on a corner.
-    runRightTo(360.0);
+    // Fetched from behind the start, carried against the ledge's face,
+    // under the receptor, and let go there: it must stand square on the
+    // floor, not lean on a corner.
+    runLeftTo(150.0);
     auto crate = std::dynamic_pointer_cast<TWObject::HoldableObject>(control()->getActivationTarget());
     ASSERT_TRUE(crate);
     press(SDLK_e);
     frames(20);
     ASSERT_TRUE(crate->isHeld());
+    mouse(0.95);
     runRightTo(900.0);
     press(SDLK_e);
     frames(120);

@@ -29,7 +29,7 @@ using Project::Math::Vector2;
 
 namespace {
 
-const char* const levelPath = "level/story/embers.fhm";
+const char* const embersPath = "level/story/embers.fhm";
 // Torch 31 of the level (lit by its neighbour in the first step): its flame
 // stands on the cup of its bracket, about 53 units above the torch.
 const Vector2 flame(256, 128 + 56);
@@ -44,7 +44,7 @@ public:
         ++frames;
         if (frames == 2) {
             Event::GlobalEventHandler::getInstance()->dispatchEvent(
-                std::make_shared<Event::RequestStartLevelEvent>(levelPath));
+                std::make_shared<Event::RequestStartLevelEvent>(embersPath));
             started = isInGame();
         }
         if (frames == 20 || frames == 26) {
@@ -94,7 +94,7 @@ TEST_F(EmbersLevelGLTest, FlamesAreDrawnAndLightTheWallBehindThem) {
 
 class EmbersRowGLTest : public StoryLevelGLTest {
 protected:
-    EmbersRowGLTest() : StoryLevelGLTest("embers-row-gl-home", levelPath) {}
+    EmbersRowGLTest() : StoryLevelGLTest("embers-row-gl-home", embersPath) {}
 };
 
 // The lever stands at (592,80); the row's sender torch at (768,128) has its
