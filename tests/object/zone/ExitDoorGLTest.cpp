@@ -1,4 +1,4 @@
-// The story levels' exits in the real game: where a level's finish zone is,
+// The story and extra levels' exits in the real game: where a level's finish zone is,
 // a player sees the exit door (a lit doorway under a green sign), so the way
 // out is found by looking, not by walking into a bare wall. Each level's
 // frame at its door is kept as a screenshot in the temporary folder.
@@ -49,14 +49,17 @@ protected:
     ExitDoorGLTest() : PlayerGameGLTest("exit-door-gl-home") {}
 };
 
-TEST_F(ExitDoorGLTest, EveryStoryLevelDrawsTheExitDoorWhereItsFinishZoneIs) {
-    const char* levels[] = {"lobby",  "steps",  "landing", "stairwell", "lever",   "relay",  "circuit",
-                            "gates",  "freight", "porter", "weight",   "lamplight", "embers", "blast",
-                            "kindle", "domino", "beam",    "lift",      "incline", "belt",   "spring",
-                            "ferry",  "hook",   "magnet",  "poles",     "gap",     "toll"};
-    for (const char* name : levels) {
-        SCOPED_TRACE(name);
-        const std::string path = std::string("level/story/") + name + ".fhm";
+TEST_F(ExitDoorGLTest, EveryStoryAndExtraLevelDrawsTheExitDoorWhereItsFinishZoneIs) {
+    const char* levels[] = {"story/lobby",  "story/steps",   "story/landing", "story/stairwell", "story/lever",
+                            "story/relay",  "story/circuit", "story/gates",   "story/freight",   "story/porter",
+                            "story/weight", "story/lamplight", "story/embers", "story/blast",    "story/kindle",
+                            "story/domino", "story/beam",    "story/lift",    "story/incline",   "story/belt",
+                            "story/spring", "story/ferry",   "story/hook",    "story/magnet",    "story/poles",
+                            "story/gap",    "story/toll",    "extra/ballast", "extra/twofold"};
+    for (const char* level : levels) {
+        SCOPED_TRACE(level);
+        const std::string name = std::filesystem::path(level).filename().string();
+        const std::string path = std::string("level/") + level + ".fhm";
         Vector2 low;
         Vector2 high;
         ASSERT_TRUE(finishZoneOf(path, low, high));
