@@ -75,12 +75,44 @@ Explosion::Explosion(World::GameWorld& world, const Math::Vector2& position, dou
       sound(0),
       particleScale(0.0),
       trailEmitInterval(1),
-      params(params) {
+      params(params),
+      waiting(false) {
     sound.setPosition(position);
-    castRays(world);
+    tryToCast(world);
 }
 
-Explosion::~Explosion() {}
+Explosion::~Explosion() {
+    if (waiting) {
+        if (World::GameWorld* world = World::GameWorld::getInstance()) budgetFor(*world).giveUp();
+    }
+}
+
+ExplosionRayBudget& Explosion::budgetFor(World::GameWorld& world) {
+    // One budget, for the world whose blasts use it now: a new world (a new
+    // level) starts it afresh.
+    static const World::GameWorld* owner = nullptr;
+    static ExplosionRayBudget budget(maxRaysPerStep());
+    if (owner != &world) {
+        owner = &world;
+        budget = ExplosionRayBudget(maxRaysPerStep());
+    }
+    return budget;
+}
+
+const ExplosionRayBudget& Explosion::rayBudget(World::GameWorld& world) { return budgetFor(world); }
+
+void Explosion::tryToCast(World::GameWorld& world) {
+    const std::uint32_t rays = static_cast<std::uint32_t>(clampedSetting("physics.explosion.numRays", 2, maxRays));
+    const bool waited = waiting;
+    waiting = !budgetFor(world).take(world.getStepCount(), rays, waited);
+    if (waiting) return;
+    if (waited) {
+        // The trails fly for their full time from the blast itself.
+        startTime = world.getTime();
+        endTime = startTime + Timing::Time(Setting::findSetting("physics.explosion.trailEmitDuration").getInt());
+    }
+    castRays(world);
+}
 
 void Explosion::castRays(World::GameWorld& world) {
     const bool high = Setting::findSetting("particle.settingHigh").getBool();
@@ -185,6 +217,10 @@ void Explosion::castRays(World::GameWorld& world) {
 void Explosion::updatePhase4(World::PhaseContext& context) {
     World::GameWorld* world = World::GameWorld::getInstance();
     if (!world) return;
+    if (waiting) {
+        tryToCast(*world);
+        return;
+    }
     if (world->getTime() < endTime) {
         moveTrails(*world, context.getTime());
         return;
