@@ -303,6 +303,35 @@ TEST_P(BGLightRendererGL, ALightInAViewportFallsWhereTheCameraPutsIt) {
     EXPECT_EQ(16, readPixel(32, 8)[0]);
 }
 
+// Past the most one pass draws, the lights that add most to the view are
+// drawn: the brightest over the most of it, then the nearest its centre.
+TEST_P(BGLightRendererGL, PastTheCapTheLightsThatAddMostToTheViewAreDrawn) {
+    const std::uint32_t cap = TWRender::BGLightRenderer::maxLightsPerFrame();
+    // A grid of 100 equal small lights 6 apart, one at world (3, 3) next to
+    // the centre and one at (-27, -27) in a corner.
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) light(Vector2(-27 + 6 * i, -27 + 6 * j), 2.5, 0.5);
+    }
+    ASSERT_LT(cap, lights.size());
+    draw();
+    EXPECT_EQ(cap, renderer->getDrawnLightCount());
+    EXPECT_GT(readPixel(34, 34)[0], 20);
+    EXPECT_EQ(0, readPixel(4, 4)[0]);
+
+    // A bright broad light in the corner goes first.
+    BGLightSource& broad = light(Vector2(-24, -24), 30, 1.0);
+    draw();
+    EXPECT_EQ(cap, renderer->getDrawnLightCount());
+    EXPECT_NEAR(expected(broad, 8, 8), readPixel(8, 8)[0], 3.0);
+
+    // Within the cap every light is drawn, the corner's too.
+    lights.erase(lights.begin() + 1, lights.begin() + 1 + (lights.size() - cap));
+    ASSERT_EQ(cap, lights.size());
+    draw();
+    EXPECT_EQ(cap, renderer->getDrawnLightCount());
+    EXPECT_GT(readPixel(4, 4)[0], 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, BGLightRendererGL, ::testing::Values(0, 8),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param >= 8 ? "WithStencil" : "WithoutStencil";
