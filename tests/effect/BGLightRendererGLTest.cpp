@@ -13,6 +13,7 @@
 #include "effect/BGLightManager.h"
 #include "effect/BGLightRenderer.h"
 #include "effect/BGLightSource.h"
+#include "effect/BGShadowEdgeDrawCallback.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionCategories.h"
 #include "geometry/physics/BodyDef.h"
@@ -330,6 +331,34 @@ TEST_P(BGLightRendererGL, PastTheCapTheLightsThatAddMostToTheViewAreDrawn) {
     draw();
     EXPECT_EQ(cap, renderer->getDrawnLightCount());
     EXPECT_GT(readPixel(4, 4)[0], 20);
+}
+
+// Shadow casters heaped up around a light: it draws at most its shadow
+// quads, then stops looking; a few casters all cast.
+TEST_P(BGLightRendererGL, ALightDrawsAtMostItsShadowQuads) {
+    const std::uint16_t shadow = Collision::CategoryWall | Collision::CategoryShadow;
+    BGLightSource& lamp = light(Vector2(0, 0), 60);
+    const std::uint32_t most = TWRender::BGShadowEdgeDrawCallback::maxShadowQuads();
+    for (int boxes : {4, 40 * 40}) {
+        SCOPED_TRACE(boxes);
+        bodies.clear();
+        world->clear();
+        // Boxes of 1 on a grid 1.5 apart around the light, none on it.
+        for (int i = 0; i < boxes; ++i) {
+            const Vector2 at(-30 + 1.5 * (i % 40 + (i % 40 >= 20)), -30 + 1.5 * (i / 40 + (i / 40 >= 20)));
+            body(AlignedBox2D(1, 1, boxes == 4 ? Vector2(10 * (i + 1), 0) : at), shadow);
+        }
+        TWRender::BGShadowEdgeDrawCallback shadows(lamp);
+        shadows.setFilter(TWRender::BGLightRenderer::shadowFilter());
+        world->getPhysicsWorld().queryAABB(AlignedBox2D(120, 120, Vector2()), &shadows);
+        if (boxes == 4) {
+            EXPECT_EQ(4u, shadows.getQuadCount());
+        } else {
+            EXPECT_EQ(most, shadows.getQuadCount());
+        }
+        draw();
+        EXPECT_GT(readPixel(32, 32)[0], 200);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BGLightRendererGL, ::testing::Values(0, 8),
