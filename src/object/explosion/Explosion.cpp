@@ -62,6 +62,21 @@ bool pointShowsParticles(const Math::Vector2& point) {
     return !particles || particles->isPointInRegion(point);
 }
 
+// What keeps a world's ray budget: an object of the world that takes part
+// in no phase.
+class RayBudgetHolder : public World::WorldObject {
+public:
+    explicit RayBudgetHolder(const World::GameWorld& world) : world(&world), budget(Explosion::maxRaysPerStep()) {}
+    const World::GameWorld* world;
+    ExplosionRayBudget budget;
+};
+
+// The budget of the world whose blasts used it last.
+std::weak_ptr<RayBudgetHolder>& currentHolder() {
+    static std::weak_ptr<RayBudgetHolder>* current = new std::weak_ptr<RayBudgetHolder>();
+    return *current;
+}
+
 }  // namespace
 
 Explosion::Explosion(World::GameWorld& world, const Math::Vector2& position, double radius, double strength,
@@ -82,21 +97,26 @@ Explosion::Explosion(World::GameWorld& world, const Math::Vector2& position, dou
 }
 
 Explosion::~Explosion() {
-    if (waiting) {
-        if (World::GameWorld* world = World::GameWorld::getInstance()) budgetFor(*world).giveUp();
-    }
+    if (!waiting) return;
+    // Only a budget still kept: the world may be letting go of everything.
+    std::shared_ptr<RayBudgetHolder> holder = currentHolder().lock();
+    if (holder && holder->world == World::GameWorld::getInstance()) holder->budget.giveUp();
 }
 
 ExplosionRayBudget& Explosion::budgetFor(World::GameWorld& world) {
-    // One budget, for the world whose blasts use it now: a new world (a new
-    // level) starts it afresh.
-    static const World::GameWorld* owner = nullptr;
-    static ExplosionRayBudget budget(maxRaysPerStep());
-    if (owner != &world) {
-        owner = &world;
-        budget = ExplosionRayBudget(maxRaysPerStep());
+    // The world keeps its blasts' budget among its objects, so that the
+    // budget goes with it and a new world (a new level) starts afresh.
+    std::shared_ptr<RayBudgetHolder> holder = currentHolder().lock();
+    if (!holder || holder->world != &world) {
+        holder = std::make_shared<RayBudgetHolder>(world);
+        currentHolder() = holder;
+        if (!world.addObject(holder, true)) {
+            // Never for a new object; kept here all the same.
+            static std::shared_ptr<RayBudgetHolder> unowned;
+            unowned = holder;
+        }
     }
-    return budget;
+    return holder->budget;
 }
 
 const ExplosionRayBudget& Explosion::rayBudget(World::GameWorld& world) { return budgetFor(world); }

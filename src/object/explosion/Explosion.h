@@ -72,6 +72,7 @@ public:
     const Timing::Time& getEndTime() const { return endTime; }
 
 private:
+    // The budget kept by the world; valid while the world keeps it.
     static ExplosionRayBudget& budgetFor(World::GameWorld& world);
     // Casts the rays now when the step's budget has room for them.
     void tryToCast(World::GameWorld& world);

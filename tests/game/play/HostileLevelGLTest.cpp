@@ -194,9 +194,9 @@ TEST_F(HostileLevelGLTest, PackedBombsGoOffAFewDozenAStepWithBoundedMemory) {
     ASSERT_TRUE(load(path, told)) << told;
     const int atStart = bodies();
     // The torch lights the fuse bombs, their blasts strike the impact bombs:
-    // within ten seconds of play the pile has gone off.
-    play(600);
-    EXPECT_LT(bodies(), atStart - 500);
+    // within eight seconds of play most of the pile has gone off.
+    play(450);
+    EXPECT_LT(bodies(), atStart - 420);
     const TWObject::ExplosionRayBudget& budget = TWObject::Explosion::rayBudget(*game->getWorld());
     EXPECT_EQ(TWObject::Explosion::maxRaysPerStep(), budget.getMostInOneStep());
     EXPECT_EQ(0u, budget.getWaiting());

@@ -250,6 +250,15 @@ TEST_F(ExplosionTest, BlastsPastTheStepsRayBudgetCastInALaterStep) {
     EXPECT_EQ(1024u, blasts.back()->getRayEnds().size());
     EXPECT_LT(blasts.front()->getEndTime(), blasts.back()->getEndTime());
     EXPECT_EQ(Explosion::maxRaysPerStep(), Explosion::rayBudget(*level.world).getMostInOneStep());
+
+    // A world cleared for a new level starts a new budget, here in a step
+    // whose budget its blasts had spent, with blasts still waiting.
+    for (std::uint32_t i = 0; i < perStep + 1; ++i) TWObject::createExplosion(Vector2(), 100, 50, ExplosionParams());
+    EXPECT_EQ(1u, Explosion::rayBudget(*level.world).getWaiting());
+    blasts.clear();
+    level.world->clear();
+    EXPECT_EQ(0u, Explosion::rayBudget(*level.world).getMostInOneStep());
+    EXPECT_FALSE(TWObject::createExplosion(Vector2(), 100, 50, ExplosionParams())->isWaiting());
 }
 
 // With smoke to show, the trails fly: shut in a box they bounce off its
