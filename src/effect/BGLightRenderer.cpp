@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "effect/BGLightManager.h"
 #include "effect/BGLightSource.h"
@@ -94,7 +95,8 @@ double visibleReach(double brightness, double faintest) {
 
 }  // namespace
 
-BGLightRenderer::BGLightRenderer() : ready(false), lightColor(1.0f, 1.0f, 1.0f, 1.0f), width(0), height(0) {
+BGLightRenderer::BGLightRenderer()
+    : ready(false), lightColor(1.0f, 1.0f, 1.0f, 1.0f), width(0), height(0), drawnLights(0) {
     sumBuffer.create();
     const bool colorMade = sumBuffer.attachTexture(colorSlot, GL_RGBA, bufferParameters());
     const bool stencilMade = sumBuffer.attachTexture(depthStencilSlot, GL_DEPTH_STENCIL, bufferParameters());
@@ -120,6 +122,7 @@ Physics::FixtureFilter BGLightRenderer::shadowFilter() {
 
 void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewport& viewport,
                              const OpenGL::Color& background) {
+    drawnLights = 0;
     if (!ready || lightColor.isZero()) return;
     glEnable(GL_BLEND);
     width = viewport.getWidth();
@@ -133,12 +136,19 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     Shader::GlobalShaderManager* shaders = Shader::GlobalShaderManager::getInstance();
     // Without the light's shader a light adds nothing.
     if (manager && shaders && shaders->hasProfile(lightShaderName)) {
+        Container::Vector<VisibleLight> inView;
         for (Iterator::Iterator<BGLightSource*> it = manager->getLights(); it.hasNext();) {
             const BGLightSource* light = it.next();
             VisibleLight entry;
-            if (light && findVisibleLight(*light, camera, view, filter, entry)) visible.add(entry);
+            if (light && findLightInView(*light, camera, view, entry)) inView.add(entry);
+        }
+        const std::vector<std::uint32_t> order = drawingOrder(inView, view);
+        for (std::uint32_t i = 0; i < order.size() && visible.size() < maxLightsPerFrame(); ++i) {
+            const VisibleLight& entry = inView.get(order[i]);
+            if (isUnhidden(*entry.light, filter)) visible.add(entry);
         }
     }
+    drawnLights = visible.size();
     glBlendFunc(GL_ONE, GL_ONE);
     // Nothing to add: the sum would be black everywhere.
     if (visible.isEmpty()) return;
@@ -290,18 +300,12 @@ bool BGLightRenderer::maySaturate(const Container::Vector<VisibleLight>& visible
     return most > 1.0;
 }
 
-bool BGLightRenderer::findVisibleLight(const BGLightSource& light, const OpenGL::Camera2D& camera,
-                                       const Spatial::AlignedBox2D& view, const Physics::FixtureFilter& filter,
-                                       VisibleLight& visible) const {
+bool BGLightRenderer::findLightInView(const BGLightSource& light, const OpenGL::Camera2D& camera,
+                                      const Spatial::AlignedBox2D& view, VisibleLight& visible) const {
     if (!light.isEnabled() || light.getBrightness() <= 0.0f) return false;
     const double radius = light.getRadius();
     const Spatial::AlignedBox2D lightBox(2.0 * radius, 2.0 * radius, light.getPosition());
     if (!view.getIntersection(lightBox, &visible.clip)) return false;
-    // A light inside something that casts shadows (not its own) is hidden.
-    World::GameWorld* world = World::GameWorld::getInstance();
-    if (world && !Physics::isPointClear(world->getPhysicsWorld(), light.getPosition(), filter, light.getBodies())) {
-        return false;
-    }
     visible.light = &light;
     // Bodies between an off-screen light and the view still cast shadows
     // into it.
@@ -309,6 +313,39 @@ bool BGLightRenderer::findVisibleLight(const BGLightSource& light, const OpenGL:
     visible.queryBox.includePoint(light.getPosition());
     visible.pixels = pixelsOf(visible.clip, camera);
     return true;
+}
+
+bool BGLightRenderer::isUnhidden(const BGLightSource& light, const Physics::FixtureFilter& filter) {
+    // A light inside something that casts shadows (not its own) is hidden.
+    World::GameWorld* world = World::GameWorld::getInstance();
+    return !world || Physics::isPointClear(world->getPhysicsWorld(), light.getPosition(), filter, light.getBodies());
+}
+
+std::vector<std::uint32_t> BGLightRenderer::drawingOrder(const Container::Vector<VisibleLight>& inView,
+                                                         const Spatial::AlignedBox2D& view) {
+    std::vector<std::uint32_t> order(inView.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    // Within the cap every light is drawn, in the order the manager keeps.
+    if (order.size() <= maxLightsPerFrame()) return order;
+    // Past it, what a light adds to the view goes first: its brightness over
+    // the part of the view it reaches, then its nearness to the view's
+    // centre, then its place, so that a frame's choice does not depend on
+    // where the lights happen to live in memory.
+    const Math::Vector2 centre = view.getCenter();
+    auto weight = [](const VisibleLight& v) { return v.light->getBrightness() * v.clip.getWidth() * v.clip.getHeight(); };
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const VisibleLight& first = inView.get(a);
+        const VisibleLight& second = inView.get(b);
+        const double firstWeight = weight(first), secondWeight = weight(second);
+        if (firstWeight != secondWeight) return firstWeight > secondWeight;
+        const double firstGap = first.light->getPosition().distanceTo(centre);
+        const double secondGap = second.light->getPosition().distanceTo(centre);
+        if (firstGap != secondGap) return firstGap < secondGap;
+        const Math::Vector2& p = first.light->getPosition();
+        const Math::Vector2& q = second.light->getPosition();
+        return p.x() != q.x() ? p.x() < q.x() : p.y() < q.y();
+    });
+    return order;
 }
 
 void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter,

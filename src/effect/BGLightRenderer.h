@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/container/Vector.h"
 #include "foundation/math/Color.h"
@@ -73,6 +74,15 @@ public:
     // bit, sensors never.
     static Physics::FixtureFilter shadowFilter();
 
+    // The most lights one pass draws. A level may hold any number of lights
+    // and each costs a shadow pass and a disc over its part of the screen;
+    // past this many in view, the ones that add most to the view (the
+    // brightest over the most of it, then the nearest its centre) are drawn
+    // and the rest left out.
+    static std::uint32_t maxLightsPerFrame() { return 64; }
+    // How many lights the last pass drew.
+    std::uint32_t getDrawnLightCount() const { return drawnLights; }
+
 private:
     // Pixels of the buffer (and of the window, by the viewport's corner).
     struct PixelRect {
@@ -88,11 +98,17 @@ private:
         PixelRect pixels;
     };
 
-    // False for a light that adds nothing to the view: off, dark, out of
-    // view, or inside something else's shadow fixture.
-    bool findVisibleLight(const BGLightSource& light, const OpenGL::Camera2D& camera,
-                          const Spatial::AlignedBox2D& view, const Physics::FixtureFilter& filter,
-                          VisibleLight& visible) const;
+    // False for a light that adds nothing to the view: off, dark or out of
+    // view.
+    bool findLightInView(const BGLightSource& light, const OpenGL::Camera2D& camera,
+                         const Spatial::AlignedBox2D& view, VisibleLight& visible) const;
+    // False for a light inside something else's shadow fixture.
+    static bool isUnhidden(const BGLightSource& light, const Physics::FixtureFilter& filter);
+    // The indices of the lights in view in the order they are taken for
+    // drawing: as they come while they fit the cap, else what each adds to
+    // the view first.
+    static std::vector<std::uint32_t> drawingOrder(const Container::Vector<VisibleLight>& inView,
+                                                   const Spatial::AlignedBox2D& view);
     // Adds every light, less its shadows, in the bound framebuffer, which
     // shows the buffer's pixel (0, 0) at (x, y): on the screen tinted onto
     // the background, else as the plain sum after clearing the lit pixels to
@@ -120,6 +136,7 @@ private:
     OpenGL::Color lightColor;
     int width;
     int height;
+    std::uint32_t drawnLights;
 };
 
 }  // namespace TWRender

@@ -41,13 +41,13 @@ void circleInWorld(const b2Fixture& fixture, Math::Vector2& centre, double& radi
 }  // namespace
 
 BGShadowEdgeDrawCallback::BGShadowEdgeDrawCallback(const BGLightSource& light)
-    : light(light), clipBox(2.0 * light.getRadius(), 2.0 * light.getRadius(), light.getPosition()) {}
+    : light(light), clipBox(2.0 * light.getRadius(), 2.0 * light.getRadius(), light.getPosition()), quads(0) {}
 
 BGShadowEdgeDrawCallback::~BGShadowEdgeDrawCallback() {}
 
 bool BGShadowEdgeDrawCallback::ReportFixture(b2Fixture* fixture) {
     if (fixture && acceptsFixture(fixture)) drawShadow(*fixture);
-    return true;
+    return quads < maxShadowQuads();
 }
 
 void BGShadowEdgeDrawCallback::getShadowSegments(const b2Fixture& fixture,
@@ -126,7 +126,7 @@ bool BGShadowEdgeDrawCallback::getShadowQuad(const Segment& segment, Math::Vecto
     return true;
 }
 
-void BGShadowEdgeDrawCallback::drawShadow(const b2Fixture& fixture) const {
+void BGShadowEdgeDrawCallback::drawShadow(const b2Fixture& fixture) {
     if (fixture.GetType() == b2Shape::e_circle) {
         Math::Vector2 centre;
         double radius = 0.0;
@@ -136,9 +136,10 @@ void BGShadowEdgeDrawCallback::drawShadow(const b2Fixture& fixture) const {
     Container::Vector<Segment> segments;
     getShadowSegments(fixture, segments);
     glBegin(GL_QUADS);
-    for (std::uint32_t i = 0; i < segments.size(); ++i) {
+    for (std::uint32_t i = 0; i < segments.size() && quads < maxShadowQuads(); ++i) {
         Math::Vector2 corners[4];
         if (!getShadowQuad(segments.get(i), corners)) continue;
+        ++quads;
         for (const Math::Vector2& corner : corners) OpenGL::glVertexVector(corner);
     }
     glEnd();

@@ -2,6 +2,8 @@
 
 #include <box2d/b2_world_callbacks.h>
 
+#include <cstdint>
+
 #include "foundation/container/Vector.h"
 #include "foundation/math/Vector2.h"
 #include "geometry/physics/BodyCallback.h"
@@ -41,8 +43,11 @@ public:
     void setClipBox(const Spatial::AlignedBox2D& box) { clipBox = box; }
     const Spatial::AlignedBox2D& getClipBox() const { return clipBox; }
 
-    // Draws the fixture's shadow when the fixture counts; true (go on).
+    // Draws the fixture's shadow when the fixture counts; true (go on)
+    // until the light has drawn its most shadow quads.
     bool ReportFixture(b2Fixture* fixture) override;
+    // Shadow quads drawn so far.
+    std::uint32_t getQuadCount() const { return quads; }
 
     // The segments of the fixture's shape that cast a shadow, in world units
     // through its body's transform: an edge; each edge of a chain; each edge
@@ -60,12 +65,17 @@ public:
     // How far, in light radii, a shadow reaches at most: a segment seen
     // almost exactly edge-on would otherwise reach without bound.
     static double maxShadowLengthFactor() { return 1024.0; }
+    // The most shadow quads one light draws: a level can heap up shadow
+    // casters without end, and each quad is filled far beyond the light's
+    // disc. Past this the rest of the query casts nothing.
+    static std::uint32_t maxShadowQuads() { return 1024; }
 
 private:
-    void drawShadow(const b2Fixture& fixture) const;
+    void drawShadow(const b2Fixture& fixture);
 
     const BGLightSource& light;
     Spatial::AlignedBox2D clipBox;
+    std::uint32_t quads;
 };
 
 }  // namespace TWRender

@@ -13,6 +13,7 @@
 #include "effect/BGLightManager.h"
 #include "effect/BGLightRenderer.h"
 #include "effect/BGLightSource.h"
+#include "effect/BGShadowEdgeDrawCallback.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/collision/CollisionCategories.h"
 #include "geometry/physics/BodyDef.h"
@@ -301,6 +302,63 @@ TEST_P(BGLightRendererGL, ALightInAViewportFallsWhereTheCameraPutsIt) {
     }
     EXPECT_EQ(16, readPixel(8, 32)[0]);
     EXPECT_EQ(16, readPixel(32, 8)[0]);
+}
+
+// Past the most one pass draws, the lights that add most to the view are
+// drawn: the brightest over the most of it, then the nearest its centre.
+TEST_P(BGLightRendererGL, PastTheCapTheLightsThatAddMostToTheViewAreDrawn) {
+    const std::uint32_t cap = TWRender::BGLightRenderer::maxLightsPerFrame();
+    // A grid of 100 equal small lights 6 apart, one at world (3, 3) next to
+    // the centre and one at (-27, -27) in a corner.
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) light(Vector2(-27 + 6 * i, -27 + 6 * j), 2.5, 0.5);
+    }
+    ASSERT_LT(cap, lights.size());
+    draw();
+    EXPECT_EQ(cap, renderer->getDrawnLightCount());
+    EXPECT_GT(readPixel(34, 34)[0], 20);
+    EXPECT_EQ(0, readPixel(4, 4)[0]);
+
+    // A bright broad light in the corner goes first.
+    BGLightSource& broad = light(Vector2(-24, -24), 30, 1.0);
+    draw();
+    EXPECT_EQ(cap, renderer->getDrawnLightCount());
+    EXPECT_NEAR(expected(broad, 8, 8), readPixel(8, 8)[0], 3.0);
+
+    // Within the cap every light is drawn, the corner's too.
+    lights.erase(lights.begin() + 1, lights.begin() + 1 + (lights.size() - cap));
+    ASSERT_EQ(cap, lights.size());
+    draw();
+    EXPECT_EQ(cap, renderer->getDrawnLightCount());
+    EXPECT_GT(readPixel(4, 4)[0], 20);
+}
+
+// Shadow casters heaped up around a light: it draws at most its shadow
+// quads, then stops looking; a few casters all cast.
+TEST_P(BGLightRendererGL, ALightDrawsAtMostItsShadowQuads) {
+    const std::uint16_t shadow = Collision::CategoryWall | Collision::CategoryShadow;
+    BGLightSource& lamp = light(Vector2(0, 0), 60);
+    const std::uint32_t most = TWRender::BGShadowEdgeDrawCallback::maxShadowQuads();
+    for (int boxes : {4, 40 * 40}) {
+        SCOPED_TRACE(boxes);
+        bodies.clear();
+        world->clear();
+        // Boxes of 1 on a grid 1.5 apart around the light, none on it.
+        for (int i = 0; i < boxes; ++i) {
+            const Vector2 at(-30 + 1.5 * (i % 40 + (i % 40 >= 20)), -30 + 1.5 * (i / 40 + (i / 40 >= 20)));
+            body(AlignedBox2D(1, 1, boxes == 4 ? Vector2(10 * (i + 1), 0) : at), shadow);
+        }
+        TWRender::BGShadowEdgeDrawCallback shadows(lamp);
+        shadows.setFilter(TWRender::BGLightRenderer::shadowFilter());
+        world->getPhysicsWorld().queryAABB(AlignedBox2D(120, 120, Vector2()), &shadows);
+        if (boxes == 4) {
+            EXPECT_EQ(4u, shadows.getQuadCount());
+        } else {
+            EXPECT_EQ(most, shadows.getQuadCount());
+        }
+        draw();
+        EXPECT_GT(readPixel(32, 32)[0], 200);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BGLightRendererGL, ::testing::Values(0, 8),

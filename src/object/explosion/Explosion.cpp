@@ -62,6 +62,21 @@ bool pointShowsParticles(const Math::Vector2& point) {
     return !particles || particles->isPointInRegion(point);
 }
 
+// What keeps a world's ray budget: an object of the world that takes part
+// in no phase.
+class RayBudgetHolder : public World::WorldObject {
+public:
+    explicit RayBudgetHolder(const World::GameWorld& world) : world(&world), budget(Explosion::maxRaysPerStep()) {}
+    const World::GameWorld* world;
+    ExplosionRayBudget budget;
+};
+
+// The budget of the world whose blasts used it last.
+std::weak_ptr<RayBudgetHolder>& currentHolder() {
+    static std::weak_ptr<RayBudgetHolder>* current = new std::weak_ptr<RayBudgetHolder>();
+    return *current;
+}
+
 }  // namespace
 
 Explosion::Explosion(World::GameWorld& world, const Math::Vector2& position, double radius, double strength,
@@ -75,12 +90,49 @@ Explosion::Explosion(World::GameWorld& world, const Math::Vector2& position, dou
       sound(0),
       particleScale(0.0),
       trailEmitInterval(1),
-      params(params) {
+      params(params),
+      waiting(false) {
     sound.setPosition(position);
-    castRays(world);
+    tryToCast(world);
 }
 
-Explosion::~Explosion() {}
+Explosion::~Explosion() {
+    if (!waiting) return;
+    // Only a budget still kept: the world may be letting go of everything.
+    std::shared_ptr<RayBudgetHolder> holder = currentHolder().lock();
+    if (holder && holder->world == World::GameWorld::getInstance()) holder->budget.giveUp();
+}
+
+ExplosionRayBudget& Explosion::budgetFor(World::GameWorld& world) {
+    // The world keeps its blasts' budget among its objects, so that the
+    // budget goes with it and a new world (a new level) starts afresh.
+    std::shared_ptr<RayBudgetHolder> holder = currentHolder().lock();
+    if (!holder || holder->world != &world) {
+        holder = std::make_shared<RayBudgetHolder>(world);
+        currentHolder() = holder;
+        if (!world.addObject(holder, true)) {
+            // Never for a new object; kept here all the same.
+            static std::shared_ptr<RayBudgetHolder> unowned;
+            unowned = holder;
+        }
+    }
+    return holder->budget;
+}
+
+const ExplosionRayBudget& Explosion::rayBudget(World::GameWorld& world) { return budgetFor(world); }
+
+void Explosion::tryToCast(World::GameWorld& world) {
+    const std::uint32_t rays = static_cast<std::uint32_t>(clampedSetting("physics.explosion.numRays", 2, maxRays));
+    const bool waited = waiting;
+    waiting = !budgetFor(world).take(world.getStepCount(), rays, waited);
+    if (waiting) return;
+    if (waited) {
+        // The trails fly for their full time from the blast itself.
+        startTime = world.getTime();
+        endTime = startTime + Timing::Time(Setting::findSetting("physics.explosion.trailEmitDuration").getInt());
+    }
+    castRays(world);
+}
 
 void Explosion::castRays(World::GameWorld& world) {
     const bool high = Setting::findSetting("particle.settingHigh").getBool();
@@ -185,6 +237,10 @@ void Explosion::castRays(World::GameWorld& world) {
 void Explosion::updatePhase4(World::PhaseContext& context) {
     World::GameWorld* world = World::GameWorld::getInstance();
     if (!world) return;
+    if (waiting) {
+        tryToCast(*world);
+        return;
+    }
     if (world->getTime() < endTime) {
         moveTrails(*world, context.getTime());
         return;

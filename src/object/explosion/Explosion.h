@@ -10,6 +10,7 @@
 #include "geometry/world/WorldObject.h"
 #include "graphics/particle/ParticleListHandle.h"
 #include "object/explosion/ExplosionParams.h"
+#include "object/explosion/ExplosionRayBudget.h"
 
 namespace Project {
 namespace Audio {
@@ -29,7 +30,8 @@ namespace TWObject {
 // itself with an ExplosionEvent. After that it only flies a few smoke
 // trails that bounce off bodies and fall under gravity, and leaves the
 // world once "physics.explosion.trailEmitDuration" has passed and its sound
-// has ended.
+// has ended. The blasts of a step share a budget of rays: a blast past it
+// waits, and does all that in the first following step with room for it.
 class Explosion : public World::WorldObject {
 public:
     // A point that leaves smoke behind it while it flies (world units and
@@ -47,8 +49,14 @@ public:
               const ExplosionParams& params);
     ~Explosion() override;
 
+    // The most rays the blasts of one step cast together.
+    static std::uint32_t maxRaysPerStep() { return 4096; }
+    // The budget the world's blasts share.
+    static const ExplosionRayBudget& rayBudget(World::GameWorld& world);
+
     bool inPhase4() const override { return true; }
-    // Flies the trails until the end time, then waits for the sound.
+    // Casts the rays of a blast that waited for room in a step; else flies
+    // the trails until the end time, then waits for the sound.
     void updatePhase4(World::PhaseContext& context) override;
 
     // Plays the sound at the centre; nothing for an empty sound.
@@ -57,11 +65,17 @@ public:
     const Math::Vector2& getPosition() const { return position; }
     double getRadius() const { return radius; }
     double getStrength() const { return strength; }
+    // Whether the blast still waits for room in a step to cast its rays.
+    bool isWaiting() const { return waiting; }
     Container::Vector<Math::Vector2> getRayEnds() const { return rayEnds; }
     const Container::Vector<SmokeTrailEmitter>& getTrailEmitters() const { return trailEmitters; }
     const Timing::Time& getEndTime() const { return endTime; }
 
 private:
+    // The budget kept by the world; valid while the world keeps it.
+    static ExplosionRayBudget& budgetFor(World::GameWorld& world);
+    // Casts the rays now when the step's budget has room for them.
+    void tryToCast(World::GameWorld& world);
     void castRays(World::GameWorld& world);
     void emitCentrePuffs(const std::shared_ptr<Particle::BaseParticleType>& radialType);
     void moveTrails(World::GameWorld& world, const Timing::Time& stepTime);
@@ -79,6 +93,7 @@ private:
     Container::Vector<SmokeTrailEmitter> trailEmitters;
     std::uint32_t trailEmitInterval;
     ExplosionParams params;
+    bool waiting;
 };
 
 // Builds an explosion (all its effects happen now), hands it to the game

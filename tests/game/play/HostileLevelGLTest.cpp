@@ -14,9 +14,11 @@
 #include <sstream>
 #include <string>
 
+#include "effect/BGLightRenderer.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsWorld.h"
 #include "level/map/LevelLimits.h"
+#include "object/explosion/Explosion.h"
 #include "support/GameGLTest.h"
 
 using namespace Project;
@@ -50,6 +52,50 @@ std::string stackedWalls(int places, int stack) {
             out << "obj: " << std::hex << id++ << std::dec << " < shape: < point: (" << x << "," << y
                 << ") point: (" << x + 16 << "," << y + 16 << ") shape: {abox} > >\n";
         }
+    }
+    return out.str();
+}
+
+// fuse fuse bombs and impact impact bombs in rows 12 apart, with a lit torch
+// among the fuse bombs.
+std::string packedBombs(int fuse, int impact) {
+    std::ostringstream out;
+    out << room(2048, 1024) << "type: {FuseBomb}\n";
+    std::uint32_t id = 0x100;
+    for (int i = 0; i < fuse; ++i) {
+        out << "obj: " << std::hex << id++ << std::dec << " < origin: (" << 600 + i % 40 * 12 << "," << 40 + i / 40 * 12
+            << ") >\n";
+    }
+    out << "type: {ImpactBomb}\n";
+    for (int i = 0; i < impact; ++i) {
+        out << "obj: " << std::hex << id++ << std::dec << " < origin: (" << 600 + i % 40 * 12 << ","
+            << 200 + i / 40 * 12 << ") >\n";
+    }
+    out << "type: {BasicTorch}\nobj: " << std::hex << id << std::dec
+        << " < numProps: 1 origin: (800,40) >\n\t{InitiallyLit} 1\n";
+    return out.str();
+}
+
+// lights background lights scattered over a room of walls shadow-casting
+// boxes, each light reaching over most of the view.
+std::string lightsOverWalls(int lights, int walls) {
+    std::ostringstream out;
+    out << room(1600, 1000) << "type: {StaticColWall}\n";
+    std::uint32_t id = 0x100;
+    std::uint32_t seed = 1;
+    auto next = [&seed](int low, int high) {
+        seed = seed * 1103515245u + 12345u;
+        return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low));
+    };
+    for (int i = 0; i < walls; ++i) {
+        const int x = next(64, 1500), y = next(64, 900);
+        out << "obj: " << std::hex << id++ << std::dec << " < shape: < point: (" << x << "," << y << ") point: ("
+            << x + 24 << "," << y + 24 << ") shape: {abox} > >\n";
+    }
+    out << "type: {LightSourceFixture}\n";
+    for (int i = 0; i < lights; ++i) {
+        out << "obj: " << std::hex << id++ << std::dec << " < numProps: 3 origin: (" << next(64, 1500) << ","
+            << next(64, 900) << ") >\n\t{Radius} 400\n\t{EnableBGLight} 1\n\t{EnableRenderLight} 1\n";
     }
     return out.str();
 }
@@ -140,6 +186,30 @@ TEST_F(HostileLevelGLTest, ACrateFarBeyondTheLevelIsRefusedAndTheRestPlays) {
     const int withCrate = bodies();
     play(10);
     EXPECT_EQ(withCrate, bodies());
+}
+
+TEST_F(HostileLevelGLTest, PackedBombsGoOffAFewDozenAStepWithBoundedMemory) {
+    const std::string path = write("bombs.fhm", packedBombs(400, 200));
+    std::string told;
+    ASSERT_TRUE(load(path, told)) << told;
+    const int atStart = bodies();
+    // The torch lights the fuse bombs, their blasts strike the impact bombs:
+    // within eight seconds of play most of the pile has gone off.
+    play(450);
+    EXPECT_LT(bodies(), atStart - 420);
+    const TWObject::ExplosionRayBudget& budget = TWObject::Explosion::rayBudget(*game->getWorld());
+    EXPECT_EQ(TWObject::Explosion::maxRaysPerStep(), budget.getMostInOneStep());
+    EXPECT_EQ(0u, budget.getWaiting());
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST_F(HostileLevelGLTest, OfThousandsOfLightsInViewAFewDozenAreDrawn) {
+    const std::string path = write("lights.fhm", lightsOverWalls(3000, 200));
+    std::string told;
+    ASSERT_TRUE(load(path, told)) << told;
+    play(10);
+    EXPECT_EQ(TWRender::BGLightRenderer::maxLightsPerFrame(), game->getBGLightRenderer().getDrawnLightCount());
+    EXPECT_LT(peakMegabytes(), 1024);
 }
 
 }  // namespace

@@ -225,6 +225,42 @@ TEST_F(ExplosionTest, RayCountsAndIntervalsOutOfRangeTakeTheNearestValidValue) {
     level.step(3);
 }
 
+// Blasts past what one step may cast wait for a later step, then do all a
+// blast does, with their trail time counted from then.
+TEST_F(ExplosionTest, BlastsPastTheStepsRayBudgetCastInALaterStep) {
+    level.set("physics.explosion.numRays", 1024.0);
+    // Fixed, so that every blast reaches it alike.
+    auto struck = target(Vector2(30, 0), 5, 5, b2_staticBody);
+    const std::uint32_t perStep = Explosion::maxRaysPerStep() / 1024;
+    std::vector<std::shared_ptr<Explosion>> blasts;
+    for (std::uint32_t i = 0; i < perStep + 2; ++i) {
+        blasts.push_back(TWObject::createExplosion(Vector2(), 100, 50, ExplosionParams()));
+        ASSERT_TRUE(blasts.back());
+        EXPECT_EQ(i >= perStep, blasts.back()->isWaiting()) << i;
+        EXPECT_EQ(i >= perStep ? 0u : 1024u, blasts.back()->getRayEnds().size()) << i;
+    }
+    const std::size_t raysOnTarget = struck->forces.size() / perStep;
+    ASSERT_GT(raysOnTarget, 0u);
+    // Built between steps, they share the budget of the step that follows.
+    level.step(1);
+    EXPECT_EQ(perStep * raysOnTarget, struck->forces.size());
+    level.step(1);
+    for (const auto& blast : blasts) EXPECT_FALSE(blast->isWaiting());
+    EXPECT_EQ((perStep + 2) * raysOnTarget, struck->forces.size());
+    EXPECT_EQ(1024u, blasts.back()->getRayEnds().size());
+    EXPECT_LT(blasts.front()->getEndTime(), blasts.back()->getEndTime());
+    EXPECT_EQ(Explosion::maxRaysPerStep(), Explosion::rayBudget(*level.world).getMostInOneStep());
+
+    // A world cleared for a new level starts a new budget, here in a step
+    // whose budget its blasts had spent, with blasts still waiting.
+    for (std::uint32_t i = 0; i < perStep + 1; ++i) TWObject::createExplosion(Vector2(), 100, 50, ExplosionParams());
+    EXPECT_EQ(1u, Explosion::rayBudget(*level.world).getWaiting());
+    blasts.clear();
+    level.world->clear();
+    EXPECT_EQ(0u, Explosion::rayBudget(*level.world).getMostInOneStep());
+    EXPECT_FALSE(TWObject::createExplosion(Vector2(), 100, 50, ExplosionParams())->isWaiting());
+}
+
 // With smoke to show, the trails fly: shut in a box they bounce off its
 // walls and fall under gravity, never leaving it. The blast leaves the
 // world once the trail time is over (headless, its sound never plays).
