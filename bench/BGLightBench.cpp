@@ -43,6 +43,8 @@ const double viewHeight = 800;  // world units, as the game's first view area
 const int lightCount = 8;
 const int blockCount = 50;  // four edges each
 const double frameBudgetMs = 1000.0 / 60.0;
+// The share of the frame budget the pass may take at most, on a quiet machine.
+const double targetShare = 0.12;
 const OpenGL::Color background(0.08f, 0.09f, 0.13f, 1.0f);
 
 struct Scene {
@@ -169,10 +171,11 @@ int main(int argc, char** argv) {
     const double shadowed = reporter.time("BM_BackgroundLights");
     const double plain = reporter.time("BM_BackgroundLightsWithoutShadows");
     if (shadowed > 0) {
+        const double share = shadowed / frameBudgetMs;
         std::printf("\nbackground lights (%d lights, %d shadow edges, %dx%d): %.2f ms, %.0f%% of the %.1f ms frame "
-                    "budget, median of %d runs (target: at most 15%%)\n",
-                    lightCount, 4 * blockCount, windowWidth, windowHeight, shadowed, 100.0 * shadowed / frameBudgetMs,
-                    frameBudgetMs, Bench::repetitions);
+                    "budget, median of %d runs (target: at most %.0f%% on a quiet machine; %.2fx the target)\n",
+                    lightCount, 4 * blockCount, windowWidth, windowHeight, shadowed, 100.0 * share, frameBudgetMs,
+                    Bench::repetitions, 100.0 * targetShare, share / targetShare);
     }
     if (shadowed > 0 && plain > 0) {
         std::printf("with shadows / without: %.2fx the time (medians)\n", shadowed / plain);

@@ -57,6 +57,9 @@ const double gravity = -640;   // world units per second squared: 10 in Box2D
 const int stepsPerRun = 120;   // two seconds of play from a fresh scene
 const std::int32_t stepMs = 17;  // the game's fixed step
 const double frameBudgetMs = 1000.0 / 60.0;
+// What the step and the frame may take at most.
+const double targetStepRatio = 1.15;
+const double targetFrameShare = 0.20;  // of the frame budget, on a quiet machine
 const int windowWidth = 800;
 const int windowHeight = 600;
 const char* const shaderList = "shaders/shaderList.txt";
@@ -352,13 +355,15 @@ int main(int argc, char** argv) {
     double frame = reporter.time("BM_Frame");
     if (game > 0 && raw > 0) {
         std::printf("\ngame world step / raw Box2D step (500 bodies): %.3fx the time, medians of %d runs "
-                    "(target: at most 1.15x)\n",
-                    game / raw, Bench::repetitions);
+                    "(target: at most %.2fx; %.2fx the target)\n",
+                    game / raw, Bench::repetitions, targetStepRatio, game / raw / targetStepRatio);
     }
     if (frame > 0) {
+        const double share = frame / frameBudgetMs;
         std::printf("one frame (update + render, 500 bodies): %.2f ms, %.0f%% of the %.1f ms frame budget, median of "
-                    "%d runs (target: at most 25%%)\n",
-                    frame, 100.0 * frame / frameBudgetMs, frameBudgetMs, Bench::repetitions);
+                    "%d runs (target: at most %.0f%% on a quiet machine; %.2fx the target)\n",
+                    frame, 100.0 * share, frameBudgetMs, Bench::repetitions, 100.0 * targetFrameShare,
+                    share / targetFrameShare);
     }
     return 0;
 }

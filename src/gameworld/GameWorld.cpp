@@ -115,7 +115,10 @@ void GameWorld::removeObject(const WorldObject* object) {
 void GameWorld::runPhase(UpdatePhase phase, const Timing::Time& stepTime) {
     if (phase >= UpdatePhaseCount) return;
 
-    PhaseContext::UpdatedSet updated(phaseLists[phase].size());
+    // The phase's own set, emptied rather than made anew: a table sized for
+    // every object of a big level is costly to allocate and zero each step.
+    PhaseContext::UpdatedSet& updated = updatedSets[phase];
+    updated.clear();
     PhaseContext::ScheduledMap scheduled;
     PhaseContext context(stepTime, updated, scheduled);
 

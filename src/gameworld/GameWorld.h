@@ -158,6 +158,9 @@ private:
     // the phase lists: objects that die last find inert body wrappers and
     // no collision space, so nothing they release dangles.
     PhaseList phaseLists[UpdatePhaseCount];
+    // What each phase has run in its current or last run; only runPhase
+    // reads them.
+    PhaseContext::UpdatedSet updatedSets[UpdatePhaseCount];
     // The only strong references the world keeps.
     Container::Map<const WorldObject*, std::shared_ptr<WorldObject>> owners;
     Collision::CollisionManager collisionManager;

@@ -414,8 +414,9 @@ TEST_F(GameWorldTest, ObjectsDyingInClearMayRemoveOthers) {
 }
 
 // The set of objects a phase has run grows past its first guess (objects
-// added during the phase) and keeps every object it was given.
-TEST(PhaseUpdatedSet, KeepsEveryObjectAsItGrows) {
+// added during the phase) and keeps every object it was given; emptied for
+// the next run, it holds none of them, also those moved when it grew.
+TEST(PhaseUpdatedSet, KeepsEveryObjectAsItGrowsAndForgetsThemWhenCleared) {
     // Addresses one object apart, as a phase's objects often are.
     const std::vector<char> storage(3000 * sizeof(void*) * 4);
     auto object = [&](std::size_t i) {
@@ -428,6 +429,13 @@ TEST(PhaseUpdatedSet, KeepsEveryObjectAsItGrows) {
     EXPECT_EQ(updated.size(), 1500u);
     for (std::size_t i = 0; i < 3000; ++i) EXPECT_EQ(updated.contains(object(i)), i % 2 == 0) << i;
     EXPECT_FALSE(updated.contains(nullptr));
+
+    updated.clear();
+    EXPECT_EQ(updated.size(), 0u);
+    for (std::size_t i = 0; i < 3000; ++i) EXPECT_FALSE(updated.contains(object(i))) << i;
+    EXPECT_TRUE(updated.add(object(1)));
+    EXPECT_FALSE(updated.add(object(1)));
+    EXPECT_EQ(updated.size(), 1u);
 }
 
 }  // namespace

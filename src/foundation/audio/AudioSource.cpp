@@ -29,9 +29,11 @@ AudioSource::AudioSource(int channel)
         alGetSourcef(source, AL_GAIN, &gain);
     }
 
-    if (GlobalAudioManager* manager = GlobalAudioManager::getInstance()) {
-        manager->addSource(this);
-    }
+    // A source without a name can never play, so it need not hear of volume
+    // changes: a fade then costs what OpenAL can play, however many objects
+    // of a big level hold a source.
+    GlobalAudioManager* manager = GlobalAudioManager::getInstance();
+    if (manager && source != 0) manager->addSource(this);
 
     setPosition(Math::Vector2());
     setRolloffFactor(2.0f);

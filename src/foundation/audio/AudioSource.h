@@ -25,8 +25,8 @@ class Sound;
 class AudioSource {
 public:
     // Generates the OpenAL source and registers it with the audio manager
-    // when one exists (a source built without a manager never hears of
-    // volume changes). Starts at the origin, rolloff 2, reference 1024.
+    // when one exists and OpenAL gave a name (a source built without a
+    // manager, or without a name, never hears of volume changes). Starts at the origin, rolloff 2, reference 1024.
     explicit AudioSource(int channel);
     // Stops the source, deletes it, leaves the manager's set, and only then
     // lets go of the sound.

@@ -11,7 +11,8 @@ namespace Audio {
 class AudioSource;
 
 // Holds the volume of each audio channel and knows every live source of each
-// channel, so that a volume change reaches all of them at once.
+// channel that OpenAL gave a name (only those can play), so that a volume
+// change reaches all of them at once.
 //
 // The game shell builds it after the OpenAL context is current and registers
 // it. The source sets do not own their sources: a source enters its channel's

@@ -17,6 +17,8 @@ SignalReceiver::~SignalReceiver() {
 }
 
 bool SignalReceiver::isSignalOn() const {
+    // Most inputs of a big level are unwired; they answer without a pass.
+    if (senders.isEmpty()) return false;
     SignalPass pass;
     if (!pass.isWithinDepth()) return false;
     for (auto position = senders.begin(); position != senders.end(); ++position) {

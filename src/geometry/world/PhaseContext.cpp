@@ -11,7 +11,7 @@ const std::size_t smallestTable = 16;
 
 }  // namespace
 
-PhaseContext::UpdatedSet::UpdatedSet(std::uint32_t expected) : slots(), count(0) {
+PhaseContext::UpdatedSet::UpdatedSet(std::uint32_t expected) : slots(), filled(), count(0) {
     std::size_t size = smallestTable;
     while (size < 2 * static_cast<std::size_t>(expected)) size *= 2;
     slots.assign(size, nullptr);
@@ -36,8 +36,15 @@ bool PhaseContext::UpdatedSet::add(const WorldObject* object) {
         slot = slotOf(object);
     }
     slots[slot] = object;
+    filled.push_back(slot);
     ++count;
     return true;
+}
+
+void PhaseContext::UpdatedSet::clear() {
+    for (std::size_t slot : filled) slots[slot] = nullptr;
+    filled.clear();
+    count = 0;
 }
 
 bool PhaseContext::UpdatedSet::contains(const WorldObject* object) const {
@@ -47,8 +54,12 @@ bool PhaseContext::UpdatedSet::contains(const WorldObject* object) const {
 void PhaseContext::UpdatedSet::grow() {
     std::vector<const WorldObject*> previous(slots.size() * 2, nullptr);
     previous.swap(slots);  // slots is now the empty table of twice the size
+    filled.clear();
     for (const WorldObject* object : previous) {
-        if (object) slots[slotOf(object)] = object;
+        if (!object) continue;
+        const std::size_t slot = slotOf(object);
+        slots[slot] = object;
+        filled.push_back(slot);
     }
 }
 

@@ -31,6 +31,10 @@ public:
         bool add(const WorldObject* object);
         bool contains(const WorldObject* object) const;
         std::uint32_t size() const { return count; }
+        // Empties the set and keeps its table, in time that follows the
+        // objects it held rather than the table's size: a world reuses one
+        // set for every run of a phase.
+        void clear();
 
     private:
         std::size_t slotOf(const WorldObject* object) const;
@@ -38,6 +42,8 @@ public:
 
         // A power of two in size, at most half full; null marks a free slot.
         std::vector<const WorldObject*> slots;
+        // The slots in use, for clear.
+        std::vector<std::size_t> filled;
         std::uint32_t count;
     };
     // Objects scheduled for the next pass, by creation number: that is the
