@@ -180,7 +180,7 @@ void LightingPass::drawLayers(const RenderLayerRegistry& registry) {
     bool unlitRemain = false;
     bool bufferDirty = false;
     for (;;) {
-        Layer::const_iterator p = lit.upper_bound(q->first);
+        Layer::const_iterator p = RenderLayerRegistry::upperBound(lit, q->first);
         if (p != lit.end()) {
             if (bufferDirty) clearLightBuffer();
             bindTarget(lightTarget);
@@ -195,7 +195,7 @@ void LightingPass::drawLayers(const RenderLayerRegistry& registry) {
         }
         if (p == lit.begin()) break;
         r = std::prev(p);
-        Layer::const_iterator firstNotInFront = lights.lower_bound(r->first);
+        Layer::const_iterator firstNotInFront = RenderLayerRegistry::lowerBound(lights, r->first);
         if (firstNotInFront == lights.begin()) {
             unlitRemain = true;
             break;

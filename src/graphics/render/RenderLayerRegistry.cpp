@@ -1,5 +1,8 @@
 #include "graphics/render/RenderLayerRegistry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "graphics/render/BaseRenderable.h"
 
 namespace Project {
@@ -12,17 +15,49 @@ RenderLayerRegistry::Entry::Entry(const std::shared_ptr<BaseRenderable>& rendera
 
 BaseRenderable* RenderLayerRegistry::Entry::get() const { return plain ? plain : shared.get(); }
 
-RenderLayerRegistry::RenderLayerRegistry() : registryInterface(this) {}
+namespace {
+
+typedef RenderLayerRegistry::Layer::value_type LayerItem;
+
+bool itemShallower(const LayerItem& a, const LayerItem& b) { return RenderLayerRegistry::isShallower(a.first, b.first); }
+
+}  // namespace
+
+RenderLayerRegistry::RenderLayerRegistry() : registryInterface(this) {
+    for (bool& flag : unsorted) flag = false;
+}
+
+bool RenderLayerRegistry::isShallower(double a, double b) {
+    // Without a place for NaN the order would not be strict and sorting
+    // could go wrong.
+    if (std::isnan(a)) return false;
+    return std::isnan(b) || a < b;
+}
+
+RenderLayerRegistry::Layer::const_iterator RenderLayerRegistry::upperBound(const Layer& layer, double depth) {
+    return std::upper_bound(layer.begin(), layer.end(), depth,
+                            [](double value, const LayerItem& item) { return isShallower(value, item.first); });
+}
+
+RenderLayerRegistry::Layer::const_iterator RenderLayerRegistry::lowerBound(const Layer& layer, double depth) {
+    return std::lower_bound(layer.begin(), layer.end(), depth,
+                            [](const LayerItem& item, double value) { return isShallower(item.first, value); });
+}
+
+void RenderLayerRegistry::file(RenderState::Layer layer, double depth, Entry entry) {
+    Layer& entries = layers[layer];
+    if (!entries.empty() && isShallower(depth, entries.back().first)) unsorted[layer] = true;
+    entries.emplace_back(depth, std::move(entry));
+}
 
 void RenderLayerRegistry::add(BaseRenderable& renderable, RenderState::Layer layer) {
     if (!isLayer(layer)) return;
-    // A multimap inserts an equal key after the existing ones.
-    layers[layer].emplace(renderable.getDepth(), Entry(&renderable));
+    file(layer, renderable.getDepth(), Entry(&renderable));
 }
 
 void RenderLayerRegistry::add(const std::shared_ptr<BaseRenderable>& renderable, RenderState::Layer layer) {
     if (!renderable || !isLayer(layer)) return;
-    layers[layer].emplace(renderable->getDepth(), Entry(renderable));
+    file(layer, renderable->getDepth(), Entry(renderable));
 }
 
 bool RenderLayerRegistry::hasLayerObject(RenderState::Layer layer) const {
@@ -42,12 +77,21 @@ void RenderLayerRegistry::clearLayerObjects() {
 }
 
 void RenderLayerRegistry::clearLayers() {
-    for (int32_t layer = 0; layer < layerCount; ++layer) layers[layer].clear();
+    for (int32_t layer = 0; layer < layerCount; ++layer) {
+        layers[layer].clear();
+        unsorted[layer] = false;
+    }
 }
 
 const RenderLayerRegistry::Layer& RenderLayerRegistry::getLayer(RenderState::Layer layer) const {
     static const Layer empty;
-    return isLayer(layer) ? layers[layer] : empty;
+    if (!isLayer(layer)) return empty;
+    if (unsorted[layer]) {
+        // Stable: entries of equal depth stay in the order they were filed.
+        std::stable_sort(layers[layer].begin(), layers[layer].end(), itemShallower);
+        unsorted[layer] = false;
+    }
+    return layers[layer];
 }
 
 }  // namespace Render

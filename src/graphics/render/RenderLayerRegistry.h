@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "graphics/render/RenderRegistryInterface.h"
 #include "graphics/render/RenderState.h"
@@ -42,7 +43,17 @@ public:
     };
 
     // Ascending depth; entries of equal depth in the order they were filed.
-    typedef std::multimap<double, Entry> Layer;
+    // A vector rather than a map: it is filled and emptied every frame, and
+    // keeps its storage from one frame to the next instead of allocating a
+    // node per renderable.
+    typedef std::vector<std::pair<double, Entry>> Layer;
+
+    // The order of depths in a layer: ascending, with a depth that is not a
+    // number (a level may give one) after every other.
+    static bool isShallower(double a, double b);
+    // The first entry deeper than depth, and the first not shallower.
+    static Layer::const_iterator upperBound(const Layer& layer, double depth);
+    static Layer::const_iterator lowerBound(const Layer& layer, double depth);
 
     // Two empty layers, no layer objects.
     RenderLayerRegistry();
@@ -62,6 +73,7 @@ public:
     void setLayerObjects(const std::shared_ptr<const Spatial::SpatialObject2D>& object);
     void clearLayerObjects();
 
+    // Empties both layers; they keep their storage for the next frame.
     void clearLayers();
     // Layer 0 or 1; any other index gives an empty layer.
     const Layer& getLayer(RenderState::Layer layer) const;
@@ -74,7 +86,12 @@ private:
         return layer == RenderState::renderLayer || layer == RenderState::lightLayer;
     }
 
-    Layer layers[layerCount];
+    void file(RenderState::Layer layer, double depth, Entry entry);
+
+    // Filing appends; a layer is put in order the first time it is read
+    // after an entry came out of order (most are filed in order already).
+    mutable Layer layers[layerCount];
+    mutable bool unsorted[layerCount];
     std::shared_ptr<const Spatial::SpatialObject2D> layerObjects[layerCount];
     RenderRegistryInterface registryInterface;
 };

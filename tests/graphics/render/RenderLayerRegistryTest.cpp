@@ -2,6 +2,8 @@
 // view's expanded viewport and camera; no GL needed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <GL/glew.h>
 
 #include "graphics/render/RenderLayerNames.h"
@@ -44,6 +46,29 @@ TEST(RenderLayerRegistry, FilesByDepthDeepestDrawnFirstAndLaterEqualsBefore) {
     registry.clearLayers();
     EXPECT_TRUE(registry.getLayer(RenderState::renderLayer).empty());
     EXPECT_TRUE(registry.getLayer(RenderState::lightLayer).empty());
+}
+
+// Entries filed after the layer was read, and a depth that is not a number
+// (a level may give one), still come out in depth order, equal depths in
+// the order filed; and a layer filled again after clearing holds only the
+// new frame.
+TEST(RenderLayerRegistry, KeepsDepthOrderWhenFiledAfterReadingAndForNaN) {
+    RenderLayerRegistry registry;
+    LoggingRenderable a("A", 5, 0, nullptr), b("B", 1, 0, nullptr), c("C", 5, 0, nullptr),
+        odd("odd", std::nan(""), 0, nullptr), d("D", 3, 0, nullptr);
+    a.submitIfVisible(registry.getInterface());
+    b.submitIfVisible(registry.getInterface());
+    EXPECT_EQ(drawingOrder(registry, 0), (std::vector<std::string>{"A", "B"}));
+    for (LoggingRenderable* r : {&odd, &c, &d}) r->submitIfVisible(registry.getInterface());
+    EXPECT_EQ(drawingOrder(registry, 0), (std::vector<std::string>{"odd", "C", "A", "D", "B"}));
+    const RenderLayerRegistry::Layer& layer = registry.getLayer(RenderState::renderLayer);
+    EXPECT_EQ(RenderLayerRegistry::upperBound(layer, 3) - layer.begin(), 2);
+    EXPECT_EQ(RenderLayerRegistry::lowerBound(layer, 5) - layer.begin(), 2);
+
+    registry.clearLayers();
+    d.submitIfVisible(registry.getInterface());
+    b.submitIfVisible(registry.getInterface());
+    EXPECT_EQ(drawingOrder(registry, 0), (std::vector<std::string>{"D", "B"}));
 }
 
 TEST(RenderLayerRegistry, HiddenAndUndrawnLayersAreNotFiled) {
