@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/math/Angle.h"
 #include "geometry/spatial/VertexSequence.h"
 #include "graphics/opengl/GLFunctions.h"
 #include "graphics/texture/Sprite.h"
@@ -24,6 +25,60 @@ const uint32_t ownEntry = 1;
 const Spatial::VertexSequence* vertexSequenceOf(const Spatial::SpatialObject2D& shape) {
     return dynamic_cast<const Spatial::VertexSequence*>(&shape);
 }
+
+// mapSpritePoint for many points of one draw: the placement's rotation is
+// turned into its sine and cosine once instead of once per vertex. Every
+// point goes through exactly the steps Transform2D::applyToVector takes, in
+// its order, so that the vertices come out bit for bit the same.
+class PointMapper {
+public:
+    PointMapper(const Math::Transform2D& composed, const Sprite& sprite, const Math::Vector2& offset, bool flipX,
+                bool flipY)
+        : origin(sprite.getOrigin()),
+          size(sprite.getSize()),
+          scale(composed.getScale()),
+          globalScale(composed.getGlobalScale()),
+          offset(offset),
+          translation(composed.getTranslation()),
+          sine(0),
+          cosine(1),
+          scaled(!composed.isLinearIdentity() && !composed.hasIdentityScale()),
+          rotated(!composed.isLinearIdentity() && !composed.hasIdentityRotation()),
+          globallyScaled(!composed.isLinearIdentity() && !composed.hasIdentityGlobalScale()),
+          flipX(flipX),
+          flipY(flipY) {
+        if (rotated) {
+            const Math::AngleDelta rotation(composed.getRotation());
+            sine = rotation.sin();
+            cosine = rotation.cos();
+        }
+    }
+
+    Math::Vector2 map(const Math::Vector2& p) const {
+        Math::Vector2 d = (p - origin).componentProduct(size);
+        if (scaled) d.multiplyComponents(scale);
+        if (rotated) d = Math::Vector2(d.x() * cosine - d.y() * sine, d.x() * sine + d.y() * cosine);
+        if (globallyScaled) d.multiplyComponents(globalScale);
+        if (flipX) d.setX(-d.x());
+        if (flipY) d.setY(-d.y());
+        return offset + d + translation;
+    }
+
+private:
+    Math::Vector2 origin;
+    Math::Vector2 size;
+    Math::Vector2 scale;
+    Math::Vector2 globalScale;
+    Math::Vector2 offset;
+    Math::Vector2 translation;
+    double sine;
+    double cosine;
+    bool scaled;
+    bool rotated;
+    bool globallyScaled;
+    bool flipX;
+    bool flipY;
+};
 
 uint32_t vertexCountOf(const Spatial::VertexSequence* sequence) { return sequence ? sequence->getVertexCount() : 0; }
 
@@ -132,18 +187,24 @@ Math::Vector2 projectOntoLine(const StretchFrame& frame, const Math::Vector2& p,
 
 SpriteInstance::SpriteInstance()
     : shape(std::make_unique<Spatial::AlignedBox2D>(Math::Vector2(0, 0), Math::Vector2(1, 1))),
+      vertices(vertexSequenceOf(*shape)),
       flipX(false),
       flipY(false) {
     chain.setCount(2);
 }
 
 SpriteInstance::SpriteInstance(const SpriteInstance& other)
-    : chain(other.chain), shape(other.shape->clone()), flipX(other.flipX), flipY(other.flipY) {}
+    : chain(other.chain),
+      shape(other.shape->clone()),
+      vertices(vertexSequenceOf(*shape)),
+      flipX(other.flipX),
+      flipY(other.flipY) {}
 
 SpriteInstance& SpriteInstance::operator=(const SpriteInstance& other) {
     if (this != &other) {
         chain = other.chain;
         shape = other.shape->clone();
+        vertices = vertexSequenceOf(*shape);
         flipX = other.flipX;
         flipY = other.flipY;
     }
@@ -163,43 +224,43 @@ void SpriteInstance::pushTransform(const Math::Transform2D& transform) { chain.p
 const Math::Transform2D& SpriteInstance::getComposedTransform() const { return chain.getComposed(); }
 
 void SpriteInstance::setShape(std::unique_ptr<Spatial::SpatialObject2D> newShape) {
-    if (newShape) shape = std::move(newShape);
+    if (!newShape) return;
+    shape = std::move(newShape);
+    vertices = vertexSequenceOf(*shape);
 }
 
 Math::Vector2 SpriteInstance::mapSpritePoint(const Sprite& sprite, const Math::Vector2& p,
                                              const Math::Vector2& offset) const {
-    const Math::Transform2D& composed = chain.getComposed();
-    Math::Vector2 d = composed.applyToVector((p - sprite.getOrigin()).componentProduct(sprite.getSize()));
-    if (flipX) d.setX(-d.x());
-    if (flipY) d.setY(-d.y());
-    return offset + d + composed.getTranslation();
+    return PointMapper(chain.getComposed(), sprite, offset, flipX, flipY).map(p);
 }
 
 void SpriteInstance::draw(const Sprite& sprite, const Math::Vector2& offset) const {
-    const Spatial::VertexSequence* sequence = vertexSequenceOf(*shape);
+    const Spatial::VertexSequence* sequence = vertices;
     uint32_t count = vertexCountOf(sequence);
     if (count == 0) return;
+    const PointMapper mapper(chain.getComposed(), sprite, offset, flipX, flipY);
     glBegin(OpenGL::primitiveForVertexCount(count));
     for (uint32_t i = 0; i < count; ++i) {
         Math::Vector2 v = sequence->getVertex(i);
         OpenGL::glTexCoordVector(v);
-        OpenGL::glVertexVector(mapSpritePoint(sprite, v, offset));
+        OpenGL::glVertexVector(mapper.map(v));
     }
     glEnd();
 }
 
 Spatial::AlignedBox2D SpriteInstance::getBounds(const Sprite& sprite, const Math::Vector2& offset) const {
-    const Spatial::VertexSequence* sequence = vertexSequenceOf(*shape);
+    const Spatial::VertexSequence* sequence = vertices;
     uint32_t count = vertexCountOf(sequence);
     if (count == 0) {
         Math::Vector2 pivot = offset + chain.getComposed().getTranslation();
         return Spatial::AlignedBox2D(pivot, pivot);
     }
-    Math::Vector2 first = mapSpritePoint(sprite, sequence->getVertex(0), offset);
+    const PointMapper mapper(chain.getComposed(), sprite, offset, flipX, flipY);
+    Math::Vector2 first = mapper.map(sequence->getVertex(0));
     Math::Vector2 lower = first;
     Math::Vector2 upper = first;
     for (uint32_t i = 1; i < count; ++i) {
-        Math::Vector2 p = mapSpritePoint(sprite, sequence->getVertex(i), offset);
+        Math::Vector2 p = mapper.map(sequence->getVertex(i));
         lower.set(std::min(lower.x(), p.x()), std::min(lower.y(), p.y()));
         upper.set(std::max(upper.x(), p.x()), std::max(upper.y(), p.y()));
     }

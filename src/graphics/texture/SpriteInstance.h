@@ -9,6 +9,10 @@
 #include "geometry/spatial/SpatialObject2D.h"
 
 namespace Project {
+namespace Spatial {
+class VertexSequence;
+}  // namespace Spatial
+
 namespace Texture {
 
 class Sprite;
@@ -69,6 +73,9 @@ public:
 private:
     Math::TransformChain chain;
     std::unique_ptr<Spatial::SpatialObject2D> shape;
+    // The shape's vertices (the shape itself seen as a sequence), looked up
+    // once when the shape is set; null for a shape without vertices.
+    const Spatial::VertexSequence* vertices;
     bool flipX;
     bool flipY;
 };

@@ -2,6 +2,7 @@
 // sprite's points into the world. Drawing is in SpriteGLTest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -177,6 +178,75 @@ TEST(SpriteInstanceTest, MapsSpritePointsAboutTheOriginThroughThePlacement) {
     Spatial::AlignedBox2D triangleBounds = triangle.getBounds(sprite, Vector2());
     EXPECT_EQ(triangleBounds.getMinCorner(), Vector2(-5, -10));
     EXPECT_EQ(triangleBounds.getMaxCorner(), Vector2(5, 10));
+}
+
+// Drawing maps points without going through Transform2D for each of them;
+// the points must still be exactly Transform2D's, or a sprite would move by
+// a last bit between a frame that draws it and one that bounds it.
+TEST(SpriteInstanceTest, MappedPointsAreExactlyThePlacementsOwn) {
+    Sprite sprite("s");
+    sprite.setTextureWidth(7);
+    sprite.setTextureHeight(13);
+    struct Placement {
+        Vector2 scale, globalScale;
+        double radians;
+        bool flipX, flipY;
+    };
+    const Placement placements[] = {
+        {Vector2(1, 1), Vector2(1, 1), 0, false, false},       {Vector2(1, 1), Vector2(1, 1), 0.7, false, false},
+        {Vector2(1.3, -0.6), Vector2(1, 1), 2.9, true, false}, {Vector2(1, 1), Vector2(0.3, 3.1), -1.1, false, true},
+        {Vector2(2.5, 0.1), Vector2(-1.7, 0.9), 0, true, true}, {Vector2(0.9, 1.1), Vector2(1.2, 0.8), 4.4, true, true},
+    };
+    const Vector2 offset(12.345, -6.789);
+    for (const Placement& placement : placements) {
+        Math::Transform2D own;
+        own.setScale(placement.scale);
+        own.setGlobalScale(placement.globalScale);
+        own.setRotation(Math::Angle(placement.radians));
+        own.setTranslation(Vector2(0.1, 0.2));
+        SpriteInstance instance;
+        instance.setTransform(own);
+        instance.setFlipX(placement.flipX);
+        instance.setFlipY(placement.flipY);
+        const Math::Transform2D& composed = instance.getComposedTransform();
+        Vector2 lower, upper;
+        for (int i = 0; i < 4; ++i) {
+            const Vector2 p(i & 1 ? 1.0 : 0.0, i & 2 ? 1.0 : 0.0);
+            Vector2 d = composed.applyToVector((p - sprite.getOrigin()).componentProduct(sprite.getSize()));
+            if (placement.flipX) d.setX(-d.x());
+            if (placement.flipY) d.setY(-d.y());
+            const Vector2 expected = offset + d + composed.getTranslation();
+            const Vector2 mapped = instance.mapSpritePoint(sprite, p, offset);
+            EXPECT_EQ(mapped.x(), expected.x()) << placement.radians << " corner " << i;
+            EXPECT_EQ(mapped.y(), expected.y()) << placement.radians << " corner " << i;
+            lower = i == 0 ? expected : Vector2(std::min(lower.x(), expected.x()), std::min(lower.y(), expected.y()));
+            upper = i == 0 ? expected : Vector2(std::max(upper.x(), expected.x()), std::max(upper.y(), expected.y()));
+        }
+        const Spatial::AlignedBox2D bounds = instance.getBounds(sprite, offset);
+        EXPECT_EQ(bounds.getMinCorner(), lower);
+        EXPECT_EQ(bounds.getMaxCorner(), upper);
+    }
+}
+
+// The vertices are looked up once per shape: a copy, an assignment and a
+// new shape each read their own shape, never the one they came from.
+TEST(SpriteInstanceTest, CopiesAndNewShapesBoundTheirOwnShape) {
+    Sprite sprite("s");
+    sprite.setTextureWidth(10);
+    sprite.setTextureHeight(20);
+    auto triangle = std::make_unique<SpriteInstance>();
+    triangle->setShape(std::make_unique<Spatial::Triangle2D>(Vector2(0, 0), Vector2(0.5, 0.5), Vector2(1, 0)));
+    SpriteInstance copy(*triangle);
+    SpriteInstance assigned;
+    assigned = *triangle;
+    triangle->setShape(nullptr);  // ignored: the triangle stays
+    EXPECT_EQ(triangle->getBounds(sprite, Vector2()).getMaxCorner(), Vector2(5, 0));
+    triangle.reset();
+    EXPECT_EQ(copy.getBounds(sprite, Vector2()).getMaxCorner(), Vector2(5, 0));
+    EXPECT_EQ(assigned.getBounds(sprite, Vector2()).getMaxCorner(), Vector2(5, 0));
+    assigned.setShape(std::make_unique<Spatial::AlignedBox2D>(Vector2(0, 0), Vector2(1, 1)));
+    EXPECT_EQ(assigned.getBounds(sprite, Vector2()).getMaxCorner(), Vector2(5, 10));
+    EXPECT_EQ(copy.getBounds(sprite, Vector2()).getMaxCorner(), Vector2(5, 0));
 }
 
 }  // namespace
