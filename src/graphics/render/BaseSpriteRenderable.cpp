@@ -16,7 +16,8 @@ bool BaseSpriteRenderable::isVisible(RenderRegistryInterface& registry) {
 
 void BaseSpriteRenderable::render(RenderingInterface& renderer) {
     std::shared_ptr<const Texture::Sprite> sprite = getSprite().lock();
-    renderer.bindSpriteWeak(sprite);
+    // Already locked: binding through the weak pointer would lock it again.
+    renderer.bindSprite(sprite.get());
     const OpenGL::Color* tint = getTintColor();
     if (tint) renderer.applyColor(*tint);
     if (sprite) instance.draw(*sprite, getOriginRef());

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <iterator>
+#include <string>
 
 #include "graphics/opengl/TextureParameters.h"
 #include "graphics/render/BaseRenderable.h"
@@ -15,7 +16,11 @@ namespace Render {
 
 namespace {
 
-const char* const lightingShaderName = "flatLighting";
+// A string made once: the name is compared for every lit thing drawn.
+const std::string& lightingShaderName() {
+    static const std::string name("flatLighting");
+    return name;
+}
 // The unit on which the lit things' shader finds the light buffer; units 0
 // to 2 hold the layers of texture packs.
 const int lightMapUnit = 3;
@@ -113,7 +118,7 @@ void LightingPass::clearLightBuffer() {
 }
 
 void LightingPass::setUpShader() {
-    if (!shaders || !shaders->useShader(lightingShaderName)) return;
+    if (!shaders || !shaders->useShader(lightingShaderName())) return;
     Shader::UniformInterface& uniforms = shaders->getUniformInterface();
     uniforms.setUniformInt(Shader::lightMapUniform, lightMapUnit);
     for (int layer = 0; layer < packUnitCount; ++layer) {
@@ -132,7 +137,7 @@ void LightingPass::drawRenderable(BaseRenderable& renderable, Target target) {
     glBlendFunc(state.getBlendSource(), state.getBlendDestination());
 
     if (target == screenTarget) {
-        if (shaders && shaders->useShader(lightingShaderName)) {
+        if (shaders && shaders->useShader(lightingShaderName())) {
             renderingInterface.setSpecularFactor(view->getSpecularTint() * state.getEffectiveColor());
             renderingInterface.setGlowFactor(state.getColorPack().getGlowFactor());
             renderingInterface.setVertexSpecularColor(OpenGL::Color(0, 0, 0, 1));
