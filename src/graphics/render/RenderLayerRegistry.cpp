@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "graphics/render/BaseRenderable.h"
 
@@ -20,6 +22,48 @@ namespace {
 typedef RenderLayerRegistry::Layer::value_type LayerItem;
 
 bool itemShallower(const LayerItem& a, const LayerItem& b) { return RenderLayerRegistry::isShallower(a.first, b.first); }
+
+// The end of the run of entries in depth order that starts at first.
+std::size_t runEnd(const RenderLayerRegistry::Layer& entries, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < entries.size() && !itemShallower(entries[end], entries[end - 1])) ++end;
+    return end;
+}
+
+// Puts the entries in depth order, equal depths in their present order, by
+// merging the runs that are already in order: a frame files a few long runs
+// (each kind of renderable at its own depth), so this takes a pass or two
+// over them. scratch keeps its storage, so sorting allocates nothing once
+// both have grown to the frame's size.
+void mergeRuns(RenderLayerRegistry::Layer& entries, RenderLayerRegistry::Layer& scratch) {
+    for (;;) {
+        const std::size_t count = entries.size();
+        if (count == 0 || runEnd(entries, 0) == count) {
+            scratch.clear();  // only entries moved from are left in it
+            return;
+        }
+        scratch.clear();
+        std::size_t first = 0;
+        while (first < count) {
+            const std::size_t middle = runEnd(entries, first);
+            const std::size_t last = middle < count ? runEnd(entries, middle) : count;
+            std::size_t left = first;
+            std::size_t right = middle;
+            // On equal depths the left run goes first: the merge is stable.
+            while (left < middle && right < last) {
+                if (itemShallower(entries[right], entries[left])) {
+                    scratch.push_back(std::move(entries[right++]));
+                } else {
+                    scratch.push_back(std::move(entries[left++]));
+                }
+            }
+            while (left < middle) scratch.push_back(std::move(entries[left++]));
+            while (right < last) scratch.push_back(std::move(entries[right++]));
+            first = last;
+        }
+        entries.swap(scratch);
+    }
+}
 
 }  // namespace
 
@@ -87,8 +131,7 @@ const RenderLayerRegistry::Layer& RenderLayerRegistry::getLayer(RenderState::Lay
     static const Layer empty;
     if (!isLayer(layer)) return empty;
     if (unsorted[layer]) {
-        // Stable: entries of equal depth stay in the order they were filed.
-        std::stable_sort(layers[layer].begin(), layers[layer].end(), itemShallower);
+        mergeRuns(layers[layer], scratch);
         unsorted[layer] = false;
     }
     return layers[layer];

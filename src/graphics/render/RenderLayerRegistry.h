@@ -92,6 +92,9 @@ private:
     // after an entry came out of order (most are filed in order already).
     mutable Layer layers[layerCount];
     mutable bool unsorted[layerCount];
+    // Where sorting moves the entries; kept so that it allocates only while
+    // the layers grow.
+    mutable Layer scratch;
     std::shared_ptr<const Spatial::SpatialObject2D> layerObjects[layerCount];
     RenderRegistryInterface registryInterface;
 };

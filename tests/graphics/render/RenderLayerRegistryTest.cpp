@@ -2,7 +2,12 @@
 // view's expanded viewport and camera; no GL needed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <GL/glew.h>
 
@@ -69,6 +74,37 @@ TEST(RenderLayerRegistry, KeepsDepthOrderWhenFiledAfterReadingAndForNaN) {
     d.submitIfVisible(registry.getInterface());
     b.submitIfVisible(registry.getInterface());
     EXPECT_EQ(drawingOrder(registry, 0), (std::vector<std::string>{"D", "B"}));
+}
+
+// Whatever order a frame files its depths in, the layer is ordered as a
+// stable sort by depth would order it.
+TEST(RenderLayerRegistry, OrdersAnyFilingLikeAStableSortByDepth) {
+    const std::vector<std::vector<double>> filings = {
+        {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+        {5, 5, 5, 3, 3, 3, 5, 5, 1, 1, 9, 9, 3},
+        {1, 9, 2, 8, 3, 7, 4, 6, 5, 5},
+        {2, 2, 2, 2, 2, 2},
+        {4, 1, 4, 1, 4, 1, 0, 7, 0, 7, 2},
+    };
+    for (const std::vector<double>& depths : filings) {
+        std::vector<std::unique_ptr<LoggingRenderable>> renderables;
+        RenderLayerRegistry registry;
+        for (std::size_t i = 0; i < depths.size(); ++i) {
+            renderables.push_back(std::make_unique<LoggingRenderable>(std::to_string(i), depths[i], 0, nullptr));
+        }
+        // Twice: the second frame reuses what the first one grew.
+        for (int frame = 0; frame < 2; ++frame) {
+            registry.clearLayers();
+            for (const auto& renderable : renderables) renderable->submitIfVisible(registry.getInterface());
+            std::vector<std::size_t> expected(depths.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](std::size_t a, std::size_t b) { return depths[a] < depths[b]; });
+            std::vector<std::string> expectedOrder;
+            for (auto it = expected.rbegin(); it != expected.rend(); ++it) expectedOrder.push_back(std::to_string(*it));
+            EXPECT_EQ(drawingOrder(registry, 0), expectedOrder);
+        }
+    }
 }
 
 TEST(RenderLayerRegistry, HiddenAndUndrawnLayersAreNotFiled) {
