@@ -216,6 +216,33 @@ TEST_P(BGLightRendererGL, OnlyShadowFixturesOfOtherBodiesCastShadows) {
     }
 }
 
+// A thin wall across the row through a light at world (-20, 0), at
+// distances up to and past the light's reach (where it adds less than half
+// a step): the pixels behind it are dark as long as the light would still
+// change them, and the rest of the row is as without the wall.
+TEST_P(BGLightRendererGL, AWallNearTheEdgeOfTheReachStillShadows) {
+    BGLightSource& lamp = light(Vector2(-20, 0), 40);
+    draw();
+    int without[GLTest::windowSize];
+    for (int x = 0; x < GLTest::windowSize; ++x) without[x] = readPixel(x, 32)[0];
+    // The farthest pixel on the row that the light still changes.
+    int lastLit = 12;
+    while (lastLit + 1 < GLTest::windowSize && without[lastLit + 1] > 0) ++lastLit;
+    ASSERT_GT(worldOf(lastLit, 32).x(), 15.0);
+    for (double wallX = 12.0; wallX <= worldOf(lastLit, 32).x() + 2.0; wallX += 1.0) {
+        SCOPED_TRACE(wallX);
+        bodies.clear();
+        world->clear();
+        body(AlignedBox2D(Vector2(wallX, -4), Vector2(wallX + 0.5, 4)), Collision::CategoryShadow);
+        draw();
+        for (int x = 0; x < GLTest::windowSize; ++x) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(worldOf(x, 32).x() > wallX ? 0 : without[x], readPixel(x, 32)[0]);
+        }
+    }
+    EXPECT_NEAR(expected(lamp, 12, 32), without[12], 3.0);
+}
+
 TEST_P(BGLightRendererGL, ALightInsideAnotherBodysShadowFixtureIsHidden) {
     auto wall = body(AlignedBox2D(Vector2(-10, -10), Vector2(10, 10)), Collision::CategoryShadow);
     BGLightSource& lamp = light(Vector2(0, 0), 40);
