@@ -243,9 +243,12 @@ void BGLightRenderer::capSumOnScreen(const OpenGL::Camera2D& camera, const Conta
     double brightness = 0.0;
     for (std::uint32_t i = 0; i < visible.size(); ++i) brightness += visible.get(i).light->getBrightness();
     if (brightness <= 1.0) return;
-    glColor4f(std::min(background.getRed() + lightColor.getRed(), 1.0f),
-              std::min(background.getGreen() + lightColor.getGreen(), 1.0f),
-              std::min(background.getBlue() + lightColor.getBlue(), 1.0f), 1.0f);
+    const float red = std::min(background.getRed() + lightColor.getRed(), 1.0f);
+    const float green = std::min(background.getGreen() + lightColor.getGreen(), 1.0f);
+    const float blue = std::min(background.getBlue() + lightColor.getBlue(), 1.0f);
+    // A cap at full brightness is where the colour buffer stops anyway.
+    if (red >= 1.0f && green >= 1.0f && blue >= 1.0f) return;
+    glColor4f(red, green, blue, 1.0f);
     glBlendEquation(GL_MIN);
     glScissor(x + lit.x, y + lit.y, lit.width, lit.height);
     if (visible.size() > maxWeighedLights) {

@@ -152,26 +152,30 @@ TEST_P(BGLightRendererGL, OverlappingLightsSaturateBeforeTheTint) {
         {"apart", {Vector2(-20, 0), Vector2(20, 0)}, 1.0},
     };
     const int background = 16;
-    const double tint = 0.5;
-    renderer->setLightColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        lights.clear();
-        for (const Vector2& position : c.positions) light(position, 30, c.brightness);
-        draw(background);
-        double most = 0.0;
-        for (int i = 0; i < GLTest::windowSize; ++i) {
-            for (const auto& pixel : {std::make_pair(i, 32), std::make_pair(32, i)}) {
-                double sum = 0.0;
-                for (const auto& lamp : lights) sum += expected(*lamp, pixel.first, pixel.second) / 255.0;
-                most = std::max(most, sum);
-                SCOPED_TRACE(::testing::Message() << "pixel " << pixel.first << ", " << pixel.second);
-                ASSERT_NEAR(background + tint * 255.0 * std::min(sum, 1.0), readPixel(pixel.first, pixel.second)[0], 3.0);
+    // Half a tint caps the sum below full brightness; a full one at full
+    // brightness, where the colour buffer stops.
+    for (float tint : {0.5f, 1.0f}) {
+        renderer->setLightColor(Color(tint, tint, tint, 1.0f));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", tint " << tint);
+            lights.clear();
+            for (const Vector2& position : c.positions) light(position, 30, c.brightness);
+            draw(background);
+            double most = 0.0;
+            for (int i = 0; i < GLTest::windowSize; ++i) {
+                for (const auto& pixel : {std::make_pair(i, 32), std::make_pair(32, i)}) {
+                    double sum = 0.0;
+                    for (const auto& lamp : lights) sum += expected(*lamp, pixel.first, pixel.second) / 255.0;
+                    most = std::max(most, sum);
+                    SCOPED_TRACE(::testing::Message() << "pixel " << pixel.first << ", " << pixel.second);
+                    const double value = std::min(255.0, background + tint * 255.0 * std::min(sum, 1.0));
+                    ASSERT_NEAR(value, readPixel(pixel.first, pixel.second)[0], 3.0);
+                }
             }
+            // The cases do saturate, but for the lights apart.
+            EXPECT_EQ(std::string(c.name) != "apart", most > 1.05) << most;
+            EXPECT_EQ(GL_FUNC_ADD, integerState(GL_BLEND_EQUATION_RGB));
         }
-        // The cases do saturate, but for the lights apart.
-        EXPECT_EQ(std::string(c.name) != "apart", most > 1.05) << most;
-        EXPECT_EQ(GL_FUNC_ADD, integerState(GL_BLEND_EQUATION_RGB));
     }
 }
 
