@@ -109,7 +109,7 @@ BGLightRenderer::BGLightRenderer()
 BGLightRenderer::~BGLightRenderer() {}
 
 BGLightRenderer::VisibleLight::VisibleLight()
-    : light(nullptr), clip(Math::Vector2(), Math::Vector2()), queryBox(Math::Vector2(), Math::Vector2()), pixels{0, 0, 0, 0} {}
+    : light(nullptr), clip(Math::Vector2(), Math::Vector2()), pixels{0, 0, 0, 0} {}
 
 Physics::FixtureFilter BGLightRenderer::shadowFilter() {
     Physics::FixtureFilter filter;
@@ -172,13 +172,13 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     glGetIntegerv(GL_STENCIL_BITS, &screenStencilBits);
     if (screenStencilBits >= 8) {
         glDisable(GL_TEXTURE_2D);
-        addLights(visible, filter, lit, viewport.getX(), viewport.getY(), true);
+        addLights(camera, visible, filter, lit, viewport.getX(), viewport.getY(), true);
         capSumOnScreen(camera, visible, lit, background, viewport.getX(), viewport.getY());
     } else {
         sumBuffer.setSize(width, height);
         sumBuffer.bind(GL_FRAMEBUFFER_EXT);
         glViewport(0, 0, width, height);
-        addLights(visible, filter, lit, 0, 0, false);
+        addLights(camera, visible, filter, lit, 0, 0, false);
         glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
         viewport.apply();
         glScissor(viewport.getX() + lit.x, viewport.getY() + lit.y, lit.width, lit.height);
@@ -198,8 +198,9 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     glDisable(GL_SCISSOR_TEST);
 }
 
-void BGLightRenderer::addLights(const Container::Vector<VisibleLight>& visible, const Physics::FixtureFilter& filter,
-                                const PixelRect& lit, int x, int y, bool onScreen) {
+void BGLightRenderer::addLights(const OpenGL::Camera2D& camera, const Container::Vector<VisibleLight>& visible,
+                                const Physics::FixtureFilter& filter, const PixelRect& lit, int x, int y,
+                                bool onScreen) {
     // On the screen each light adds itself tinted onto the background; in
     // the buffer the plain sum is made from black and tinted as it is added
     // to the screen.
@@ -226,7 +227,7 @@ void BGLightRenderer::addLights(const Container::Vector<VisibleLight>& visible, 
             glClear(i == 0 && !onScreen ? GL_COLOR_BUFFER_BIT | depthStencil : depthStencil);
             mark = 0;
         }
-        addLight(visible.get(i), filter, tint, faintest, ++mark, x, y);
+        addLight(camera, visible.get(i), filter, tint, faintest, ++mark, x, y);
     }
     Shader::GlobalShaderManager::getInstance()->unuse();
     glDepthMask(depthWrites);
@@ -242,9 +243,12 @@ void BGLightRenderer::capSumOnScreen(const OpenGL::Camera2D& camera, const Conta
     double brightness = 0.0;
     for (std::uint32_t i = 0; i < visible.size(); ++i) brightness += visible.get(i).light->getBrightness();
     if (brightness <= 1.0) return;
-    glColor4f(std::min(background.getRed() + lightColor.getRed(), 1.0f),
-              std::min(background.getGreen() + lightColor.getGreen(), 1.0f),
-              std::min(background.getBlue() + lightColor.getBlue(), 1.0f), 1.0f);
+    const float red = std::min(background.getRed() + lightColor.getRed(), 1.0f);
+    const float green = std::min(background.getGreen() + lightColor.getGreen(), 1.0f);
+    const float blue = std::min(background.getBlue() + lightColor.getBlue(), 1.0f);
+    // A cap at full brightness is where the colour buffer stops anyway.
+    if (red >= 1.0f && green >= 1.0f && blue >= 1.0f) return;
+    glColor4f(red, green, blue, 1.0f);
     glBlendEquation(GL_MIN);
     glScissor(x + lit.x, y + lit.y, lit.width, lit.height);
     if (visible.size() > maxWeighedLights) {
@@ -307,10 +311,6 @@ bool BGLightRenderer::findLightInView(const BGLightSource& light, const OpenGL::
     const Spatial::AlignedBox2D lightBox(2.0 * radius, 2.0 * radius, light.getPosition());
     if (!view.getIntersection(lightBox, &visible.clip)) return false;
     visible.light = &light;
-    // Bodies between an off-screen light and the view still cast shadows
-    // into it.
-    visible.queryBox = visible.clip;
-    visible.queryBox.includePoint(light.getPosition());
     visible.pixels = pixelsOf(visible.clip, camera);
     return true;
 }
@@ -348,12 +348,26 @@ std::vector<std::uint32_t> BGLightRenderer::drawingOrder(const Container::Vector
     return order;
 }
 
-void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter,
-                               const OpenGL::Color& tint, double faintest, int mark, int x, int y) {
+void BGLightRenderer::addLight(const OpenGL::Camera2D& camera, const VisibleLight& visible,
+                               const Physics::FixtureFilter& filter, const OpenGL::Color& tint, double faintest,
+                               int mark, int x, int y) {
     const BGLightSource& light = *visible.light;
     Shader::GlobalShaderManager& shaders = *Shader::GlobalShaderManager::getInstance();
-    // Everything of this light lies inside its clip box.
-    glScissor(x + visible.pixels.x, y + visible.pixels.y, visible.pixels.width, visible.pixels.height);
+    // Past its reach the light adds nothing, shadowed or not, so nothing of
+    // it is drawn there: neither its shadows, which would cost a stencil
+    // write for each pixel and binning for each tile they cross, nor the
+    // corners of its disc. Two pixels more cover where the rasteriser rounds
+    // a shadow's edges.
+    const double fraction = visibleReach(light.getBrightness(), faintest);
+    const double pixel =
+        std::max(camera.getViewWidth() / std::max(width, 1), camera.getViewHeight() / std::max(height, 1));
+    const double reach = fraction * light.getRadius() + 2.0 * pixel;
+    Spatial::AlignedBox2D reached(visible.clip);
+    if (!visible.clip.getIntersection(Spatial::AlignedBox2D(2.0 * reach, 2.0 * reach, light.getPosition()), &reached)) {
+        return;
+    }
+    const PixelRect pixels = pixelsOf(reached, camera);
+    glScissor(x + pixels.x, y + pixels.y, pixels.width, pixels.height);
 
     // The shadows: the light's mark in the stencil, no colour.
     World::GameWorld* world = World::GameWorld::getInstance();
@@ -363,11 +377,16 @@ void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::Fixtu
         glStencilFunc(GL_ALWAYS, mark, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        // Bodies between an off-screen light and what it reaches still cast
+        // shadows into it.
+        Spatial::AlignedBox2D queryBox(reached);
+        queryBox.includePoint(light.getPosition());
         BGShadowEdgeDrawCallback shadows(light);
         shadows.setFilter(filter);
-        shadows.setClipBox(visible.queryBox);
+        shadows.setClipBox(queryBox);
+        shadows.setReach(reach);
         shadows.setIgnoredBodies(light.getBodies());
-        world->getPhysicsWorld().queryAABB(visible.queryBox, &shadows);
+        world->getPhysicsWorld().queryAABB(queryBox, &shadows);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -375,14 +394,14 @@ void BGLightRenderer::addLight(const VisibleLight& visible, const Physics::Fixtu
 
     // The disc where no shadow lies, in the tint weighted by the brightness:
     // a polygon around the part of the disc that changes the colour, cut to
-    // the clip box by the scissor.
+    // what the view shows of the reach by the scissor.
     if (shaders.useShader(lightShaderName)) {
         // The shader weighs the colour by its alpha, the brightness.
         glColor4f(tint.getRed(), tint.getGreen(), tint.getBlue(), light.getBrightness());
         Shader::UniformInterface& uniforms = shaders.getUniformInterface();
         uniforms.setUniformVector2(Shader::lightPositionUniform, light.getPosition());
         uniforms.setUniformFloat(Shader::lightRadiusUniform, static_cast<float>(light.getRadius()));
-        drawDisc(light, visibleReach(light.getBrightness(), faintest));
+        drawDisc(light, fraction);
     }
     glDisable(GL_STENCIL_TEST);
 }

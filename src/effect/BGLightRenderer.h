@@ -88,13 +88,12 @@ private:
     struct PixelRect {
         int x, y, width, height;
     };
-    // A light that adds to this frame: what of it the view shows, where its
-    // shadow casters are looked for, and the pixels that covers.
+    // A light that adds to this frame: what of its box the view shows, and
+    // the pixels that covers.
     struct VisibleLight {
         VisibleLight();
         const BGLightSource* light;
         Spatial::AlignedBox2D clip;
-        Spatial::AlignedBox2D queryBox;
         PixelRect pixels;
     };
 
@@ -113,14 +112,14 @@ private:
     // shows the buffer's pixel (0, 0) at (x, y): on the screen tinted onto
     // the background, else as the plain sum after clearing the lit pixels to
     // black.
-    void addLights(const Container::Vector<VisibleLight>& visible, const Physics::FixtureFilter& filter,
-                   const PixelRect& lit, int x, int y, bool onScreen);
+    void addLights(const OpenGL::Camera2D& camera, const Container::Vector<VisibleLight>& visible,
+                   const Physics::FixtureFilter& filter, const PixelRect& lit, int x, int y, bool onScreen);
     // Adds one light in the tint, less its shadows, where it is bright
     // enough to change the colour (faintest: the brightness that no longer
     // does); its shadows are marked in the stencil with the value mark (1 to
     // 255).
-    void addLight(const VisibleLight& visible, const Physics::FixtureFilter& filter, const OpenGL::Color& tint,
-                  double faintest, int mark, int x, int y);
+    void addLight(const OpenGL::Camera2D& camera, const VisibleLight& visible, const Physics::FixtureFilter& filter,
+                  const OpenGL::Color& tint, double faintest, int mark, int x, int y);
     // Where the lights tinted on the screen sum past full brightness, caps
     // them at background + light colour.
     void capSumOnScreen(const OpenGL::Camera2D& camera, const Container::Vector<VisibleLight>& visible,

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "effect/BGLightSource.h"
 #include "foundation/math/Angle.h"
+#include "foundation/math/GeometryHelpers.h"
 #include "geometry/physics/PhysicsUnits.h"
 #include "graphics/opengl/GLFunctions.h"
 #include "graphics/opengl/ShapeDrawing.h"
@@ -41,7 +43,10 @@ void circleInWorld(const b2Fixture& fixture, Math::Vector2& centre, double& radi
 }  // namespace
 
 BGShadowEdgeDrawCallback::BGShadowEdgeDrawCallback(const BGLightSource& light)
-    : light(light), clipBox(2.0 * light.getRadius(), 2.0 * light.getRadius(), light.getPosition()), quads(0) {}
+    : light(light),
+      clipBox(2.0 * light.getRadius(), 2.0 * light.getRadius(), light.getPosition()),
+      reach(std::numeric_limits<double>::infinity()),
+      quads(0) {}
 
 BGShadowEdgeDrawCallback::~BGShadowEdgeDrawCallback() {}
 
@@ -106,6 +111,9 @@ bool BGShadowEdgeDrawCallback::getShadowQuad(const Segment& segment, Math::Vecto
     if (!Spatial::AlignedBox2D(p, q).getIntersection(clipBox, nullptr)) return false;
     const Math::Vector2 lightPosition = light.getPosition();
     if (p == q || p == lightPosition || q == lightPosition) return false;
+    // Every point of the shadow lies farther from the light than the
+    // segment.
+    if (Math::distanceToSegment(p, q, lightPosition) >= reach) return false;
     const Math::Vector2 s = (p - lightPosition).normalized();
     const Math::Vector2 t = (q - lightPosition).normalized();
     // The segment's normal, turned away from the light.
@@ -131,6 +139,7 @@ void BGShadowEdgeDrawCallback::drawShadow(const b2Fixture& fixture) {
         Math::Vector2 centre;
         double radius = 0.0;
         circleInWorld(fixture, centre, radius);
+        if (centre.distanceTo(light.getPosition()) - radius >= reach) return;
         OpenGL::drawCircle(centre, radius, true, 64);
     }
     Container::Vector<Segment> segments;

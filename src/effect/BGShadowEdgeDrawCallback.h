@@ -42,6 +42,11 @@ public:
     // Segments outside this box cast nothing.
     void setClipBox(const Spatial::AlignedBox2D& box) { clipBox = box; }
     const Spatial::AlignedBox2D& getClipBox() const { return clipBox; }
+    // Shapes and segments lying wholly this far from the light or farther
+    // cast nothing: the light adds nothing there, shadowed or not. Without
+    // bound at first.
+    void setReach(double distance) { reach = distance; }
+    double getReach() const { return reach; }
 
     // Draws the fixture's shadow when the fixture counts; true (go on)
     // until the light has drawn its most shadow quads.
@@ -58,8 +63,9 @@ public:
     void getShadowSegments(const b2Fixture& fixture, Container::Vector<Segment>& segments) const;
     // The shadow quad of the segment: the segment's ends, then the ends
     // moved away from the light along their rays, q's first. False, with the
-    // corners untouched, when the segment's box misses the clip box or the
-    // segment has no direction (no length, or an end on the light).
+    // corners untouched, when the segment's box misses the clip box, the
+    // segment lies wholly beyond the reach or it has no direction (no
+    // length, or an end on the light).
     bool getShadowQuad(const Segment& segment, Math::Vector2 corners[4]) const;
 
     // How far, in light radii, a shadow reaches at most: a segment seen
@@ -75,6 +81,7 @@ private:
 
     const BGLightSource& light;
     Spatial::AlignedBox2D clipBox;
+    double reach;
     std::uint32_t quads;
 };
 

@@ -152,26 +152,30 @@ TEST_P(BGLightRendererGL, OverlappingLightsSaturateBeforeTheTint) {
         {"apart", {Vector2(-20, 0), Vector2(20, 0)}, 1.0},
     };
     const int background = 16;
-    const double tint = 0.5;
-    renderer->setLightColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        lights.clear();
-        for (const Vector2& position : c.positions) light(position, 30, c.brightness);
-        draw(background);
-        double most = 0.0;
-        for (int i = 0; i < GLTest::windowSize; ++i) {
-            for (const auto& pixel : {std::make_pair(i, 32), std::make_pair(32, i)}) {
-                double sum = 0.0;
-                for (const auto& lamp : lights) sum += expected(*lamp, pixel.first, pixel.second) / 255.0;
-                most = std::max(most, sum);
-                SCOPED_TRACE(::testing::Message() << "pixel " << pixel.first << ", " << pixel.second);
-                ASSERT_NEAR(background + tint * 255.0 * std::min(sum, 1.0), readPixel(pixel.first, pixel.second)[0], 3.0);
+    // Half a tint caps the sum below full brightness; a full one at full
+    // brightness, where the colour buffer stops.
+    for (float tint : {0.5f, 1.0f}) {
+        renderer->setLightColor(Color(tint, tint, tint, 1.0f));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", tint " << tint);
+            lights.clear();
+            for (const Vector2& position : c.positions) light(position, 30, c.brightness);
+            draw(background);
+            double most = 0.0;
+            for (int i = 0; i < GLTest::windowSize; ++i) {
+                for (const auto& pixel : {std::make_pair(i, 32), std::make_pair(32, i)}) {
+                    double sum = 0.0;
+                    for (const auto& lamp : lights) sum += expected(*lamp, pixel.first, pixel.second) / 255.0;
+                    most = std::max(most, sum);
+                    SCOPED_TRACE(::testing::Message() << "pixel " << pixel.first << ", " << pixel.second);
+                    const double value = std::min(255.0, background + tint * 255.0 * std::min(sum, 1.0));
+                    ASSERT_NEAR(value, readPixel(pixel.first, pixel.second)[0], 3.0);
+                }
             }
+            // The cases do saturate, but for the lights apart.
+            EXPECT_EQ(std::string(c.name) != "apart", most > 1.05) << most;
+            EXPECT_EQ(GL_FUNC_ADD, integerState(GL_BLEND_EQUATION_RGB));
         }
-        // The cases do saturate, but for the lights apart.
-        EXPECT_EQ(std::string(c.name) != "apart", most > 1.05) << most;
-        EXPECT_EQ(GL_FUNC_ADD, integerState(GL_BLEND_EQUATION_RGB));
     }
 }
 
@@ -214,6 +218,33 @@ TEST_P(BGLightRendererGL, OnlyShadowFixturesOfOtherBodiesCastShadows) {
             EXPECT_NEAR(expected(lamp, behindX, behindY), readPixel(behindX, behindY)[0], 3.0);
         }
     }
+}
+
+// A thin wall across the row through a light at world (-20, 0), at
+// distances up to and past the light's reach (where it adds less than half
+// a step): the pixels behind it are dark as long as the light would still
+// change them, and the rest of the row is as without the wall.
+TEST_P(BGLightRendererGL, AWallNearTheEdgeOfTheReachStillShadows) {
+    BGLightSource& lamp = light(Vector2(-20, 0), 40);
+    draw();
+    int without[GLTest::windowSize];
+    for (int x = 0; x < GLTest::windowSize; ++x) without[x] = readPixel(x, 32)[0];
+    // The farthest pixel on the row that the light still changes.
+    int lastLit = 12;
+    while (lastLit + 1 < GLTest::windowSize && without[lastLit + 1] > 0) ++lastLit;
+    ASSERT_GT(worldOf(lastLit, 32).x(), 15.0);
+    for (double wallX = 12.0; wallX <= worldOf(lastLit, 32).x() + 2.0; wallX += 1.0) {
+        SCOPED_TRACE(wallX);
+        bodies.clear();
+        world->clear();
+        body(AlignedBox2D(Vector2(wallX, -4), Vector2(wallX + 0.5, 4)), Collision::CategoryShadow);
+        draw();
+        for (int x = 0; x < GLTest::windowSize; ++x) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(worldOf(x, 32).x() > wallX ? 0 : without[x], readPixel(x, 32)[0]);
+        }
+    }
+    EXPECT_NEAR(expected(lamp, 12, 32), without[12], 3.0);
 }
 
 TEST_P(BGLightRendererGL, ALightInsideAnotherBodysShadowFixtureIsHidden) {

@@ -120,17 +120,30 @@ TEST_F(ShadowTest, ABoxShadowsBehindTheSidesThatFaceTheLight) {
     }
 }
 
-TEST_F(ShadowTest, SegmentsOutsideTheClipBoxOrWithoutDirectionCastNothing) {
+TEST_F(ShadowTest, SegmentsOutsideTheClipBoxBeyondTheReachOrWithoutDirectionCastNothing) {
+    using Segment = BGShadowEdgeDrawCallback::Segment;
     BGLightSource light;
     light.setRadius(100);
     BGShadowEdgeDrawCallback callback(light);
     Vector2 corners[4] = {Vector2(7, 7), Vector2(7, 7), Vector2(7, 7), Vector2(7, 7)};
-    EXPECT_FALSE(callback.getShadowQuad(BGShadowEdgeDrawCallback::Segment(Vector2(150, 0), Vector2(150, 10)), corners));
-    EXPECT_FALSE(callback.getShadowQuad(BGShadowEdgeDrawCallback::Segment(Vector2(50, 0), Vector2(50, 0)), corners));
-    EXPECT_FALSE(callback.getShadowQuad(BGShadowEdgeDrawCallback::Segment(Vector2(0, 0), Vector2(50, 0)), corners));
+    EXPECT_FALSE(callback.getShadowQuad(Segment(Vector2(150, 0), Vector2(150, 10)), corners));
+    EXPECT_FALSE(callback.getShadowQuad(Segment(Vector2(50, 0), Vector2(50, 0)), corners));
+    EXPECT_FALSE(callback.getShadowQuad(Segment(Vector2(0, 0), Vector2(50, 0)), corners));
     EXPECT_EQ(Vector2(7, 7), corners[0]);
     callback.setClipBox(Spatial::AlignedBox2D(Vector2(-200, -200), Vector2(200, 200)));
-    EXPECT_TRUE(callback.getShadowQuad(BGShadowEdgeDrawCallback::Segment(Vector2(150, 0), Vector2(150, 10)), corners));
+    EXPECT_TRUE(callback.getShadowQuad(Segment(Vector2(150, 0), Vector2(150, 10)), corners));
+
+    // The reach counts from the segment's nearest point, not its ends.
+    const Segment across(Vector2(120, -100), Vector2(120, 100));
+    const struct {
+        double reach;
+        bool casts;
+    } cases[] = {{119.0, false}, {120.0, false}, {121.0, true}, {160.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reach);
+        callback.setReach(c.reach);
+        EXPECT_EQ(c.casts, callback.getShadowQuad(across, corners));
+    }
 }
 
 // A circle casts from the chord between the two points where the light's
