@@ -12,6 +12,8 @@ bool connectSignal(const std::weak_ptr<SignalSender>& sender, const std::weak_pt
     if (!lockedSender || !lockedReceiver) return false;
     lockedSender->receivers.set(lockedReceiver.get(), receiver);
     lockedReceiver->senders.set(lockedSender.get(), sender);
+    // The receiver, and whatever follows it, has one more sender to ask.
+    lockedSender->signalChanged();
     return true;
 }
 

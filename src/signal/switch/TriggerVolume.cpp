@@ -33,7 +33,9 @@ TriggerVolume::TriggerVolume()
       sensorBody(),
       offsetCaptured(false),
       anchorOffset(),
-      rotateWithAnchor(true) {}
+      rotateWithAnchor(true) {
+    setReportsChanges(true);
+}
 
 TriggerVolume::~TriggerVolume() {}
 
@@ -167,8 +169,13 @@ std::uint32_t TriggerVolume::getTriggerObjectCount() const {
 }
 
 void TriggerVolume::evaluate() {
-    triggered = false;
-    if (!sensorBody || !sensorBody->getB2Body()) return;
+    const bool was = triggered;
+    triggered = isTouched();
+    if (triggered != was) signalChanged();
+}
+
+bool TriggerVolume::isTouched() {
+    if (!sensorBody || !sensorBody->getB2Body()) return false;
     const Container::Set<const Physics::PhysicsParent*> live = liveTriggerObjects();
     const b2Body* own = sensorBody->getB2Body();
     Container::Set<const Physics::PhysicsParent*> found;
@@ -178,14 +185,11 @@ void TriggerVolume::evaluate() {
         const b2Fixture* other =
             contact->GetFixtureA()->GetBody() == own ? contact->GetFixtureB() : contact->GetFixtureA();
         if (!acceptsFixture(other, live)) continue;
-        if (triggerType != AllListed) {
-            triggered = true;
-            return;
-        }
+        if (triggerType != AllListed) return true;
         const Physics::PhysicsBody* body = Physics::physicsBodyOf(other);
         found.add(body ? body->getParent() : nullptr);
     }
-    if (triggerType == AllListed) triggered = found.size() == live.size();
+    return triggerType == AllListed && found.size() == live.size();
 }
 
 bool TriggerVolume::acceptsFixture(const b2Fixture* fixture,
