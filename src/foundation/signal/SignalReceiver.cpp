@@ -1,5 +1,6 @@
 #include "foundation/signal/SignalReceiver.h"
 
+#include "foundation/signal/SignalConnection.h"
 #include "foundation/signal/SignalPass.h"
 #include "foundation/signal/SignalSender.h"
 
@@ -9,6 +10,7 @@ namespace TWSignal {
 SignalReceiver::SignalReceiver() : derivedOutput(nullptr), kept(false), keptOn(false), lastChange(0) {}
 
 SignalReceiver::~SignalReceiver() {
+    if (!senders.isEmpty()) noteConnectionRemoved();
     for (auto position = senders.begin(); position != senders.end(); ++position) {
         std::shared_ptr<SignalSender> sender = position->second.lock();
         if (sender) sender->receivers.remove(this);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/signal/SignalConnection.h"
 #include "foundation/signal/SignalPass.h"
 #include "foundation/signal/SignalReceiver.h"
 
@@ -21,6 +22,7 @@ SignalSender::SignalSender() : reporting(false) {}
 SignalSender::~SignalSender() {
     // Whatever was kept from this sender's answers goes with it.
     signalChanged();
+    if (!receivers.isEmpty()) noteConnectionRemoved();
     // A receiver that is itself being destroyed can no longer be locked; its
     // own destructor has then already taken this sender out of its table or
     // is about to drop the table whole.
