@@ -176,8 +176,11 @@ void TriggerVolume::evaluate() {
 
 bool TriggerVolume::isTouched() {
     if (!sensorBody || !sensorBody->getB2Body()) return false;
-    const Container::Set<const Physics::PhysicsParent*> live = liveTriggerObjects();
     const b2Body* own = sensorBody->getB2Body();
+    // Nothing touches most sensors in most steps: then only a volume that
+    // waits for all of no objects is triggered, and no set is built.
+    if (!own->GetContactList()) return triggerType == AllListed && getTriggerObjectCount() == 0;
+    const Container::Set<const Physics::PhysicsParent*> live = liveTriggerObjects();
     Container::Set<const Physics::PhysicsParent*> found;
     for (const b2ContactEdge* edge = own->GetContactList(); edge; edge = edge->next) {
         const b2Contact* contact = edge->contact;
