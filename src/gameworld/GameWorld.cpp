@@ -1,5 +1,7 @@
 #include "gameworld/GameWorld.h"
 
+#include <algorithm>
+
 #include "foundation/setting/SettingManager.h"
 #include "geometry/collision/CollisionObjectAppendOperator.h"
 #include "geometry/physics/BodyDef.h"
@@ -79,6 +81,7 @@ GameWorld::GameWorld()
       renderables(),
       boundingObjects(),
       maxPasses(readMaxPasses()),
+      walkDepth(0),
       stepCount(0),
       time() {
     // Every layer of the world is a 2-D tree.
@@ -99,7 +102,7 @@ bool GameWorld::addObject(const std::shared_ptr<WorldObject>& object, bool keepS
     object->self = object;
     object->onSelfReferenceSet();
     for (std::uint32_t phase = 0; phase < UpdatePhaseCount; ++phase) {
-        if (takesPart(*object, static_cast<UpdatePhase>(phase))) phaseLists[phase].pushBack(object);
+        if (takesPart(*object, static_cast<UpdatePhase>(phase))) phaseLists[phase].push_back(object);
     }
     object->addedToWorld(*this);
     return true;
@@ -134,7 +137,7 @@ void GameWorld::runPhase(UpdatePhase phase, const Timing::Time& stepTime) {
         // Later passes run only what was scheduled, in creation order.
         rerunList.clear();
         Iterator::Iterator<std::shared_ptr<WorldObject>> it = scheduled.getValueIterator();
-        while (it.hasNext()) rerunList.pushBack(it.next());
+        while (it.hasNext()) rerunList.push_back(it.next());
         scheduled.clear();
         list = &rerunList;
         context.nextPass();
@@ -143,17 +146,26 @@ void GameWorld::runPhase(UpdatePhase phase, const Timing::Time& stepTime) {
 
 void GameWorld::walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
                      PhaseContext::UpdatedSet& updated) {
-    PhaseList::Position position = list.begin();
-    while (position != list.end()) {
-        std::shared_ptr<WorldObject> object = position->lock();
+    ++walkDepth;
+    bool sawDead = false;
+    // By index, reading the size each time: an object added during the walk
+    // is appended (which may move the entries) and updated in this walk too.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::shared_ptr<WorldObject> object = list[i].lock();
         if (!object) {
-            PhaseList::Position dead = position++;
-            list.eraseAt(dead);
+            sawDead = true;
             continue;
         }
         update(*object, phase, context);
         updated.add(object.get());
-        ++position;
+    }
+    --walkDepth;
+    // An entry that died stays dead: dropped in one sweep that keeps the
+    // order, once no walk still counts positions in a list.
+    if (sawDead && walkDepth == 0) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const std::weak_ptr<WorldObject>& entry) { return entry.expired(); }),
+                   list.end());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/container/List.h"
 #include "foundation/container/Map.h"
@@ -143,10 +144,13 @@ public:
     void submitRenderables(Render::RenderLayerRegistry& registry);
 
 private:
-    typedef Container::List<std::weak_ptr<WorldObject>> PhaseList;
+    // In one block: a walk reads the entries in a row instead of chasing a
+    // node per object, which for a big level is most of the walk.
+    typedef std::vector<std::weak_ptr<WorldObject>> PhaseList;
 
-    // Runs the phase's update of every live object of list, dropping the
-    // entries of objects that have died.
+    // Runs the phase's update of every live object of list, objects appended
+    // during the walk included, then drops the entries of objects that have
+    // died (unless an enclosing walk is still running).
     void walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
               PhaseContext::UpdatedSet& updated);
 
@@ -177,6 +181,8 @@ private:
     Container::Map<const Render::RenderableBoundingObject*, std::shared_ptr<Render::RenderableBoundingObject>>
         boundingObjects;
     std::uint32_t maxPasses;
+    // Walks running now, nested ones included.
+    std::uint32_t walkDepth;
     std::uint32_t stepCount;
     Timing::Time time;
     Container::Map<std::string, Math::Vector2> markers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace Project {
@@ -13,6 +14,13 @@ class SignalSender;
 // either reference has expired. Connecting a pair again keeps one entry on
 // each side (the stored references are replaced).
 bool connectSignal(const std::weak_ptr<SignalSender>& sender, const std::weak_ptr<SignalReceiver>& receiver);
+
+// A number that changes whenever any pair is connected or leaves the tables
+// (one side destroyed), never otherwise: what was learnt of the wiring stays
+// true while it keeps its value. Never 0.
+std::uint64_t getConnectionGeneration();
+// Used by the two sides' destructors when they leave a table.
+void noteConnectionRemoved();
 
 }  // namespace TWSignal
 }  // namespace Project

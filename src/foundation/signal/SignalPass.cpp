@@ -9,6 +9,8 @@ namespace {
 // open pass is process-wide.
 std::uint64_t lastPassId = 0;
 std::uint32_t openDepth = 0;
+// Whether the innermost watched computation may not keep its answer.
+bool keepingForbidden = false;
 
 }  // namespace
 
@@ -20,6 +22,14 @@ SignalPass::SignalPass() : id(0), withinDepth(false) {
 }
 
 SignalPass::~SignalPass() { --openDepth; }
+
+SignalAnswerWatch::SignalAnswerWatch() : outerForbidden(keepingForbidden) { keepingForbidden = false; }
+
+SignalAnswerWatch::~SignalAnswerWatch() { keepingForbidden = keepingForbidden || outerForbidden; }
+
+bool SignalAnswerWatch::mayKeep() const { return !keepingForbidden; }
+
+void SignalAnswerWatch::forbidKeeping() { keepingForbidden = true; }
 
 }  // namespace TWSignal
 }  // namespace Project

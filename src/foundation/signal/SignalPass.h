@@ -1,7 +1,8 @@
 #pragma once
 
-// One query of the signal network, and the memo with which a sender that
-// computes on demand answers it once; they travel together.
+// One query of the signal network, the memo with which a sender that
+// computes on demand answers it once, and the watch that tells whether an
+// answer may be kept past the query; they travel together.
 
 #include <cstdint>
 
@@ -43,22 +44,58 @@ private:
     bool withinDepth;
 };
 
+// Whether the answer being computed may be kept after its pass, until a
+// sender it read reports a change (SignalSender::signalChanged). It may not
+// when the computation read a sender that changes without reporting it, ran
+// into a loop or ran out of depth: those answers depend on the moment or on
+// where the query started. A watch covers one computation; the computations
+// nested in it are covered by their own watches, and whatever they saw
+// counts for the enclosing one too.
+class SignalAnswerWatch {
+public:
+    // A fresh record for the computation that starts now.
+    SignalAnswerWatch();
+    // Hands what this computation saw on to the enclosing one.
+    ~SignalAnswerWatch();
+    SignalAnswerWatch(const SignalAnswerWatch&) = delete;
+    SignalAnswerWatch& operator=(const SignalAnswerWatch&) = delete;
+
+    // Nothing so far forbids keeping the answer.
+    bool mayKeep() const;
+    // The computation running now read something whose answer must not be
+    // kept; outside every watch, nothing.
+    static void forbidKeeping();
+
+private:
+    bool outerForbidden;
+};
+
 // The answer of a sender that computes on demand, kept for the rest of the
 // pass in which it was computed. Asked again while the computation is still
 // running (a loop), it answers off.
 class SignalMemo {
 public:
-    SignalMemo() : pass(0), busy(false), value(false) {}
+    SignalMemo() : pass(0), busy(false), value(false), keepable(false) {}
 
     // compute() is called at most once per pass.
     template <typename Compute>
     bool evaluate(Compute compute) {
         SignalPass current;
-        if (!current.isWithinDepth()) return false;
-        if (pass == current.getId()) return busy ? false : value;
+        if (!current.isWithinDepth()) {
+            SignalAnswerWatch::forbidKeeping();
+            return false;
+        }
+        if (pass == current.getId()) {
+            if (busy || !keepable) SignalAnswerWatch::forbidKeeping();
+            return busy ? false : value;
+        }
         pass = current.getId();
         busy = true;
-        value = compute();
+        {
+            SignalAnswerWatch watch;
+            value = compute();
+            keepable = watch.mayKeep();
+        }
         busy = false;
         return value;
     }
@@ -67,6 +104,8 @@ private:
     std::uint64_t pass;
     bool busy;
     bool value;
+    // Whether value may outlive the pass (SignalAnswerWatch).
+    bool keepable;
 };
 
 }  // namespace TWSignal

@@ -23,6 +23,15 @@ class SignalReceiver;
 // only by connectSignal (SignalConnection.h), which records each pair in both
 // tables, and the destructors of both sides remove a pair from both, so an
 // address in a table always belongs to a live object.
+//
+// A receiver keeps its answer until a sender it read reports a change, so
+// that a network nobody touches costs nothing to ask (SignalReceiver). Only
+// the answers of senders that report their changes are kept: a sender
+// reports them (setReportsChanges) when it calls signalChanged after every
+// change of its own state that may change an answer; the answers of a sender
+// computed from its own input follow that input (SignalReceiver::
+// setDerivedOutput) and need no report of their own. A sender that reports
+// nothing is asked every time, as is everything computed from it.
 class SignalSender {
 public:
     typedef Container::Map<const SignalReceiver*, std::weak_ptr<SignalReceiver>> ReceiverTable;
@@ -35,12 +44,25 @@ public:
 
     // The answer for one receiver; by default the same for every receiver.
     virtual bool isSignalOnFor(const SignalReceiver& receiver) const;
+    // isSignalOnFor, for a receiver or a gate computing its own answer: also
+    // notes for that answer whether it may be kept (SignalAnswerWatch).
+    bool signalFor(const SignalReceiver& receiver) const;
     // Off unless a sender says otherwise.
     virtual bool isSignalOn() const;
 
     bool hasReceivers() const;
     std::uint32_t getReceiverCount() const;
     bool isConnectedTo(const SignalReceiver& receiver) const;
+    bool reportsChanges() const { return reporting; }
+
+protected:
+    // Off by default.
+    void setReportsChanges(bool value) { reporting = value; }
+    // Every answer this sender gives may have changed: the kept answers of
+    // its receivers, and of everything computed from them, are dropped. Runs
+    // in time that follows the receivers reached, never recursing, and
+    // calls nothing back.
+    void signalChanged();
 
 private:
     friend bool connectSignal(const std::weak_ptr<SignalSender>& sender,
@@ -48,6 +70,7 @@ private:
     friend class SignalReceiver;
 
     ReceiverTable receivers;
+    bool reporting;
 };
 
 }  // namespace TWSignal

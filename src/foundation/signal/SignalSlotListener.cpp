@@ -1,5 +1,6 @@
 #include "foundation/signal/SignalSlotListener.h"
 
+#include "foundation/signal/SignalConnection.h"
 #include "foundation/signal/SignalReceiver.h"
 
 namespace Project {
@@ -7,7 +8,7 @@ namespace TWSignal {
 
 SignalSlotListener::ReceiverSlot::ReceiverSlot() : lastOn(false), receiver() {}
 
-SignalSlotListener::SignalSlotListener() {}
+SignalSlotListener::SignalSlotListener() : anyWired(false), wiringCheckedAt(0) {}
 
 SignalSlotListener::~SignalSlotListener() {}
 
@@ -17,6 +18,7 @@ bool SignalSlotListener::addSlot(const std::string& name) {
     if (slots.contains(name)) return false;
     ReceiverSlot slot;
     slot.receiver = std::make_shared<SignalReceiver>();
+    wiringCheckedAt = 0;
     return slots.add(name, slot);
 }
 
@@ -26,6 +28,19 @@ bool SignalSlotListener::isSlotOn(const std::string& name) const {
 }
 
 void SignalSlotListener::updateSlots() {
+    const std::uint64_t generation = getConnectionGeneration();
+    if (wiringCheckedAt != generation) {
+        wiringCheckedAt = generation;
+        anyWired = false;
+        for (auto position = slots.begin(); position != slots.end(); ++position) {
+            anyWired = anyWired || position->second.receiver->hasSenders();
+        }
+        if (!anyWired) {
+            // What sampling unwired slots gives: off, and no edge.
+            for (auto position = slots.begin(); position != slots.end(); ++position) position->second.lastOn = false;
+        }
+    }
+    if (!anyWired) return;
     for (auto position = slots.begin(); position != slots.end(); ++position) {
         ReceiverSlot& slot = position->second;
         const bool previous = slot.lastOn;

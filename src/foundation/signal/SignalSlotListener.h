@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,7 +48,9 @@ public:
     // as stored for each slot that is on now and was off at its previous
     // sample (a new slot counts as off, so a slot already on fires at its
     // first sample). The owner calls it once per world step from its own
-    // update; nothing else samples the slots.
+    // update; nothing else samples the slots. A listener none of whose slots
+    // is wired (most of them) looks at its slots again only when some
+    // connection has changed.
     void updateSlots();
     // The slots in byte-wise name order.
     Iterator::Iterator<SlotEntry> getSlots() const;
@@ -56,6 +59,9 @@ public:
 
 private:
     SlotTable slots;
+    // Whether any slot had a sender at the connection generation noted.
+    bool anyWired;
+    std::uint64_t wiringCheckedAt;
 };
 
 }  // namespace TWSignal

@@ -1,5 +1,8 @@
 #include "graphics/render/BaseSpriteRenderable.h"
 
+#include "geometry/spatial/AlignedBox2D.h"
+#include "geometry/spatial/SpatialObject2D.h"
+#include "graphics/render/RenderRegistryInterface.h"
 #include "graphics/render/RenderingInterface.h"
 #include "graphics/texture/Sprite.h"
 
@@ -10,8 +13,32 @@ BaseSpriteRenderable::BaseSpriteRenderable() : instance() {}
 
 BaseSpriteRenderable::~BaseSpriteRenderable() {}
 
+namespace {
+
+// How far beyond the view a sprite's bounds may lie and still be drawn, as a
+// share of the view's size: drawing never reaches past the mapped vertices,
+// so this only guards against rounding at the view's edge.
+const double viewMarginShare = 0.05;
+
+// Whether the box, widened by the margin, meets the view's bounds (touching
+// counts).
+bool meetsView(const Spatial::AlignedBox2D& box, const Spatial::SpatialObject2D& view) {
+    const double marginX = viewMarginShare * view.getWidth() + 1.0;
+    const double marginY = viewMarginShare * view.getHeight() + 1.0;
+    return box.getMaxX() + marginX >= view.getMinX() && box.getMinX() - marginX <= view.getMaxX() &&
+           box.getMaxY() + marginY >= view.getMinY() && box.getMinY() - marginY <= view.getMaxY();
+}
+
+}  // namespace
+
 bool BaseSpriteRenderable::isVisible(RenderRegistryInterface& registry) {
-    return !getSprite().expired() && getRenderState().isVisible();
+    if (!getRenderState().isVisible()) return false;
+    std::shared_ptr<const Texture::Sprite> sprite = getSprite().lock();
+    if (!sprite) return false;
+    // A big level has most of its sprites far off screen: they are neither
+    // filed nor drawn. Without a view everything is drawn.
+    std::shared_ptr<const Spatial::SpatialObject2D> view = registry.getLayerObject(getLayer());
+    return !view || meetsView(instance.getBounds(*sprite, getOriginRef()), *view);
 }
 
 void BaseSpriteRenderable::render(RenderingInterface& renderer) {

@@ -16,13 +16,16 @@ class Sprite;
 namespace Render {
 
 // A renderable that draws one sprite through its own sprite instance at an
-// origin its subclass keeps. It is visible while the sprite lives.
+// origin its subclass keeps. It is visible while the sprite lives and lies
+// in view.
 class BaseSpriteRenderable : public BaseRenderable {
 public:
     BaseSpriteRenderable();
     ~BaseSpriteRenderable() override;
 
-    // The sprite still lives and the render state's flag is set.
+    // The sprite still lives, the render state's flag is set and the
+    // sprite's bounds, with a small margin, meet the view (the registry's
+    // object of the renderable's layer; anywhere without one).
     bool isVisible(RenderRegistryInterface& registry) override;
     // Binds the sprite, tints with getTintColor when there is one, and draws
     // the instance at the origin, also when the bind failed.

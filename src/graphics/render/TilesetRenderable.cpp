@@ -63,7 +63,10 @@ void TilesetRenderable::render(RenderingInterface& renderer) {
     renderer.bindSpriteWeak(sprite);
     const Spatial::SpatialObject2D* region = renderer.getViewRegion();
     if (region) {
-        index.query(*region, Spatial::Any, *this);
+        // Bounds that meet the view, not every tile of the nodes it reaches:
+        // tiles beyond the tree's box all sit in the root, and in a big level
+        // that is most of them. The tiles drawn keep their order.
+        index.query(*region, Spatial::BoundsOverlap, *this);
     } else {
         index.forEach(*this);
     }

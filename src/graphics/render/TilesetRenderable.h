@@ -28,8 +28,8 @@ namespace Render {
 Math::Vector2 textureCoordinate(const Math::Vector2& position, const Texture::Sprite& sprite);
 
 // The tiles of one tileset sprite in one tile layer. It keeps its own copies
-// of the tile polygons in a tree and draws only those of the tree nodes the
-// view reaches, each textured from the tileset with per-vertex coordinates.
+// of the tile polygons in a tree and draws only those whose bounds meet the
+// view, each textured from the tileset with per-vertex coordinates.
 //
 // Invariant: the owner pointer of every polygon in tiles points at that
 // tile's list in texCoordLists (a list, so the addresses stay put).
@@ -51,8 +51,8 @@ public:
 
     // A sprite is set and the render state is visible.
     bool isVisible(RenderRegistryInterface& registry) override;
-    // The tiles of the tree nodes the view region reaches (all of them
-    // without a view region), bound to the tileset sprite.
+    // The tiles whose bounds meet the view region (all of them without a
+    // view region), in the tree's order, bound to the tileset sprite.
     void render(RenderingInterface& renderer) override;
     // Draws one tile; a tile that no longer exists draws nothing.
     void applyWeak(const std::weak_ptr<Spatial::SpatialObject2D>& tile) override;

@@ -9,7 +9,7 @@
 namespace Project {
 namespace TWSignal {
 
-ReceiverSwitch::ReceiverSwitch() {}
+ReceiverSwitch::ReceiverSwitch() { deriveOutputFromInput(); }
 
 ReceiverSwitch::~ReceiverSwitch() {}
 

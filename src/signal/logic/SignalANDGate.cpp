@@ -5,7 +5,7 @@
 namespace Project {
 namespace TWSignal {
 
-SignalANDGate::SignalANDGate() {}
+SignalANDGate::SignalANDGate() { deriveOutputFromInput(); }
 
 SignalANDGate::~SignalANDGate() {}
 
@@ -17,7 +17,11 @@ bool SignalANDGate::compute() const {
     Iterator::Iterator<std::weak_ptr<SignalSender>> inputs = getSenders();
     while (inputs.hasNext()) {
         std::shared_ptr<SignalSender> input = inputs.next().lock();
-        if (input && !input->isSignalOnFor(*this)) return false;
+        if (!input) {
+            SignalAnswerWatch::forbidKeeping();  // leaving the table: asked no longer
+        } else if (!input->signalFor(*this)) {
+            return false;
+        }
     }
     return true;
 }

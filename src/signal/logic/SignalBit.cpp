@@ -7,6 +7,7 @@ namespace Project {
 namespace TWSignal {
 
 SignalBit::SignalBit() : state(false), resetState(false), favorClear(false) {
+    setReportsChanges(true);
     addSlot("set");
     addSlot("clear");
     addSlot("flip");
@@ -17,10 +18,10 @@ SignalBit::~SignalBit() {}
 bool SignalBit::isSignalOn() const { return state; }
 
 void SignalBit::onSlotSignal(const std::string& slotName) {
-    if (slotName == "flip") state = !state;
+    if (slotName == "flip") setState(!state);
 }
 
-void SignalBit::reset() { state = resetState; }
+void SignalBit::reset() { setState(resetState); }
 
 bool SignalBit::inPhase4() const { return true; }
 
@@ -29,14 +30,24 @@ void SignalBit::updatePhase4(World::PhaseContext& context) {
     const bool setOn = isSlotOn("set");
     const bool clearOn = isSlotOn("clear");
     if (state && clearOn && !(setOn && !favorClear)) {
-        state = false;
+        setState(false);
     } else if (!state && setOn && !(clearOn && favorClear)) {
-        state = true;
+        setState(true);
     }
 }
 
+void SignalBit::setState(bool value) {
+    if (value == state) return;
+    state = value;
+    signalChanged();
+}
+
 void SignalBit::parse(TWMap::ParseContext& context) {
-    if (TWMap::readMapObjectBool(*context.mapObject, "SetAtStart", state)) resetState = state;
+    bool atStart = state;
+    if (TWMap::readMapObjectBool(*context.mapObject, "SetAtStart", atStart)) {
+        resetState = atStart;
+        setState(atStart);
+    }
     TWMap::readMapObjectBool(*context.mapObject, "FavorClear", favorClear);
 }
 

@@ -29,6 +29,9 @@ public:
     void parse(TWMap::ParseContext& context) override;
 
 private:
+    // Reports the change.
+    void setState(bool value);
+
     bool state;
     bool resetState;
     bool favorClear;

@@ -7,7 +7,14 @@ namespace TWSignal {
 
 SignalComponent::SignalComponent() {}
 
-SignalComponent::~SignalComponent() {}
+// The output, a base of this object, dies before the input: no change
+// reported in between may reach it.
+SignalComponent::~SignalComponent() { setDerivedOutput(nullptr); }
+
+void SignalComponent::deriveOutputFromInput() {
+    setDerivedOutput(this);
+    setReportsChanges(true);
+}
 
 Timing::Time SignalComponent::getWorldTime() {
     const World::GameWorld* world = World::GameWorld::getInstance();

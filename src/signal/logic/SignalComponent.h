@@ -31,6 +31,10 @@ public:
 protected:
     // The world's game time; 0 without a world.
     static Timing::Time getWorldTime();
+    // For the components whose output is computed from their input alone
+    // (and from state of their own that they report): receivers may keep
+    // its answers until a sender above reports a change.
+    void deriveOutputFromInput();
     // For the components that compute their output when asked: compute's
     // answer, computed once per signal pass and kept for the rest of it
     // (SignalPass.h), so that gates sharing inputs cost one evaluation each

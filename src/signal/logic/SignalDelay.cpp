@@ -9,7 +9,7 @@
 namespace Project {
 namespace TWSignal {
 
-SignalDelay::SignalDelay() : line(), delay(1) {}
+SignalDelay::SignalDelay() : line(), delay(1) { setReportsChanges(true); }
 
 SignalDelay::~SignalDelay() {}
 
@@ -30,8 +30,10 @@ bool SignalDelay::isPathDotOn(std::uint32_t index, std::uint32_t count) const {
 bool SignalDelay::inPhase4() const { return true; }
 
 void SignalDelay::updatePhase4(World::PhaseContext& context) {
+    const bool was = isSignalOn();
     line >>= 1;
     if (SignalReceiver::isSignalOn()) line.set(delay);
+    if (isSignalOn() != was) signalChanged();
 }
 
 void SignalDelay::parse(TWMap::ParseContext& context) {
@@ -40,7 +42,11 @@ void SignalDelay::parse(TWMap::ParseContext& context) {
         delay = std::min(static_cast<std::uint32_t>(steps), maxDelay);
     }
     bool full = false;
-    if (TWMap::readMapObjectBool(*context.mapObject, "SetAtStart", full) && full) line.set();
+    if (TWMap::readMapObjectBool(*context.mapObject, "SetAtStart", full) && full) {
+        const bool was = isSignalOn();
+        line.set();
+        if (!was) signalChanged();
+    }
 }
 
 }  // namespace TWSignal

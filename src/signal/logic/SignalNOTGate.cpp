@@ -19,7 +19,7 @@ private:
 
 }  // namespace
 
-SignalNOTGate::SignalNOTGate() : pathBusy(false) {}
+SignalNOTGate::SignalNOTGate() : pathBusy(false) { deriveOutputFromInput(); }
 
 SignalNOTGate::~SignalNOTGate() {}
 

@@ -5,7 +5,7 @@
 namespace Project {
 namespace TWSignal {
 
-SignalORGate::SignalORGate() {}
+SignalORGate::SignalORGate() { deriveOutputFromInput(); }
 
 SignalORGate::~SignalORGate() {}
 
@@ -17,7 +17,11 @@ bool SignalORGate::compute() const {
     Iterator::Iterator<std::weak_ptr<SignalSender>> inputs = getSenders();
     while (inputs.hasNext()) {
         std::shared_ptr<SignalSender> input = inputs.next().lock();
-        if (input && input->isSignalOnFor(*this)) return true;
+        if (!input) {
+            SignalAnswerWatch::forbidKeeping();  // leaving the table: asked no longer
+        } else if (input->signalFor(*this)) {
+            return true;
+        }
     }
     return false;
 }

@@ -13,6 +13,7 @@ SignalOscillator::SignalOscillator()
       offSteps(std::make_shared<Property::IntProperty>("OffSteps", 1)),
       phase(false),
       counter(0) {
+    setReportsChanges(true);
     addProperty(onSteps);
     addProperty(offSteps);
 }
@@ -22,8 +23,10 @@ SignalOscillator::~SignalOscillator() {}
 bool SignalOscillator::isSignalOn() const { return phase; }
 
 void SignalOscillator::reset() {
+    const bool was = phase;
     phase = false;
     counter = 0;
+    if (was) signalChanged();
 }
 
 bool SignalOscillator::inPhase4() const { return true; }
@@ -32,6 +35,7 @@ void SignalOscillator::updatePhase4(World::PhaseContext& context) {
     if (hasSenders() && !SignalReceiver::isSignalOn()) return;
     if (counter <= 0) {
         phase = !phase;
+        signalChanged();
         counter = std::max(1, (phase ? onSteps : offSteps)->getValue());
     }
     --counter;

@@ -25,16 +25,22 @@ SignalSwitch::~SignalSwitch() {}
 
 void SignalSwitch::onSlotSignal(const std::string& slotName) {
     if (slotName == "next") {
-        switchIndex = stepIndex(switchIndex, 1);
+        setSwitchIndex(stepIndex(switchIndex, 1));
     } else if (slotName == "previous") {
-        switchIndex = stepIndex(switchIndex, -1);
+        setSwitchIndex(stepIndex(switchIndex, -1));
     }
 }
 
-void SignalSwitch::reset() { switchIndex = 0; }
+void SignalSwitch::reset() { setSwitchIndex(0); }
 
 void SignalSwitch::setProperty(const std::string& name, const Setting::SettingHandle& value) {
-    if (Misc::equalsIgnoreCase(name, "SwitchIndex")) switchIndex = value.getInt();
+    if (Misc::equalsIgnoreCase(name, "SwitchIndex")) setSwitchIndex(value.getInt());
+}
+
+void SignalSwitch::setSwitchIndex(std::int32_t value) {
+    if (value == switchIndex) return;
+    switchIndex = value;
+    signalChanged();  // the selection is part of every answer
 }
 
 bool SignalSwitch::inPhase4() const { return true; }

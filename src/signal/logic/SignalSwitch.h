@@ -41,6 +41,8 @@ protected:
     std::uint32_t selectedPosition(std::uint32_t count) const;
 
 private:
+    void setSwitchIndex(std::int32_t value);
+
     std::int32_t switchIndex;
 };
 

@@ -9,6 +9,7 @@ namespace TWSignal {
 
 SignalTriggerDelay::SignalTriggerDelay()
     : delay(std::make_shared<Property::TimeProperty>("Delay", Timing::Time())), pending(), lastInput(false), pulse(false) {
+    setReportsChanges(true);
     addProperty(delay);
 }
 
@@ -36,12 +37,14 @@ void SignalTriggerDelay::updatePhase4(World::PhaseContext& context) {
     lastInput = input;
     if (pulse) {
         pulse = false;
+        signalChanged();
         return;
     }
     if (pending.isEmpty()) return;
     if ((now - *pending.begin()).getMilliseconds() >= delay->getValue().getMilliseconds()) {
         pending.popFront();
         pulse = true;
+        signalChanged();
     }
 }
 

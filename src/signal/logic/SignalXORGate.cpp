@@ -5,7 +5,7 @@
 namespace Project {
 namespace TWSignal {
 
-SignalXORGate::SignalXORGate() {}
+SignalXORGate::SignalXORGate() { deriveOutputFromInput(); }
 
 SignalXORGate::~SignalXORGate() {}
 
@@ -19,8 +19,11 @@ bool SignalXORGate::compute() const {
     bool first = false;
     while (inputs.hasNext()) {
         std::shared_ptr<SignalSender> input = inputs.next().lock();
-        if (!input) continue;
-        const bool on = input->isSignalOnFor(*this);
+        if (!input) {
+            SignalAnswerWatch::forbidKeeping();  // leaving the table: asked no longer
+            continue;
+        }
+        const bool on = input->signalFor(*this);
         if (!seen) {
             seen = true;
             first = on;

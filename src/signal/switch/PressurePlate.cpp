@@ -69,6 +69,8 @@ PressurePlate::PressurePlate()
       upSound(Resource::findResourceAs<Audio::Sound>(Resource::soundType, "mechanism/pressurePlate/up")),
       downSound(Resource::findResourceAs<Audio::Sound>(Resource::soundType, "mechanism/pressurePlate/down")),
       soundPool(plateSourceCount(), 0) {
+    // Its answer turns on by itself, steps after the press: asked every time.
+    setReportsChanges(false);
     signalDelaySteps.bindUntilNumeric();
     depressThreshold.bindUntilNumeric();
     playSoundReadyDist.bindUntilNumeric();

@@ -27,6 +27,7 @@ std::uint32_t currentStep() {
 }  // namespace
 
 Switch::Switch() : switchType(Toggle), on(false), onAtStart(false), onStep(0) {
+    setReportsChanges(true);
     buttonSteps.bindUntilNumeric();
     addSlot("turnOn");
     addSlot("turnOff");
@@ -41,6 +42,7 @@ void Switch::setOn(bool value) {
     if (value == on) return;
     if (value) onStep = currentStep();
     on = value;
+    signalChanged();
     onSwitched();
 }
 

@@ -33,7 +33,9 @@ TriggerVolume::TriggerVolume()
       sensorBody(),
       offsetCaptured(false),
       anchorOffset(),
-      rotateWithAnchor(true) {}
+      rotateWithAnchor(true) {
+    setReportsChanges(true);
+}
 
 TriggerVolume::~TriggerVolume() {}
 
@@ -167,10 +169,18 @@ std::uint32_t TriggerVolume::getTriggerObjectCount() const {
 }
 
 void TriggerVolume::evaluate() {
-    triggered = false;
-    if (!sensorBody || !sensorBody->getB2Body()) return;
-    const Container::Set<const Physics::PhysicsParent*> live = liveTriggerObjects();
+    const bool was = triggered;
+    triggered = isTouched();
+    if (triggered != was) signalChanged();
+}
+
+bool TriggerVolume::isTouched() {
+    if (!sensorBody || !sensorBody->getB2Body()) return false;
     const b2Body* own = sensorBody->getB2Body();
+    // Nothing touches most sensors in most steps: then only a volume that
+    // waits for all of no objects is triggered, and no set is built.
+    if (!own->GetContactList()) return triggerType == AllListed && getTriggerObjectCount() == 0;
+    const Container::Set<const Physics::PhysicsParent*> live = liveTriggerObjects();
     Container::Set<const Physics::PhysicsParent*> found;
     for (const b2ContactEdge* edge = own->GetContactList(); edge; edge = edge->next) {
         const b2Contact* contact = edge->contact;
@@ -178,14 +188,11 @@ void TriggerVolume::evaluate() {
         const b2Fixture* other =
             contact->GetFixtureA()->GetBody() == own ? contact->GetFixtureB() : contact->GetFixtureA();
         if (!acceptsFixture(other, live)) continue;
-        if (triggerType != AllListed) {
-            triggered = true;
-            return;
-        }
+        if (triggerType != AllListed) return true;
         const Physics::PhysicsBody* body = Physics::physicsBodyOf(other);
         found.add(body ? body->getParent() : nullptr);
     }
-    if (triggerType == AllListed) triggered = found.size() == live.size();
+    return triggerType == AllListed && found.size() == live.size();
 }
 
 bool TriggerVolume::acceptsFixture(const b2Fixture* fixture,

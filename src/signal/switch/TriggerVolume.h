@@ -89,6 +89,9 @@ public:
 private:
     typedef Container::Map<const Physics::PhysicsParent*, std::weak_ptr<Physics::PhysicsParent>> TriggerObjectTable;
 
+    // Whether the sensor's contacts trigger it now.
+    bool isTouched();
+
     // Whether a fixture touching the sensor counts for the volume; live is
     // the table of listed objects still alive.
     bool acceptsFixture(const b2Fixture* fixture, const Container::Set<const Physics::PhysicsParent*>& live) const;

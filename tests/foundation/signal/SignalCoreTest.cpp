@@ -89,4 +89,27 @@ TEST(SignalSlotListener, SamplesReportRisingEdges) {
     EXPECT_EQ(closer->getReceiverCount(), 1u);
 }
 
+// A listener samples nothing while none of its slots is wired, yet a slot
+// wired later, unwired (its sender gone) and wired again reports its edges
+// as if every step had been sampled.
+TEST(SignalSlotListener, SlotsWiredLaterOrAgainAreSampled) {
+    Door door;
+    door.updateSlots();
+    EXPECT_TRUE(door.fired.empty());
+    auto opener = std::make_shared<Lever>();
+    opener->on = true;
+    TWSignal::connectSignal(opener, door.getSlotReceiver("Open"));
+    door.updateSlots();
+    door.updateSlots();
+    EXPECT_EQ(std::vector<std::string>{"Open"}, door.fired);
+
+    opener.reset();
+    door.updateSlots();
+    auto again = std::make_shared<Lever>();
+    again->on = true;
+    TWSignal::connectSignal(again, door.getSlotReceiver("Open"));
+    door.updateSlots();
+    EXPECT_EQ((std::vector<std::string>{"Open", "Open"}), door.fired);
+}
+
 }  // namespace

@@ -1,15 +1,17 @@
 // What the general renderables draw: solid-colour walls culled by their
-// bounds or their index, shape lists with their per-shape options, and
-// texture sequences through the lighting pass.
+// bounds or their index, shape lists with their per-shape options, texture
+// sequences through the lighting pass, and sprites culled against the view.
 #include "graphics/render/RenderGLSupport.h"
 
 #include "geometry/spatial/Circle.h"
 #include "geometry/spatial/ShapeList.h"
+#include "graphics/render/CustomSpriteRenderable.h"
 #include "graphics/render/LightingPass.h"
 #include "graphics/render/RenderingInterface.h"
 #include "graphics/render/ShapeListRenderable.h"
 #include "graphics/render/SolidColorRenderable.h"
 #include "graphics/render/TextureSequenceRenderable.h"
+#include "graphics/texture/Sprite.h"
 #include "graphics/texture/TexturePack.h"
 #include "graphics/texture/TextureRowSequence.h"
 
@@ -124,6 +126,64 @@ TEST_F(RenderablesGL, TextureSequenceDrawsItsItemsFromItsOrigin) {
     EXPECT_PRED2(near, readPixel(44, 32), rgb(0, 255, 0));
     EXPECT_EQ(readPixel(20, 44), rgb(0, 0, 0));  // above the origin: nothing
     EXPECT_EQ(readPixel(52, 32), rgb(0, 0, 0));
+}
+
+// Sprites whose bounds miss the view are neither filed nor drawn; one across
+// the view's edge is, and the picture is the one drawn without culling. A
+// sprite the view comes back to is filed again.
+TEST_F(RenderablesGL, SpritesAreCulledAgainstTheView) {
+    GLTest::TempDir dir;
+    GLTest::writePng(dir.file("green.png"), 2, 2, std::vector<GLTest::Pixel>(4, rgb(0, 255, 0)));
+    auto texture = std::make_shared<Project::Texture::TexturePack>();
+    ASSERT_TRUE(texture->setLayer(0, dir.file("green.png"), Project::OpenGL::TextureParameters()));
+    auto sprite = std::make_shared<Project::Texture::Sprite>("green");
+    sprite->setTexture(texture);
+    sprite->setTextureWidth(16);
+    sprite->setTextureHeight(16);
+    sprite->setOrigin(Vector2(0, 0));
+    view.setAmbientLight(Color(1, 1, 1, 1));
+
+    // The camera shows (-32, -32) to (32, 32): one sprite inside, one across
+    // the right edge (x 28 to 44), one far away to the right, one beyond the
+    // bottom edge by less than the margin.
+    std::vector<std::shared_ptr<CustomSpriteRenderable>> sprites;
+    for (Vector2 origin : {Vector2(-8, -8), Vector2(28, 0), Vector2(500, 0), Vector2(0, -50)}) {
+        sprites.push_back(std::make_shared<CustomSpriteRenderable>(sprite));
+        sprites.back()->setOrigin(origin);
+    }
+    // Files every sprite with the camera as the view, or with no view (no
+    // culling); draws them; gives the number filed and the whole picture.
+    auto frame = [&](bool cull, std::vector<GLTest::Pixel>& picture) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (cull) registry.setLayerObjects(camera);
+        for (const auto& each : sprites) each->submitIfVisible(registry.getInterface());
+        const std::size_t filed = registry.getLayer(RenderState::renderLayer).size();
+        LightingPass pass;
+        pass.render(view);
+        registry.clearLayers();
+        registry.clearLayerObjects();
+        picture.clear();
+        for (int y = 0; y < GLTest::windowSize; ++y) {
+            for (int x = 0; x < GLTest::windowSize; ++x) picture.push_back(readPixel(x, y));
+        }
+        return filed;
+    };
+
+    std::vector<GLTest::Pixel> culled;
+    std::vector<GLTest::Pixel> whole;
+    EXPECT_EQ(frame(true, culled), 3u);  // the far one stays out
+    EXPECT_EQ(frame(false, whole), 4u);
+    EXPECT_TRUE(culled == whole);
+    EXPECT_PRED2(near, readPixel(62, 40), rgb(0, 255, 0));  // the part inside the view of the one across the edge
+    EXPECT_PRED2(near, readPixel(28, 28), rgb(0, 255, 0));
+
+    camera->setCenter(Vector2(508, 8));  // the far sprite fills the view's middle
+    EXPECT_EQ(frame(true, culled), 1u);
+    EXPECT_PRED2(near, readPixel(32, 32), rgb(0, 255, 0));
+    EXPECT_EQ(readPixel(5, 5), rgb(0, 0, 0));
+    camera->setCenter(Vector2(0, 0));
+    EXPECT_EQ(frame(true, culled), 3u);
+    EXPECT_TRUE(culled == whole);
 }
 
 }  // namespace

@@ -83,15 +83,19 @@ TEST_F(TilesetGL, TexturedTilesOfEveryVertexCount) {
     EXPECT_EQ(readPixel(16, 48), rgb(0, 0, 0));             // no tile there
 }
 
-// A tile far beyond the tree's 1000 x 1000 box is held by the root and
-// drawn when the view reaches it.
+// Tiles far beyond the tree's 1000 x 1000 box are held by the root and
+// drawn when the view reaches them, also one that lies across the view's
+// edge.
 TEST_F(TilesetGL, FarTileIsStillDrawn) {
     TilesetRenderable tiles(sprite);
-    tiles.addTile(Project::Spatial::AlignedBox2D(Vector2(5000, 5000), Vector2(5032, 5032)),
-                  region({Vector2(0, 0), Vector2(32, 0), Vector2(32, 32), Vector2(0, 32)}));
+    const Vector<Vector2> red = region({Vector2(0, 0), Vector2(32, 0), Vector2(32, 32), Vector2(0, 32)});
+    tiles.addTile(Project::Spatial::AlignedBox2D(Vector2(5000, 5000), Vector2(5032, 5032)), red);
+    tiles.addTile(Project::Spatial::AlignedBox2D(Vector2(5044, 4960), Vector2(5076, 4992)), red);
+    tiles.addTile(Project::Spatial::AlignedBox2D(Vector2(9000, 5000), Vector2(9032, 5032)), red);
     camera->setCenter(Vector2(5016, 5016));
     frame(tiles);
     EXPECT_PRED2(near, readPixel(32, 32), rgb(255, 0, 0));
+    EXPECT_PRED2(near, readPixel(62, 2), rgb(255, 0, 0));  // the corner of the one across the edge
     EXPECT_EQ(readPixel(5, 5), rgb(0, 0, 0));
 }
 

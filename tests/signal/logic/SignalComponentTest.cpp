@@ -10,6 +10,7 @@
 #include "signal/logic/ReceiverSwitch.h"
 #include "signal/logic/SenderSwitch.h"
 #include "signal/logic/SignalANDGate.h"
+#include "signal/logic/SignalBit.h"
 #include "signal/logic/SignalComponentFactory.h"
 #include "signal/logic/SignalDelay.h"
 #include "signal/logic/SignalNOTGate.h"
@@ -35,6 +36,23 @@ public:
         ++asked;
         return on;
     }
+    mutable int asked = 0;
+};
+
+// A lever that reports its changes, so that what is computed from it may be
+// kept, and counts how often it is asked.
+class ReportingLever : public SignalSender {
+public:
+    ReportingLever() { setReportsChanges(true); }
+    bool isSignalOn() const override {
+        ++asked;
+        return on;
+    }
+    void set(bool value) {
+        on = value;
+        signalChanged();
+    }
+    bool on = false;
     mutable int asked = 0;
 };
 
@@ -304,6 +322,111 @@ TEST(SignalSwitchers, EmptyTablesAreOffAndTheIndexWrapsBothWays) {
     EXPECT_EQ(2147483647, sender->getSwitchIndex());
     sender->reset();
     EXPECT_EQ(0, sender->getSwitchIndex());
+}
+
+// A receiver keeps its answer while nothing it read reports a change: asked
+// again it asks no sender. Every reported change, however far up and through
+// whatever gates, is seen at the next question, as are new and lost
+// connections; what reads a sender that reports nothing is asked every time.
+TEST(SignalKeeping, KeptAnswersFollowEveryChange) {
+    // out = XOR(AND(a, NOT b), c), read by a plain receiver.
+    auto a = std::make_shared<ReportingLever>();
+    auto b = std::make_shared<ReportingLever>();
+    auto c = std::make_shared<ReportingLever>();
+    auto notB = std::make_shared<SignalNOTGate>();
+    auto both = std::make_shared<SignalANDGate>();
+    auto either = std::make_shared<SignalXORGate>();
+    auto out = std::make_shared<SignalReceiver>();
+    connect(b, notB);
+    connect(a, both);
+    connect(notB, both);
+    connect(both, either);
+    connect(c, either);
+    connect(either, out);
+    for (int mask = 0; mask < 24; ++mask) {
+        // Each lever in turn, some settings repeated.
+        const bool va = (mask * 5 >> 1) & 1, vb = (mask * 3 >> 2) & 1, vc = (mask * 7 >> 3) & 1;
+        a->set(va);
+        b->set(vb);
+        c->set(vc);
+        EXPECT_EQ((va && !vb) != vc, out->isSignalOn()) << mask;
+        const int asked = a->asked + b->asked + c->asked;
+        EXPECT_EQ((va && !vb) != vc, out->isSignalOn()) << mask;
+        EXPECT_EQ(asked, a->asked + b->asked + c->asked) << "kept answer asked again " << mask;
+    }
+
+    // A sender connected later, and one that goes away.
+    a->set(false);
+    c->set(false);
+    EXPECT_FALSE(out->isSignalOn());
+    auto late = std::make_shared<ReportingLever>();
+    late->on = true;
+    connect(late, out);
+    EXPECT_TRUE(out->isSignalOn());
+    late.reset();
+    EXPECT_FALSE(out->isSignalOn());
+
+    // A lever that reports nothing, behind a gate: asked at every question.
+    auto silent = std::make_shared<CountingLever>();
+    connect(silent, either);
+    silent->on = true;
+    EXPECT_TRUE(out->isSignalOn());
+    silent->on = false;
+    EXPECT_FALSE(out->isSignalOn());
+    const int asked = silent->asked;
+    EXPECT_FALSE(out->isSignalOn());
+    EXPECT_EQ(asked + 1, silent->asked);
+}
+
+// A loop is never kept: each question walks it again and answers off, also
+// after a change elsewhere. A stateful component reports its changes to
+// what reads it, step by step.
+TEST(SignalKeeping, LoopsAreAskedAgainAndStatefulComponentsReport) {
+    auto first = std::make_shared<SignalORGate>();
+    auto second = std::make_shared<SignalORGate>();
+    auto lever = std::make_shared<ReportingLever>();
+    connect(first, second);
+    connect(second, first);
+    connect(lever, first);
+    auto reader = std::make_shared<SignalReceiver>();
+    connect(second, reader);
+    for (bool on : {false, true, false}) {
+        lever->set(on);
+        EXPECT_EQ(on, reader->isSignalOn());
+        const int asked = lever->asked;
+        EXPECT_EQ(on, reader->isSignalOn());
+        // Off, the question ran round the loop: nothing was kept.
+        if (!on) {
+            EXPECT_EQ(asked + 1, lever->asked);
+        }
+    }
+
+    // A bit flipped by its slot and a delay, each read through a gate.
+    HeadlessLevel level;
+    auto bit = std::make_shared<SignalBit>();
+    auto pulse = std::make_shared<ReportingLever>();
+    connect(pulse, bit->getSlotReceiver("flip"));
+    std::shared_ptr<SignalDelay> delay = parsed<SignalDelay>("SignalDelay", {{"DelaySteps", "2"}});
+    connect(lever, delay);
+    auto notBit = std::make_shared<SignalNOTGate>();
+    auto orDelay = std::make_shared<SignalORGate>();
+    connect(bit, notBit);
+    connect(delay, orDelay);
+    auto bitReader = std::make_shared<SignalReceiver>();
+    auto delayReader = std::make_shared<SignalReceiver>();
+    connect(notBit, bitReader);
+    connect(orDelay, delayReader);
+    level.world->addObject(bit, true);
+    level.world->addObject(delay, true);
+    const char* pulses = "0100110001";
+    const char* levers = "1100011100";
+    for (int step = 0; pulses[step]; ++step) {
+        pulse->set(pulses[step] == '1');
+        lever->set(levers[step] == '1');
+        level.step();
+        EXPECT_EQ(!bit->isSignalOn(), bitReader->isSignalOn()) << step;
+        EXPECT_EQ(delay->isSignalOn(), delayReader->isSignalOn()) << step;
+    }
 }
 
 }  // namespace
