@@ -2,6 +2,8 @@
 // source file, so header only): the process-wide objects main makes.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,7 +25,9 @@ namespace Bench {
 class GameProcess {
 public:
     GameProcess() {
-        home = (std::filesystem::temp_directory_path() / "project-bench-home").string();
+        // One folder per process: two benchmarks run at once must not remove
+        // each other's files.
+        home = (std::filesystem::temp_directory_path() / ("project-bench-home-" + std::to_string(getpid()))).string();
         std::error_code error;
         std::filesystem::create_directories(home, error);
         settings = std::make_shared<Setting::SettingManager>("config.ini");

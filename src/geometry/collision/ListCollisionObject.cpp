@@ -40,7 +40,12 @@ void ListCollisionObject::translate(const Math::Vector2& offset) {
     position += offset;
 }
 
-void ListCollisionObject::setPosition(const Math::Vector2& newPosition) { translate(newPosition - position); }
+// Objects that follow a body set their position every step, asleep or not:
+// where nothing moved there is nothing to carry along.
+void ListCollisionObject::setPosition(const Math::Vector2& newPosition) {
+    if (newPosition == position) return;
+    translate(newPosition - position);
+}
 
 }  // namespace Collision
 }  // namespace Project
