@@ -46,8 +46,9 @@ void SignalSender::signalChanged() {
     if (receivers.isEmpty()) return;
     // Level files wire chains of any length: a list of senders still to
     // visit instead of recursion. Kept between runs, so that a run allocates
-    // nothing once the list has grown.
-    static std::vector<const SignalSender*> pending;
+    // nothing once the list has grown, and never destroyed: senders held by
+    // singletons still run this from their destructors at exit.
+    static std::vector<const SignalSender*>& pending = *new std::vector<const SignalSender*>();
     ++lastChange;
     pending.clear();
     pending.push_back(this);
