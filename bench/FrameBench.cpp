@@ -132,14 +132,7 @@ std::unique_ptr<World::GameWorld> makeWorld(const std::shared_ptr<Texture::Sprit
 // One fixed step in the game loop's order.
 void stepWorld(World::GameWorld& world) {
     const Timing::Time step(stepMs);
-    for (World::UpdatePhase phase : {World::ControlPhase, World::ActionStatePhase, World::ForcePhase}) {
-        world.runPhase(phase, step);
-    }
-    world.stepPhysics(step);
-    for (World::UpdatePhase phase : {World::AfterPhysicsPhase, World::LogicPhase, World::LightPhase}) {
-        world.runPhase(phase, step);
-    }
-    world.advanceTime(step);
+    world.runFixedStep(step, step);
 }
 
 // The same bodies in a bare Box2D world, in physics units (64 world units).

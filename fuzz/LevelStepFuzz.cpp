@@ -66,10 +66,7 @@ struct Game {
 void step(World::GameWorld& world) {
     using namespace World;
     const Timing::Time time(17);
-    for (UpdatePhase phase : {ControlPhase, ActionStatePhase, ForcePhase}) world.runPhase(phase, time);
-    world.stepPhysics(time);
-    for (UpdatePhase phase : {AfterPhysicsPhase, LogicPhase, LightPhase}) world.runPhase(phase, time);
-    world.advanceTime(time);
+    world.runFixedStep(time, time);
     world.runPhase(EffectPhase, time);
 }
 

@@ -174,6 +174,17 @@ void GameWorld::advanceTime(const Timing::Time& stepTime) {
     ++stepCount;
 }
 
+void GameWorld::runFixedStep(const Timing::Time& controlTime, const Timing::Time& stepTime) {
+    runPhase(ControlPhase, controlTime);
+    runPhase(ActionStatePhase, stepTime);
+    runPhase(ForcePhase, stepTime);
+    stepPhysics(stepTime);
+    runPhase(AfterPhysicsPhase, stepTime);
+    runPhase(LogicPhase, stepTime);
+    runPhase(LightPhase, stepTime);
+    advanceTime(stepTime);
+}
+
 Timing::Time GameWorld::getTime() const { return time; }
 
 std::uint32_t GameWorld::getStepCount() const { return stepCount; }

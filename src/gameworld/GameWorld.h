@@ -84,6 +84,8 @@ public:
     void runPhase(UpdatePhase phase, const Timing::Time& stepTime);
     // Adds the step time to the world time and counts the step.
     void advanceTime(const Timing::Time& stepTime);
+    // One fixed step in the order above, the control phase given controlTime.
+    void runFixedStep(const Timing::Time& controlTime, const Timing::Time& stepTime);
 
     // The sum of the step times since the last clear.
     Timing::Time getTime() const;

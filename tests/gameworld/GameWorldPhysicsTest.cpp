@@ -100,16 +100,7 @@ protected:
     }
 
     // The game loop's order for one fixed step.
-    void step(const Time& time) {
-        for (World::UpdatePhase phase : {World::ControlPhase, World::ActionStatePhase, World::ForcePhase}) {
-            world->runPhase(phase, time);
-        }
-        world->stepPhysics(time);
-        for (World::UpdatePhase phase : {World::AfterPhysicsPhase, World::LogicPhase, World::LightPhase}) {
-            world->runPhase(phase, time);
-        }
-        world->advanceTime(time);
-    }
+    void step(const Time& time) { world->runFixedStep(time, time); }
 
     std::shared_ptr<Setting::SettingManager> settings;
     std::shared_ptr<GameWorld> world;

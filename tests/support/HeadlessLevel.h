@@ -130,12 +130,8 @@ public:
     void step(int count = 1, int stepMs = 17) {
         const Project::Timing::Time time(stepMs);
         for (int i = 0; i < count; ++i) {
-            using namespace Project::World;
-            for (UpdatePhase phase : {ControlPhase, ActionStatePhase, ForcePhase}) world->runPhase(phase, time);
-            world->stepPhysics(time);
-            for (UpdatePhase phase : {AfterPhysicsPhase, LogicPhase, LightPhase}) world->runPhase(phase, time);
-            world->advanceTime(time);
-            world->runPhase(EffectPhase, time);
+            world->runFixedStep(time, time);
+            world->runPhase(Project::World::EffectPhase, time);
         }
     }
 

@@ -429,14 +429,7 @@ void GameLoop::runStep(const Timing::Time& frameTime, const Timing::Time& step) 
         }
     }
     // The player's control reads the frame's own time, unscaled.
-    world->runPhase(World::ControlPhase, frameTime);
-    world->runPhase(World::ActionStatePhase, step);
-    world->runPhase(World::ForcePhase, step);
-    world->stepPhysics(step);
-    world->runPhase(World::AfterPhysicsPhase, step);
-    world->runPhase(World::LogicPhase, step);
-    world->runPhase(World::LightPhase, step);
-    world->advanceTime(step);
+    world->runFixedStep(frameTime, step);
     // Look positions are stamped with this count, in recording and playback
     // alike.
     playerManager->getPlayerControl()->getLookReplay().advanceStep();
