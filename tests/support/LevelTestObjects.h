@@ -43,6 +43,7 @@ public:
         Project::Math::Vector2 velocity;
         // Radians per second.
         double angularVelocity = 0;
+        bool allowSleep = false;
     };
 
     explicit TestBox(const Setup& setup) : setup(setup) {}
@@ -51,7 +52,7 @@ public:
 
     void addedToWorld(Project::World::GameWorld& world) override {
         Project::Physics::BodyDef def;
-        def.setType(setup.type).setPosition(position).setAllowSleep(false);
+        def.setType(setup.type).setPosition(position).setAllowSleep(setup.allowSleep);
         body = world.getPhysicsWorld().createBody(def);
         Project::Physics::FixtureDef fixture;
         fixture.setDensity(1).setFriction(0.6f);

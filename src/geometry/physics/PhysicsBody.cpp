@@ -170,6 +170,8 @@ void PhysicsBody::setAwake(bool awake) {
     if (body) body->SetAwake(awake);
 }
 
+bool PhysicsBody::isAwake() const { return body && body->IsAwake(); }
+
 Math::Vector2 PhysicsBody::getLocalPoint(const Math::Vector2& worldPoint) const {
     return body ? fromPhysicsVector(body->GetLocalPoint(toPhysicsVector(worldPoint))) : Math::Vector2();
 }

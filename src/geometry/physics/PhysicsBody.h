@@ -86,6 +86,8 @@ public:
     bool isActive() const;
     void setActive(bool active);
     void setAwake(bool awake);
+    // False for a sleeping body and for none.
+    bool isAwake() const;
 
     // World point <-> point in the body's frame, both in world units.
     Math::Vector2 getLocalPoint(const Math::Vector2& worldPoint) const;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
@@ -23,6 +24,26 @@
 
 namespace Project {
 namespace TWObject {
+
+namespace {
+
+// Box2D updates a contact only in a step in which one of its two bodies is
+// awake and not static. Between a sleeping sensor and a wall, or a sleeping
+// prop that a teleport or a reset put into the volume, the contact still
+// holds what it held when last updated, or nothing when it was just made:
+// the overlap is then tested here, as Box2D's own update of a sensor
+// contact would test it. Neither body has moved since.
+bool isTouchingNow(const b2Contact& contact) {
+    const b2Body* a = contact.GetFixtureA()->GetBody();
+    const b2Body* b = contact.GetFixtureB()->GetBody();
+    const bool updated =
+        (a->IsAwake() && a->GetType() != b2_staticBody) || (b->IsAwake() && b->GetType() != b2_staticBody);
+    if (updated) return contact.IsTouching();
+    return b2TestOverlap(contact.GetFixtureA()->GetShape(), contact.GetChildIndexA(), contact.GetFixtureB()->GetShape(),
+                         contact.GetChildIndexB(), a->GetTransform(), b->GetTransform());
+}
+
+}  // namespace
 
 TriggerVolume::TriggerVolume()
     : position(),
@@ -100,7 +121,9 @@ void TriggerVolume::resolveLinks(TWMap::ParseContext& context) {
 
 void TriggerVolume::addedToWorld(World::GameWorld& world) {
     Physics::BodyDef def;
-    def.setType(b2_dynamicBody).setGravityScale(0.0f).setAllowSleep(false).setPosition(position);
+    // Sleeping allowed: see keepAwakeWhileNeeded. A sensor meets nothing in
+    // the solver, so whether it sleeps changes no other body's step.
+    def.setType(b2_dynamicBody).setGravityScale(0.0f).setAllowSleep(true).setPosition(position);
     sensorBody = world.getPhysicsWorld().createBody(def);
     if (!sensorBody) return;
     const Physics::FixtureDef sensorDef = makeSensorFixtureDef();
@@ -116,6 +139,25 @@ bool TriggerVolume::inPhase4() const { return true; }
 void TriggerVolume::updatePhase4(World::PhaseContext&) {
     followAnchor();
     evaluate();
+    keepAwakeWhileNeeded();
+}
+
+void TriggerVolume::keepAwakeWhileNeeded() {
+    const b2Body* own = sensorBody ? sensorBody->getB2Body() : nullptr;
+    if (!own) return;
+    const std::shared_ptr<Physics::PhysicsBody> anchor = getAnchorBody().lock();
+    bool needed = anchor && anchor->isValid();
+    for (const b2ContactEdge* edge = own->GetContactList(); edge && !needed; edge = edge->next) {
+        const b2Contact* contact = edge->contact;
+        const b2Fixture* other =
+            contact->GetFixtureA()->GetBody() == own ? contact->GetFixtureB() : contact->GetFixtureA();
+        // Walls and other volumes that hang on nothing never move, so their
+        // overlap tested now is what Box2D would find; another volume that
+        // hangs on something is awake itself.
+        const bool volume = other->IsSensor() && other->GetFilterData().categoryBits == Collision::CategoryTrigger;
+        needed = edge->other->GetType() != b2_staticBody && !volume;
+    }
+    if (needed) sensorBody->setAwake(true);
 }
 
 void TriggerVolume::anchorUpdated() {
@@ -184,7 +226,7 @@ bool TriggerVolume::isTouched() {
     Container::Set<const Physics::PhysicsParent*> found;
     for (const b2ContactEdge* edge = own->GetContactList(); edge; edge = edge->next) {
         const b2Contact* contact = edge->contact;
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        if (!contact->IsEnabled() || !isTouchingNow(*contact)) continue;
         const b2Fixture* other =
             contact->GetFixtureA()->GetBody() == own ? contact->GetFixtureB() : contact->GetFixtureA();
         if (!acceptsFixture(other, live)) continue;

@@ -37,6 +37,11 @@ namespace TWObject {
 // step, at the poses the bodies had when it began, so what the volume sees
 // lags one step behind where it was just placed.
 //
+// The sensor body sleeps while it hangs on nothing and nothing that moves
+// is near it: an awake body is an island of its own in every physics step,
+// and a big level has thousands of volumes. Anything that comes near wakes
+// it for as long as it stays near.
+//
 // Listed objects are held weakly: one that is destroyed (a bomb that
 // exploded) leaves the list, and "AllListed" then asks for those that
 // remain.
@@ -91,6 +96,11 @@ private:
 
     // Whether the sensor's contacts trigger it now.
     bool isTouched();
+    // Wakes the sensor body while it hangs on an anchor or has a contact
+    // with a body that can move (neither static nor another volume), so
+    // that from the next step on Box2D updates its contacts as the bodies
+    // move; otherwise leaves it to fall asleep.
+    void keepAwakeWhileNeeded();
 
     // Whether a fixture touching the sensor counts for the volume; live is
     // the table of listed objects still alive.

@@ -150,6 +150,69 @@ TEST_F(TriggerVolumeTest, LinkedShapesWidenTheVolume) {
     EXPECT_FALSE(volume->isSignalOn());
 }
 
+// A volume's sensor body sleeps while nothing that moves is near; it must
+// still answer, step for step, as one kept awake does. Volume 9 sleeps;
+// volume 8 spans it and more, and a box parked in its extra part (not one
+// it counts) keeps it awake. Box 1 comes in by a teleport while it sleeps,
+// leaves the same way, and then flies through both volumes awake.
+TEST_F(TriggerVolumeTest, ASleepingVolumeAnswersAsAnAwakeOne) {
+    TestBox::Setup sleeper;
+    sleeper.allowSleep = true;
+    level.setFactory("Holdable", LevelTest::makes<TestBox>(sleeper));
+    const std::string text =
+        "mapSize: (1024,768)\n"
+        "type: {TestBox}\n"
+        "obj: 1 < origin: (900,700) >\n"
+        "obj: 2 < origin: (150,280) >\n"
+        "type: {StaticColWall}\n"
+        "obj: 3 < shape: < point: (100,195) point: (200,230) shape: {abox} > >\n"
+        "type: {TriggerVolume}\n"
+        "obj: 8 < numProps: 1 shape: < point: (100,100) point: (200,300) shape: {abox} > >\n"
+        "\t{TriggerObjects} 1\n{TriggerObjects} 1\n{}\n"
+        "obj: 9 < numProps: 1 shape: < point: (100,100) point: (200,200) shape: {abox} > >\n"
+        "\t{TriggerObjects} 1\n{TriggerObjects} 1\n{}\n";
+    load(text);
+    std::shared_ptr<TriggerVolume> awake = level.object<TriggerVolume>(8);
+    std::shared_ptr<TestBox> box = level.object<TestBox>(1);
+    ASSERT_TRUE(awake && box);
+    const std::shared_ptr<Physics::PhysicsBody> sleeping = volume->getBody();
+    const auto settle = [&]() {
+        level.step(60);
+        ASSERT_TRUE(awake->getBody()->isAwake());
+        ASSERT_FALSE(box->body->isAwake());
+    };
+
+    // Only a wall is near: it sleeps, and costs the physics step nothing.
+    settle();
+    EXPECT_FALSE(sleeping->isAwake());
+    EXPECT_FALSE(volume->isSignalOn());
+
+    // Put in and taken out while both sleep, between steps as a teleporter
+    // or a reset does.
+    moveAndStep(box, Vector2(150, 150));
+    EXPECT_TRUE(volume->isSignalOn());
+    EXPECT_TRUE(awake->isSignalOn());
+    settle();
+    EXPECT_TRUE(sleeping->isAwake()) << "a body in the volume keeps it awake";
+    EXPECT_TRUE(volume->isSignalOn());
+    moveAndStep(box, away);
+    EXPECT_FALSE(volume->isSignalOn());
+    EXPECT_FALSE(awake->isSignalOn());
+    settle();
+    EXPECT_FALSE(sleeping->isAwake());
+
+    // Flying through, awake: the two agree at every step.
+    box->body->setPosition(Vector2(40, 150));
+    box->body->setLinearVelocity(Vector2(400, 0));
+    int stepsOn = 0;
+    for (int step = 0; step < 60; ++step) {
+        level.step();
+        EXPECT_EQ(awake->isSignalOn(), volume->isSignalOn()) << "step " << step;
+        if (volume->isSignalOn()) ++stepsOn;
+    }
+    EXPECT_GT(stepsOn, 0);
+}
+
 // A volume hanging on a mover: placed by the anchor after every step, it
 // finds contacts where the previous step left it, one step behind.
 TEST_F(TriggerVolumeTest, AnchoredItFollowsAKinematicBodyOneStepBehind) {
