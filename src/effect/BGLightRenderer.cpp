@@ -369,7 +369,9 @@ void BGLightRenderer::addLight(const OpenGL::Camera2D& camera, const VisibleLigh
     const PixelRect pixels = pixelsOf(reached, camera);
     glScissor(x + pixels.x, y + pixels.y, pixels.width, pixels.height);
 
-    // The shadows: the light's mark in the stencil, no colour.
+    // The shadows: the light's mark in the stencil, no colour. Where none
+    // was drawn no pixel holds the mark (each light since the last clear has
+    // its own), so the disc is added without testing the stencil.
     World::GameWorld* world = World::GameWorld::getInstance();
     if (world) {
         shaders.unuse();
@@ -390,6 +392,7 @@ void BGLightRenderer::addLight(const OpenGL::Camera2D& camera, const VisibleLigh
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        if (!shadows.hasDrawn()) glDisable(GL_STENCIL_TEST);
     }
 
     // The disc where no shadow lies, in the tint weighted by the brightness:

@@ -46,7 +46,8 @@ BGShadowEdgeDrawCallback::BGShadowEdgeDrawCallback(const BGLightSource& light)
     : light(light),
       clipBox(2.0 * light.getRadius(), 2.0 * light.getRadius(), light.getPosition()),
       reach(std::numeric_limits<double>::infinity()),
-      quads(0) {}
+      quads(0),
+      drawn(false) {}
 
 BGShadowEdgeDrawCallback::~BGShadowEdgeDrawCallback() {}
 
@@ -141,6 +142,7 @@ void BGShadowEdgeDrawCallback::drawShadow(const b2Fixture& fixture) {
         circleInWorld(fixture, centre, radius);
         if (centre.distanceTo(light.getPosition()) - radius >= reach) return;
         OpenGL::drawCircle(centre, radius, true, 64);
+        drawn = true;
     }
     Container::Vector<Segment> segments;
     getShadowSegments(fixture, segments);
@@ -149,6 +151,7 @@ void BGShadowEdgeDrawCallback::drawShadow(const b2Fixture& fixture) {
         Math::Vector2 corners[4];
         if (!getShadowQuad(segments.get(i), corners)) continue;
         ++quads;
+        drawn = true;
         for (const Math::Vector2& corner : corners) OpenGL::glVertexVector(corner);
     }
     glEnd();

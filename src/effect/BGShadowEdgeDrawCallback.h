@@ -53,6 +53,8 @@ public:
     bool ReportFixture(b2Fixture* fixture) override;
     // Shadow quads drawn so far.
     std::uint32_t getQuadCount() const { return quads; }
+    // Whether anything has been drawn so far: a quad or a circle.
+    bool hasDrawn() const { return drawn; }
 
     // The segments of the fixture's shape that cast a shadow, in world units
     // through its body's transform: an edge; each edge of a chain; each edge
@@ -83,6 +85,7 @@ private:
     Spatial::AlignedBox2D clipBox;
     double reach;
     std::uint32_t quads;
+    bool drawn;
 };
 
 }  // namespace TWRender

@@ -247,6 +247,43 @@ TEST_P(BGLightRendererGL, AWallNearTheEdgeOfTheReachStillShadows) {
     EXPECT_NEAR(expected(lamp, 12, 32), without[12], 3.0);
 }
 
+// A light that casts no shadow in its reach adds its disc without testing
+// the stencil; the lights around it still keep to their own shadows, in
+// either order. A circle whose tangent chord lies past the reach casts its
+// shadow all the same.
+TEST_P(BGLightRendererGL, ALightWithoutShadowsLeavesTheOthersTheirs) {
+    const Vector2 shadowedPosition(-20, -12), bareLampPosition(24, 24);
+    for (bool bareFirst : {false, true}) {
+        SCOPED_TRACE(bareFirst);
+        lights.clear();
+        bodies.clear();
+        world->clear();
+        // A wall right of the lower lamp; the bare lamp's reach misses it.
+        body(AlignedBox2D(Vector2(-8, -20), Vector2(-6, -4)), Collision::CategoryShadow);
+        BGLightSource* bare = bareFirst ? &light(bareLampPosition, 20) : nullptr;
+        BGLightSource& lamp = light(shadowedPosition, 30);
+        if (!bareFirst) bare = &light(bareLampPosition, 20);
+        draw();
+        // Behind the wall from the lamp, out of the bare lamp's reach: dark.
+        EXPECT_EQ(0, readPixel(28, 20)[0]);
+        // Beside the wall, lit by the lamp alone.
+        EXPECT_NEAR(expected(lamp, 20, 2), readPixel(20, 2)[0], 3.0);
+        // The bare lamp lights its own disc in full.
+        EXPECT_NEAR(expected(*bare, 52, 52), readPixel(52, 52)[0], 3.0);
+        EXPECT_NEAR(expected(*bare, 44, 56), readPixel(44, 56)[0], 3.0);
+    }
+    // The circle at (24, 0): its near side lies within the reach, the chord
+    // between the points where the rays touch it past it.
+    lights.clear();
+    bodies.clear();
+    world->clear();
+    body(Spatial::Circle(Vector2(24, 0), 12), Collision::CategoryShadow);
+    BGLightSource& lamp = light(Vector2(-20, 0), 40);
+    draw();
+    EXPECT_EQ(0, readPixel(46, 32)[0]);  // world (14.5, 0.5), inside the circle
+    EXPECT_NEAR(expected(lamp, 44, 26), readPixel(44, 26)[0], 3.0);
+}
+
 TEST_P(BGLightRendererGL, ALightInsideAnotherBodysShadowFixtureIsHidden) {
     auto wall = body(AlignedBox2D(Vector2(-10, -10), Vector2(10, 10)), Collision::CategoryShadow);
     BGLightSource& lamp = light(Vector2(0, 0), 40);
