@@ -1,10 +1,8 @@
 #include "object/zone/EnergyGate.h"
 
-#include <cmath>
 #include <sstream>
 
 #include "foundation/container/Map.h"
-#include "foundation/math/Color.h"
 #include "foundation/property/PropertyTable.h"
 #include "foundation/property/StringProperty.h"
 #include "foundation/resource/GlobalResourceManager.h"
@@ -30,22 +28,6 @@ namespace TWObject {
 
 namespace {
 
-const double pi = 3.14159265358979323846;
-
-// The look of every gate, read at each frame.
-struct GateSettings {
-    Setting::SettingHandle offAlpha;
-    Setting::SettingHandle offPulsateFactor;
-    Setting::SettingHandle pulsatePeriodSecs;
-    Setting::SettingHandle pulsateWidthMagnitude;
-    Setting::SettingHandle pulsateAlphaMagnitude;
-};
-
-GateSettings& gateSettings() {
-    static GateSettings settings;
-    return settings;
-}
-
 std::string readString(const Property::PropertyTable& table, const char* name) {
     std::shared_ptr<Property::Property> property = table.find(name);
     return property ? property->getValueText() : std::string();
@@ -70,18 +52,12 @@ const EnergyGate::MapTypeData& EnergyGate::typeData(const std::string& typeName,
     return *types->getPointer(typeName);
 }
 
-EnergyGate::EnergyGate() : position(), body(), fixtureDef(), shape(), renderable() {
-    GateSettings& settings = gateSettings();
-    if (!settings.offAlpha.isSet()) {
-        settings.offAlpha = Setting::findSetting("enGate.offAlpha");
-        settings.offPulsateFactor = Setting::findSetting("enGate.offPulsateFactor");
-        settings.pulsatePeriodSecs = Setting::findSetting("enGate.pulsatePeriodSecs");
-        settings.pulsateWidthMagnitude = Setting::findSetting("enGate.pulsateWidthMagnitude");
-        settings.pulsateAlphaMagnitude = Setting::findSetting("enGate.pulsateAlphaMagnitude");
-    }
-}
+EnergyGate::EnergyGate() : position(), body(), fixtureDef(), shape(), renderable(), bodyOn(false), look() {}
 
-EnergyGate::~EnergyGate() {}
+EnergyGate::~EnergyGate() {
+    // The world may keep drawing the renderable a little longer.
+    if (renderable) renderable->follow(nullptr);
+}
 
 void EnergyGate::parse(TWMap::ParseContext& context) {
     const Map::MapObject& mapObject = *context.mapObject;
@@ -98,7 +74,10 @@ void EnergyGate::parse(TWMap::ParseContext& context) {
         Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, data.backSprite);
     std::shared_ptr<const Texture::Sprite> front =
         Resource::findResourceAs<Texture::Sprite>(Resource::spriteType, data.frontSprite);
+    if (renderable) renderable->follow(nullptr);
     renderable = std::make_shared<EnergyGateRenderable>(back, front, shape);
+    look.scrollRate = renderable->getScrollRate();
+    renderable->follow(&look);
     std::shared_ptr<TWSignal::SignalReceiver> receiver =
         std::dynamic_pointer_cast<TWSignal::SignalReceiver>(context.object);
     if (context.signalParser) context.signalParser->addReceiver(mapObject.getId(), receiver, std::string());
@@ -116,6 +95,7 @@ void EnergyGate::addedToWorld(World::GameWorld& world) {
     body->addShape(*shape, fixtureDef);
     shape->translate(position);
     addBody(body);
+    bodyOn = body->isActive();
     if (!renderable) return;
     double margin = 0.0;
     for (const Texture::Sprite* sprite : {renderable->getBackSprite(), renderable->getFrontSprite()}) {
@@ -129,38 +109,27 @@ void EnergyGate::addedToWorld(World::GameWorld& world) {
 bool EnergyGate::inPhase2() const { return true; }
 
 void EnergyGate::updatePhase2(World::PhaseContext&) {
-    if (!body || !body->isValid()) return;
+    if (!body) return;
     const bool on = !hasSenders() || isSignalOn();
-    if (body->isActive() != on) body->setActive(on);
+    if (on == bodyOn) return;
+    if (!body->isValid()) {
+        bodyOn = false;
+        return;
+    }
+    body->setActive(on);
+    bodyOn = body->isActive();
 }
 
 bool EnergyGate::inPhase6() const { return true; }
 
 void EnergyGate::updatePhase6(World::PhaseContext& context) {
     if (!renderable) return;
-    const GateSettings& settings = gateSettings();
-    float alpha = settings.offAlpha.getFloat();
-    double pulsate = settings.offPulsateFactor.getDouble();
-    if (isOn()) {
-        const World::GameWorld* world = World::GameWorld::getInstance();
-        const double t = world ? world->getTime().getSeconds() : 0.0;
-        const double period = settings.pulsatePeriodSecs.getDouble();
-        // A period of 0 (or none set) holds the pulse still instead of
-        // dividing by it.
-        const double s = period > 0.0 ? std::sin(2.0 * pi * t / period) : 0.0;
-        pulsate = 1.0 - settings.pulsateWidthMagnitude.getDouble() * s;
-        alpha = 1.0f - settings.pulsateAlphaMagnitude.getFloat() * (static_cast<float>(s) + 1.0f);
-        renderable->advanceScroll(context.getTime().getSeconds());
-    }
-    if (alpha < 0.0f) alpha = 0.0f;
-    if (alpha > 1.0f) alpha = 1.0f;
-    renderable->setPulsateFactor(pulsate);
-    OpenGL::ColorPack& colors = renderable->getRenderState().getColorPack();
-    for (int i = 0; i < OpenGL::ColorPack::colorCount; ++i) {
-        OpenGL::Color color = colors.getColor(i);
-        color.setAlpha(alpha);
-        colors.setColor(i, color);
-    }
+    look.updated = true;
+    look.on = bodyOn;
+    if (!bodyOn) return;
+    const World::GameWorld* world = World::GameWorld::getInstance();
+    look.time = world ? world->getTime().getSeconds() : 0.0;
+    look.scroll += context.getTime().getSeconds() * look.scrollRate;
 }
 
 bool EnergyGate::isOn() const { return body && body->isValid() && body->isActive(); }

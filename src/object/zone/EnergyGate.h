@@ -10,6 +10,7 @@
 #include "geometry/physics/PhysicsParent.h"
 #include "geometry/world/WorldObject.h"
 #include "level/parser/SelfParsingObject.h"
+#include "object/zone/EnergyGateRenderable.h"
 
 namespace Project {
 namespace Spatial {
@@ -18,7 +19,6 @@ class SpatialObject2D;
 
 namespace TWObject {
 
-class EnergyGateRenderable;
 
 // A wall of energy along the outline of its map shape: a static body that
 // stops the collision categories its type names ("mask:" in the type's meta
@@ -49,10 +49,12 @@ public:
     void addedToWorld(World::GameWorld& world) override;
 
     bool inPhase2() const override;
-    // Switches the body on or off by the signal.
+    // Switches the body on or off by the signal, touching the body only
+    // when that changes.
     void updatePhase2(World::PhaseContext& context) override;
     bool inPhase6() const override;
-    // The pulse, scroll and alpha of the drawing.
+    // Keeps what the drawing's pulse, scroll and alpha follow: the scroll
+    // runs on while on; the pulse and alpha are worked out when drawn.
     void updatePhase6(World::PhaseContext& context) override;
 
     // Whether the body takes part in the simulation.
@@ -73,6 +75,10 @@ private:
     Physics::FixtureDef fixtureDef;
     std::shared_ptr<Spatial::SpatialObject2D> shape;
     std::shared_ptr<EnergyGateRenderable> renderable;
+    // Whether the body takes part, as this gate last set it: the gate is the
+    // only one that switches its body, so the phases need not ask the body.
+    bool bodyOn;
+    EnergyGateLook look;
 };
 
 }  // namespace TWObject

@@ -2,7 +2,12 @@
 
 #include <GL/glew.h>
 
+#include <cmath>
+
+#include "foundation/math/Color.h"
+#include "foundation/math/ColorPack.h"
 #include "foundation/math/Vector2.h"
+#include "foundation/setting/SettingHandle.h"
 #include "foundation/setting/SettingManager.h"
 #include "geometry/spatial/LineSegment2D.h"
 #include "geometry/spatial/SpatialObject2D.h"
@@ -14,6 +19,29 @@ namespace Project {
 namespace TWObject {
 
 namespace {
+
+const double pi = 3.14159265358979323846;
+
+// The look of every gate, read whenever one is about to be drawn.
+struct GateLookSettings {
+    Setting::SettingHandle offAlpha;
+    Setting::SettingHandle offPulsateFactor;
+    Setting::SettingHandle pulsatePeriodSecs;
+    Setting::SettingHandle pulsateWidthMagnitude;
+    Setting::SettingHandle pulsateAlphaMagnitude;
+};
+
+const GateLookSettings& gateLookSettings() {
+    static GateLookSettings settings;
+    if (!settings.offAlpha.isSet()) {
+        settings.offAlpha = Setting::findSetting("enGate.offAlpha");
+        settings.offPulsateFactor = Setting::findSetting("enGate.offPulsateFactor");
+        settings.pulsatePeriodSecs = Setting::findSetting("enGate.pulsatePeriodSecs");
+        settings.pulsateWidthMagnitude = Setting::findSetting("enGate.pulsateWidthMagnitude");
+        settings.pulsateAlphaMagnitude = Setting::findSetting("enGate.pulsateAlphaMagnitude");
+    }
+    return settings;
+}
 
 const Spatial::VertexSequence* edgesOf(const Spatial::SpatialObject2D* shape) {
     return dynamic_cast<const Spatial::VertexSequence*>(shape);
@@ -50,20 +78,48 @@ EnergyGateRenderable::EnergyGateRenderable(const std::shared_ptr<const Texture::
                                            const std::shared_ptr<const Texture::Sprite>& frontSprite,
                                            const std::shared_ptr<const Spatial::SpatialObject2D>& shape)
     : pulsateFactor(1.0),
-      scrollRate(Setting::findSetting("enGate.scrollRate").getDouble()),
-      scroll(0.0),
+      ownLook(),
+      look(&ownLook),
       backSprite(backSprite),
       frontSprite(frontSprite),
-      shape(shape) {}
+      shape(shape) {
+    ownLook.scrollRate = Setting::findSetting("enGate.scrollRate").getDouble();
+}
 
 EnergyGateRenderable::~EnergyGateRenderable() {}
 
 bool EnergyGateRenderable::isVisible(Render::RenderRegistryInterface& registry) {
     const Spatial::VertexSequence* edges = edgesOf(shape.get());
-    return edges && edges->getEdgeCount() > 0 && BaseRenderable::isVisible(registry);
+    if (!(edges && edges->getEdgeCount() > 0 && BaseRenderable::isVisible(registry))) return false;
+    updateLook();
+    return true;
 }
 
-void EnergyGateRenderable::advanceScroll(double seconds) { scroll += seconds * scrollRate; }
+void EnergyGateRenderable::follow(const EnergyGateLook* followed) { look = followed ? followed : &ownLook; }
+
+void EnergyGateRenderable::updateLook() {
+    if (!look->updated) return;
+    const GateLookSettings& settings = gateLookSettings();
+    float alpha = settings.offAlpha.getFloat();
+    double pulsate = settings.offPulsateFactor.getDouble();
+    if (look->on) {
+        const double period = settings.pulsatePeriodSecs.getDouble();
+        // A period of 0 (or none set) holds the pulse still instead of
+        // dividing by it.
+        const double s = period > 0.0 ? std::sin(2.0 * pi * look->time / period) : 0.0;
+        pulsate = 1.0 - settings.pulsateWidthMagnitude.getDouble() * s;
+        alpha = 1.0f - settings.pulsateAlphaMagnitude.getFloat() * (static_cast<float>(s) + 1.0f);
+    }
+    if (alpha < 0.0f) alpha = 0.0f;
+    if (alpha > 1.0f) alpha = 1.0f;
+    pulsateFactor = pulsate;
+    OpenGL::ColorPack& colors = getRenderState().getColorPack();
+    for (int i = 0; i < OpenGL::ColorPack::colorCount; ++i) {
+        OpenGL::Color color = colors.getColor(i);
+        color.setAlpha(alpha);
+        colors.setColor(i, color);
+    }
+}
 
 void EnergyGateRenderable::render(Render::RenderingInterface& renderer) {
     static Setting::SettingHandle expandDist;
@@ -85,7 +141,7 @@ void EnergyGateRenderable::render(Render::RenderingInterface& renderer) {
             if (!(height > 0.0)) continue;
             Math::Vector2 w = n * (sprite->getWidth() * 0.5);
             if (band == 1) w = w * pulsateFactor;
-            drawBand(edge.getStart(), edge.getEnd(), d, w, length, expand, scroll, height);
+            drawBand(edge.getStart(), edge.getEnd(), d, w, length, expand, look->scroll, height);
         }
     }
 }
