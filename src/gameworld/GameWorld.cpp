@@ -47,6 +47,10 @@ void update(WorldObject& object, UpdatePhase phase, PhaseContext& context) {
 
 const std::int32_t defaultMaxPasses = 5;
 
+// How many entries ahead a phase walk fetches objects: enough for memory to
+// answer during the updates in between.
+const std::size_t fetchAhead = 4;
+
 
 Spatial::AlignedBox2D emptyBox() { return Spatial::AlignedBox2D(Math::Vector2(), Math::Vector2()); }
 
@@ -102,7 +106,9 @@ bool GameWorld::addObject(const std::shared_ptr<WorldObject>& object, bool keepS
     object->self = object;
     object->onSelfReferenceSet();
     for (std::uint32_t phase = 0; phase < UpdatePhaseCount; ++phase) {
-        if (takesPart(*object, static_cast<UpdatePhase>(phase))) phaseLists[phase].push_back(object);
+        if (takesPart(*object, static_cast<UpdatePhase>(phase))) {
+            phaseLists[phase].push_back(PhaseEntry{object, dynamic_cast<const void*>(object.get()), object.get()});
+        }
     }
     object->addedToWorld(*this);
     return true;
@@ -118,12 +124,8 @@ void GameWorld::removeObject(const WorldObject* object) {
 void GameWorld::runPhase(UpdatePhase phase, const Timing::Time& stepTime) {
     if (phase >= UpdatePhaseCount) return;
 
-    // The phase's own set, emptied rather than made anew: a table sized for
-    // every object of a big level is costly to allocate and zero each step.
-    PhaseContext::UpdatedSet& updated = updatedSets[phase];
-    updated.clear();
     PhaseContext::ScheduledMap scheduled;
-    PhaseContext context(stepTime, updated, scheduled);
+    PhaseContext context(stepTime, phase, scheduled);
 
     // The first pass walks the phase list itself, so that objects added to it
     // during the pass are updated too.
@@ -131,40 +133,51 @@ void GameWorld::runPhase(UpdatePhase phase, const Timing::Time& stepTime) {
     PhaseList* list = &phaseLists[phase];
     for (std::uint32_t pass = 0; pass < maxPasses; ++pass) {
         context.setMayRepeat(pass + 1 < maxPasses);
-        walk(*list, phase, context, updated);
+        walk(*list, phase, context);
         if (!context.mayRepeat() || scheduled.isEmpty()) break;
 
         // Later passes run only what was scheduled, in creation order.
         rerunList.clear();
         Iterator::Iterator<std::shared_ptr<WorldObject>> it = scheduled.getValueIterator();
-        while (it.hasNext()) rerunList.push_back(it.next());
+        while (it.hasNext()) {
+            const std::shared_ptr<WorldObject> object = it.next();
+            rerunList.push_back(PhaseEntry{object, dynamic_cast<const void*>(object.get()), object.get()});
+        }
         scheduled.clear();
         list = &rerunList;
         context.nextPass();
     }
 }
 
-void GameWorld::walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
-                     PhaseContext::UpdatedSet& updated) {
+void GameWorld::walk(PhaseList& list, UpdatePhase phase, PhaseContext& context) {
     ++walkDepth;
     bool sawDead = false;
     // By index, reading the size each time: an object added during the walk
     // is appended (which may move the entries) and updated in this walk too.
     for (std::size_t i = 0; i < list.size(); ++i) {
-        std::shared_ptr<WorldObject> object = list[i].lock();
+        // The objects of a big level do not fit in the cache: each one read
+        // in turn would wait for memory. Fetched a few entries ahead, it
+        // arrives while the objects before it update. An object made by
+        // std::make_shared has its reference counts just before it.
+        if (i + fetchAhead < list.size()) {
+            const PhaseEntry& ahead = list[i + fetchAhead];
+            __builtin_prefetch(static_cast<const char*>(ahead.block) - 16);
+            __builtin_prefetch(ahead.part);
+        }
+        std::shared_ptr<WorldObject> object = list[i].object.lock();
         if (!object) {
             sawDead = true;
             continue;
         }
         update(*object, phase, context);
-        updated.add(object.get());
+        context.markRun(*object);
     }
     --walkDepth;
     // An entry that died stays dead: dropped in one sweep that keeps the
     // order, once no walk still counts positions in a list.
     if (sawDead && walkDepth == 0) {
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [](const std::weak_ptr<WorldObject>& entry) { return entry.expired(); }),
+                                  [](const PhaseEntry& entry) { return entry.object.expired(); }),
                    list.end());
     }
 }

@@ -146,15 +146,23 @@ public:
     void submitRenderables(Render::RenderLayerRegistry& registry);
 
 private:
+    // An object of a phase list: the reference that keeps it from dying
+    // during its update, and the addresses the walk fetches ahead of it (the
+    // object's memory may already be gone; fetching it ahead is harmless).
+    struct PhaseEntry {
+        std::weak_ptr<WorldObject> object;
+        // The whole object, and its world-object part.
+        const void* block;
+        const WorldObject* part;
+    };
     // In one block: a walk reads the entries in a row instead of chasing a
     // node per object, which for a big level is most of the walk.
-    typedef std::vector<std::weak_ptr<WorldObject>> PhaseList;
+    typedef std::vector<PhaseEntry> PhaseList;
 
     // Runs the phase's update of every live object of list, objects appended
     // during the walk included, then drops the entries of objects that have
     // died (unless an enclosing walk is still running).
-    void walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
-              PhaseContext::UpdatedSet& updated);
+    void walk(PhaseList& list, UpdatePhase phase, PhaseContext& context);
 
     typedef Container::List<std::weak_ptr<Render::Renderable>> RenderList;
 
@@ -164,9 +172,6 @@ private:
     // the phase lists: objects that die last find inert body wrappers and
     // no collision space, so nothing they release dangles.
     PhaseList phaseLists[UpdatePhaseCount];
-    // What each phase has run in its current or last run; only runPhase
-    // reads them.
-    PhaseContext::UpdatedSet updatedSets[UpdatePhaseCount];
     // The only strong references the world keeps.
     Container::Map<const WorldObject*, std::shared_ptr<WorldObject>> owners;
     Collision::CollisionManager collisionManager;

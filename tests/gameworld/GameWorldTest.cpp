@@ -277,6 +277,25 @@ TEST_F(GameWorldTest, AnObjectCanWaitForAnotherOfItsPhase) {
     EXPECT_EQ(sourceSeenRun, (std::vector<bool>{false, true}));
     // Its own first update has not returned yet; in the re-run it has.
     EXPECT_EQ(selfSeenRun, (std::vector<bool>{false, true}));
+
+    // What ran in the last run of the phase, or in another phase, does not
+    // count in the next one.
+    log.clear();
+    sourceSeenRun.clear();
+    selfSeenRun.clear();
+    auto other = probe("other", {2});
+    world->addObject(other, true);
+    follower->action = [&](ProbeObject& self, PhaseContext& c) {
+        sourceSeenRun.push_back(c.wasRun(source.get()));
+        selfSeenRun.push_back(c.wasRun(&self));
+        EXPECT_FALSE(c.wasRun(other.get()));
+        if (!c.wasRun(source.get())) c.scheduleRerun(self.locked());
+    };
+    world->runPhase(World::ForcePhase, Time(17));
+    world->runPhase(World::LogicPhase, Time(17));
+    EXPECT_EQ(names(log), "other0 follower0 source0 follower1 ");
+    EXPECT_EQ(sourceSeenRun, (std::vector<bool>{false, true}));
+    EXPECT_EQ(selfSeenRun, (std::vector<bool>{false, true}));
 }
 
 TEST_F(GameWorldTest, AddingTwice) {
@@ -411,31 +430,6 @@ TEST_F(GameWorldTest, ObjectsDyingInClearMayRemoveOthers) {
     parent.reset();
     world->removeObject(parentAddress);
     EXPECT_TRUE(watch.expired());
-}
-
-// The set of objects a phase has run grows past its first guess (objects
-// added during the phase) and keeps every object it was given; emptied for
-// the next run, it holds none of them, also those moved when it grew.
-TEST(PhaseUpdatedSet, KeepsEveryObjectAsItGrowsAndForgetsThemWhenCleared) {
-    // Addresses one object apart, as a phase's objects often are.
-    const std::vector<char> storage(3000 * sizeof(void*) * 4);
-    auto object = [&](std::size_t i) {
-        return reinterpret_cast<const WorldObject*>(storage.data() + i * sizeof(void*) * 4);
-    };
-    PhaseContext::UpdatedSet updated(2);
-    for (std::size_t i = 0; i < 3000; i += 2) EXPECT_TRUE(updated.add(object(i)));
-    EXPECT_FALSE(updated.add(object(0)));
-    EXPECT_FALSE(updated.add(nullptr));
-    EXPECT_EQ(updated.size(), 1500u);
-    for (std::size_t i = 0; i < 3000; ++i) EXPECT_EQ(updated.contains(object(i)), i % 2 == 0) << i;
-    EXPECT_FALSE(updated.contains(nullptr));
-
-    updated.clear();
-    EXPECT_EQ(updated.size(), 0u);
-    for (std::size_t i = 0; i < 3000; ++i) EXPECT_FALSE(updated.contains(object(i))) << i;
-    EXPECT_TRUE(updated.add(object(1)));
-    EXPECT_FALSE(updated.add(object(1)));
-    EXPECT_EQ(updated.size(), 1u);
 }
 
 }  // namespace

@@ -20,9 +20,8 @@ namespace {
 
 // One phase-4 update of the controller alone.
 void update(CameraController& controller) {
-    World::PhaseContext::UpdatedSet updated;
     World::PhaseContext::ScheduledMap scheduled;
-    World::PhaseContext context(stepTime, updated, scheduled);
+    World::PhaseContext context(stepTime, World::LogicPhase, scheduled);
     controller.updatePhase4(context);
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "foundation/container/Map.h"
 #include "foundation/timing/Time.h"
+#include "geometry/world/UpdatePhase.h"
 
 namespace Project {
 namespace World {
@@ -20,37 +20,14 @@ class WorldObject;
 // phase works only from pass 1 on and schedules itself in pass 0.
 class PhaseContext {
 public:
-    // Objects already updated in this phase, by address. Every object of a
-    // phase goes in once a step, so it is an open-addressed table: no
-    // allocation per object, where a tree set allocates a node for each.
-    class UpdatedSet {
-    public:
-        // Room for expected objects before the table first grows.
-        explicit UpdatedSet(std::uint32_t expected = 0);
-        // False, and nothing changes, when the object is already present.
-        bool add(const WorldObject* object);
-        bool contains(const WorldObject* object) const;
-        std::uint32_t size() const { return count; }
-        // Empties the set and keeps its table, in time that follows the
-        // objects it held rather than the table's size: a world reuses one
-        // set for every run of a phase.
-        void clear();
-
-    private:
-        std::size_t slotOf(const WorldObject* object) const;
-        void grow();
-
-        // A power of two in size, at most half full; null marks a free slot.
-        std::vector<const WorldObject*> slots;
-        // The slots in use, for clear.
-        std::vector<std::size_t> filled;
-        std::uint32_t count;
-    };
     // Objects scheduled for the next pass, by creation number: that is the
     // order in which the next pass runs them.
     typedef Container::Map<std::uint64_t, std::shared_ptr<WorldObject>> ScheduledMap;
 
-    PhaseContext(const Timing::Time& time, UpdatedSet& updated, ScheduledMap& scheduled);
+    // A context for one run of the phase. Every context has a run number of
+    // its own, so that an object updated in an earlier run of the phase does
+    // not count as run in this one.
+    PhaseContext(const Timing::Time& time, UpdatePhase phase, ScheduledMap& scheduled);
 
     // The step time given to the phase.
     const Timing::Time& getTime() const;
@@ -65,13 +42,16 @@ public:
     // 0 for the first pass.
     std::uint32_t getPass() const;
 
-    // Used by the world only.
+    // Used by the world only: markRun after each update that returned.
+    void markRun(WorldObject& object);
     void setMayRepeat(bool value);
     void nextPass();
 
 private:
     Timing::Time time;
-    UpdatedSet& updated;
+    // Clamped to a phase, so that any number indexes an object's marks.
+    UpdatePhase phase;
+    std::uint64_t run;
     ScheduledMap& scheduled;
     bool repeatAllowed;
     std::uint32_t pass;

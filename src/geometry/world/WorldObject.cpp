@@ -10,9 +10,9 @@ std::uint64_t nextCreationNumber = 0;
 
 }  // namespace
 
-WorldObject::WorldObject() : creationNumber(nextCreationNumber++) {}
+WorldObject::WorldObject() : creationNumber(nextCreationNumber++), phaseRuns() {}
 
-WorldObject::WorldObject(const WorldObject&) : creationNumber(nextCreationNumber++) {}
+WorldObject::WorldObject(const WorldObject&) : creationNumber(nextCreationNumber++), phaseRuns() {}
 
 WorldObject& WorldObject::operator=(const WorldObject&) { return *this; }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "geometry/world/UpdatePhase.h"
+
 namespace Project {
 namespace World {
 
@@ -56,9 +58,15 @@ public:
 
 private:
     friend class GameWorld;
+    friend class PhaseContext;
 
     std::weak_ptr<WorldObject> self;
     std::uint64_t creationNumber;
+    // Per phase, the number of the phase run that last updated the object
+    // (PhaseContext::wasRun); 0 for none. Kept here rather than in a table
+    // of the world: the walk has the object at hand, and a table of every
+    // object of a big level is a cache miss per object.
+    std::uint64_t phaseRuns[UpdatePhaseCount];
 };
 
 }  // namespace World
