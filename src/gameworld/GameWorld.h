@@ -138,11 +138,19 @@ public:
     std::shared_ptr<Render::RenderableBoundingObject> addBoundedRenderable(
         const std::weak_ptr<Render::Renderable>& renderable, bool keepRenderable, const Spatial::ShapeList& list,
         const Math::Vector2& offset);
+    // addRenderable of the bounding object's renderable, offered in its place
+    // among the render list's entries, but only while the bounding object's
+    // shapes meet the view: for a renderable that moves and keeps its bounds
+    // covering what it draws (CustomSpriteRenderable::setBounds). Nothing
+    // for an empty pointer or a dead renderable.
+    void addListedRenderable(const std::shared_ptr<Render::RenderableBoundingObject>& bounds, bool keepRenderable);
     // The frame's visibility pass: every bounded renderable whose bounds meet
-    // the registry's layer-0 object (all of them when it has none) and every
-    // renderable of the render list is offered to the registry (submitted
-    // when it reports itself visible). Bounding objects of dead renderables
-    // and render-list entries of dead renderables are dropped on the way.
+    // the registry's layer-0 object (all of them when it has none), widened
+    // by the margin sprites are drawn within, is offered to the registry
+    // (submitted when it reports itself visible), then every renderable of
+    // the render list, listed ones only when their bounds were met, in the
+    // order they were added. Bounding objects of dead renderables and
+    // render-list entries of dead renderables are dropped on the way.
     void submitRenderables(Render::RenderLayerRegistry& registry);
 
 private:
@@ -156,7 +164,12 @@ private:
     void walk(PhaseList& list, UpdatePhase phase, PhaseContext& context,
               PhaseContext::UpdatedSet& updated);
 
-    typedef Container::List<std::weak_ptr<Render::Renderable>> RenderList;
+    // A renderable of the render list and its place in the list's order.
+    struct ListedRenderable {
+        std::uint64_t place;
+        std::weak_ptr<Render::Renderable> renderable;
+    };
+    typedef Container::List<ListedRenderable> RenderList;
 
     // Members in this order so that destruction releases the markers, the
     // renderables, the render query, the debug drawer, the static body, the
@@ -177,6 +190,13 @@ private:
     Collision::CollisionQuery renderQuery;
     // Renderables offered wherever they are, in insertion order.
     RenderList renderList;
+    // The places in the render list's order of the renderables filed by
+    // their bounds through addListedRenderable, by bounding object.
+    Container::Map<const Render::RenderableBoundingObject*, std::uint64_t> listedPlaces;
+    // The place of the next renderable of the render list.
+    std::uint64_t nextListPlace;
+    // The listed renderables a visibility pass found, reused.
+    std::vector<ListedRenderable> foundListed;
     // Renderables kept alive on request.
     Container::Map<const Render::Renderable*, std::shared_ptr<Render::Renderable>> renderables;
     // The bounding objects of renderables, kept alive here.
