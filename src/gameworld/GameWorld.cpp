@@ -82,6 +82,7 @@ GameWorld::GameWorld()
       listedPlaces(),
       nextListPlace(0),
       foundListed(),
+      sweepFrom(nullptr),
       renderables(),
       boundingObjects(),
       maxPasses(readMaxPasses()),
@@ -210,6 +211,7 @@ void GameWorld::clear() {
     resetPhysics();
     renderList.clear();
     listedPlaces.clear();
+    sweepFrom = nullptr;
     // Renderables and bounding objects may call back into the world as they
     // die: they die after the maps are already empty.
     Container::Map<const Render::Renderable*, std::shared_ptr<Render::Renderable>> dyingRenderables(renderables);
@@ -332,6 +334,27 @@ void GameWorld::submitRenderables(Render::RenderLayerRegistry& registry) {
         if (renderable) renderable->submitIfVisible(submission);
     }
     foundListed.clear();
+    sweepListed();
+}
+
+void GameWorld::sweepListed() {
+    // A few a frame keeps the cost flat and still outpaces any level's
+    // making of renderables.
+    const int checksPerFrame = 4;
+    typedef Container::Map<const Render::RenderableBoundingObject*, std::uint64_t> Places;
+    for (int i = 0; i < checksPerFrame && !listedPlaces.isEmpty(); ++i) {
+        Places::Position position = sweepFrom ? listedPlaces.upperBound(sweepFrom) : listedPlaces.begin();
+        if (position == listedPlaces.end()) position = listedPlaces.begin();
+        // Only compared, never followed: it may be gone by the next frame.
+        const Render::RenderableBoundingObject* bounds = position->first;
+        sweepFrom = bounds;
+        std::shared_ptr<Render::RenderableBoundingObject> live = boundingObjects.get(bounds);
+        if (live && !live->getRenderable().expired()) continue;
+        listedPlaces.remove(bounds);
+        // Its last owner: it leaves the collision space as it dies.
+        live.reset();
+        boundingObjects.remove(bounds);
+    }
 }
 
 }  // namespace World

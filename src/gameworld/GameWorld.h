@@ -158,6 +158,12 @@ private:
     // node per object, which for a big level is most of the walk.
     typedef std::vector<std::weak_ptr<WorldObject>> PhaseList;
 
+    // Drops the bounds of a few listed renderables that have died, going
+    // round them all over the frames: one that dies out of view is never
+    // found by the visibility pass, and a level that keeps making and
+    // destroying crates would otherwise pile up their bounds.
+    void sweepListed();
+
     // Runs the phase's update of every live object of list, objects appended
     // during the walk included, then drops the entries of objects that have
     // died (unless an enclosing walk is still running).
@@ -197,6 +203,9 @@ private:
     std::uint64_t nextListPlace;
     // The listed renderables a visibility pass found, reused.
     std::vector<ListedRenderable> foundListed;
+    // Where the sweep for listed renderables that died out of view goes on
+    // (see sweepListed); null to start from the first.
+    const Render::RenderableBoundingObject* sweepFrom;
     // Renderables kept alive on request.
     Container::Map<const Render::Renderable*, std::shared_ptr<Render::Renderable>> renderables;
     // The bounding objects of renderables, kept alive here.
