@@ -257,7 +257,7 @@ TEST_F(GameWorldPhysicsTest, ListedRenderablesFollowTheirBoundsAndKeepTheirPlace
     }
     // Turned or scaled, its bounds follow the sprite: a long crate far to
     // the side reaches into the view only when turned towards it.
-    crate->setOrigin(Vector2(0, 140));
+    crate->setOrigin(Vector2(0, 160));
     int visibleTurns = 0;
     for (int quarter = 0; quarter < 4; ++quarter) {
         Math::Transform2D stretch;
