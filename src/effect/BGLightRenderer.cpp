@@ -96,7 +96,7 @@ double visibleReach(double brightness, double faintest) {
 }  // namespace
 
 BGLightRenderer::BGLightRenderer()
-    : ready(false), lightColor(1.0f, 1.0f, 1.0f, 1.0f), width(0), height(0), drawnLights(0) {
+    : ready(false), lightColor(1.0f, 1.0f, 1.0f, 1.0f), width(0), height(0), drawnLights(0), meetingView() {
     sumBuffer.create();
     const bool colorMade = sumBuffer.attachTexture(colorSlot, GL_RGBA, bufferParameters());
     const bool stencilMade = sumBuffer.attachTexture(depthStencilSlot, GL_DEPTH_STENCIL, bufferParameters());
@@ -137,8 +137,8 @@ void BGLightRenderer::render(const OpenGL::Camera2D& camera, const OpenGL::Viewp
     // Without the light's shader a light adds nothing.
     if (manager && shaders && shaders->hasProfile(lightShaderName)) {
         Container::Vector<VisibleLight> inView;
-        for (Iterator::Iterator<BGLightSource*> it = manager->getLights(); it.hasNext();) {
-            const BGLightSource* light = it.next();
+        manager->findLightsMeeting(view, meetingView);
+        for (const BGLightSource* light : meetingView) {
             VisibleLight entry;
             if (light && findLightInView(*light, camera, view, entry)) inView.add(entry);
         }

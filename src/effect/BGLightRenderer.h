@@ -136,6 +136,8 @@ private:
     int width;
     int height;
     std::uint32_t drawnLights;
+    // The lights the manager found meeting the view, reused every frame.
+    std::vector<const BGLightSource*> meetingView;
 };
 
 }  // namespace TWRender

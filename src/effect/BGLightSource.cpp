@@ -18,7 +18,19 @@ BGLightSource::~BGLightSource() {
     if (manager) manager->removeLight(this);
 }
 
-void BGLightSource::setRadius(double value) { radius = std::fabs(value); }
+void BGLightSource::setPosition(const Math::Vector2& value) {
+    // Lights that stand still are set to where they are every frame.
+    if (value == position) return;
+    position = value;
+    BGLightManager* manager = BGLightManager::getInstance();
+    if (manager) manager->lightMoved(this);
+}
+
+void BGLightSource::setRadius(double value) {
+    radius = std::fabs(value);
+    BGLightManager* manager = BGLightManager::getInstance();
+    if (manager) manager->lightMoved(this);
+}
 
 void BGLightSource::setBrightness(double value) {
     brightness = static_cast<float>(std::min(1.0, std::max(0.0, value)));

@@ -30,7 +30,9 @@ public:
     void setEnabled(bool value) { enabled = value; }
     // World units.
     const Math::Vector2& getPosition() const { return position; }
-    void setPosition(const Math::Vector2& value) { position = value; }
+    // Tells the manager when it changes: the frame's pass finds the lights
+    // in view by the positions and radii it keeps.
+    void setPosition(const Math::Vector2& value);
     double getRadius() const { return radius; }
     // Keeps the magnitude.
     void setRadius(double value);

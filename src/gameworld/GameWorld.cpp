@@ -8,6 +8,7 @@
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/world/PhaseContext.h"
 #include "geometry/world/WorldObject.h"
+#include "graphics/render/BaseSpriteRenderable.h"
 #include "graphics/render/RenderLayerRegistry.h"
 #include "graphics/render/Renderable.h"
 #include "graphics/render/RenderableBoundingObject.h"
@@ -82,6 +83,10 @@ GameWorld::GameWorld()
       debugDraw(),
       renderQuery(),
       renderList(),
+      listedPlaces(),
+      nextListPlace(0),
+      foundListed(),
+      sweepFrom(nullptr),
       renderables(),
       boundingObjects(),
       maxPasses(readMaxPasses()),
@@ -218,6 +223,8 @@ void GameWorld::clear() {
     markers.clear();
     resetPhysics();
     renderList.clear();
+    listedPlaces.clear();
+    sweepFrom = nullptr;
     // Renderables and bounding objects may call back into the world as they
     // die: they die after the maps are already empty.
     Container::Map<const Render::Renderable*, std::shared_ptr<Render::Renderable>> dyingRenderables(renderables);
@@ -252,8 +259,15 @@ void GameWorld::addStaticShape(const Spatial::SpatialObject2D& shape, const Phys
 void GameWorld::addRenderable(const std::weak_ptr<Render::Renderable>& renderable, bool keepStrong) {
     std::shared_ptr<Render::Renderable> live = renderable.lock();
     if (!live) return;
-    renderList.pushBack(live);
+    renderList.pushBack(ListedRenderable{nextListPlace++, live});
     if (keepStrong) renderables.set(live.get(), live);
+}
+
+void GameWorld::addListedRenderable(const std::shared_ptr<Render::RenderableBoundingObject>& bounds,
+                                    bool keepRenderable) {
+    if (!bounds || bounds->getRenderable().expired()) return;
+    listedPlaces.set(bounds.get(), nextListPlace++);
+    addRenderableBoundingObject(bounds, keepRenderable);
 }
 
 void GameWorld::addRenderableBoundingObject(const std::shared_ptr<Render::RenderableBoundingObject>& bounds,
@@ -286,25 +300,40 @@ void GameWorld::submitRenderables(Render::RenderLayerRegistry& registry) {
     Collision::CollisionObjectAppendOperator<Collision::CollisionObjectSet> collect(&found);
     std::shared_ptr<const Spatial::SpatialObject2D> view = registry.getLayerObject(Render::RenderState::renderLayer);
     if (view) {
-        collisionManager.query(*view, renderQuery, collect);
+        collisionManager.query(Render::BaseSpriteRenderable::widenedView(*view), renderQuery, collect);
     } else {
         collisionManager.forEach(renderQuery, collect);
     }
+    foundListed.clear();
     for (Collision::CollisionObjectSet::ConstPosition it = found.begin(); it != found.end(); ++it) {
         std::shared_ptr<Render::RenderableBoundingObject> bounds =
             std::dynamic_pointer_cast<Render::RenderableBoundingObject>(it->lock());
         if (!bounds) continue;
         std::shared_ptr<Render::Renderable> renderable = bounds->getRenderable().lock();
-        if (renderable) {
-            renderable->submitIfVisible(submission);
-        } else {
+        const std::uint64_t* place = listedPlaces.getPointer(bounds.get());
+        if (!renderable) {
+            listedPlaces.remove(bounds.get());
             boundingObjects.remove(bounds.get());
+        } else if (place) {
+            foundListed.push_back(ListedRenderable{*place, renderable});
+        } else {
+            renderable->submitIfVisible(submission);
         }
     }
 
+    // The render list and the listed renderables found, merged in the order
+    // they were added, so that a renderable's place among others of its
+    // depth does not depend on how it is filed.
+    std::sort(foundListed.begin(), foundListed.end(),
+              [](const ListedRenderable& a, const ListedRenderable& b) { return a.place < b.place; });
+    std::vector<ListedRenderable>::const_iterator listed = foundListed.begin();
     RenderList::Position position = renderList.begin();
     while (position != renderList.end()) {
-        std::shared_ptr<Render::Renderable> renderable = position->lock();
+        for (; listed != foundListed.end() && listed->place < position->place; ++listed) {
+            std::shared_ptr<Render::Renderable> renderable = listed->renderable.lock();
+            if (renderable) renderable->submitIfVisible(submission);
+        }
+        std::shared_ptr<Render::Renderable> renderable = position->renderable.lock();
         if (!renderable) {
             RenderList::Position dead = position++;
             renderList.eraseAt(dead);
@@ -312,6 +341,32 @@ void GameWorld::submitRenderables(Render::RenderLayerRegistry& registry) {
         }
         renderable->submitIfVisible(submission);
         ++position;
+    }
+    for (; listed != foundListed.end(); ++listed) {
+        std::shared_ptr<Render::Renderable> renderable = listed->renderable.lock();
+        if (renderable) renderable->submitIfVisible(submission);
+    }
+    foundListed.clear();
+    sweepListed();
+}
+
+void GameWorld::sweepListed() {
+    // A few a frame keeps the cost flat and still outpaces any level's
+    // making of renderables.
+    const int checksPerFrame = 4;
+    typedef Container::Map<const Render::RenderableBoundingObject*, std::uint64_t> Places;
+    for (int i = 0; i < checksPerFrame && !listedPlaces.isEmpty(); ++i) {
+        Places::Position position = sweepFrom ? listedPlaces.upperBound(sweepFrom) : listedPlaces.begin();
+        if (position == listedPlaces.end()) position = listedPlaces.begin();
+        // Only compared, never followed: it may be gone by the next frame.
+        const Render::RenderableBoundingObject* bounds = position->first;
+        sweepFrom = bounds;
+        std::shared_ptr<Render::RenderableBoundingObject> live = boundingObjects.get(bounds);
+        if (live && !live->getRenderable().expired()) continue;
+        listedPlaces.remove(bounds);
+        // Its last owner: it leaves the collision space as it dies.
+        live.reset();
+        boundingObjects.remove(bounds);
     }
 }
 

@@ -138,11 +138,19 @@ public:
     std::shared_ptr<Render::RenderableBoundingObject> addBoundedRenderable(
         const std::weak_ptr<Render::Renderable>& renderable, bool keepRenderable, const Spatial::ShapeList& list,
         const Math::Vector2& offset);
+    // addRenderable of the bounding object's renderable, offered in its place
+    // among the render list's entries, but only while the bounding object's
+    // shapes meet the view: for a renderable that moves and keeps its bounds
+    // covering what it draws (CustomSpriteRenderable::setBounds). Nothing
+    // for an empty pointer or a dead renderable.
+    void addListedRenderable(const std::shared_ptr<Render::RenderableBoundingObject>& bounds, bool keepRenderable);
     // The frame's visibility pass: every bounded renderable whose bounds meet
-    // the registry's layer-0 object (all of them when it has none) and every
-    // renderable of the render list is offered to the registry (submitted
-    // when it reports itself visible). Bounding objects of dead renderables
-    // and render-list entries of dead renderables are dropped on the way.
+    // the registry's layer-0 object (all of them when it has none), widened
+    // by the margin sprites are drawn within, is offered to the registry
+    // (submitted when it reports itself visible), then every renderable of
+    // the render list, listed ones only when their bounds were met, in the
+    // order they were added. Bounding objects of dead renderables and
+    // render-list entries of dead renderables are dropped on the way.
     void submitRenderables(Render::RenderLayerRegistry& registry);
 
 private:
@@ -159,12 +167,23 @@ private:
     // node per object, which for a big level is most of the walk.
     typedef std::vector<PhaseEntry> PhaseList;
 
+    // Drops the bounds of a few listed renderables that have died, going
+    // round them all over the frames: one that dies out of view is never
+    // found by the visibility pass, and a level that keeps making and
+    // destroying crates would otherwise pile up their bounds.
+    void sweepListed();
+
     // Runs the phase's update of every live object of list, objects appended
     // during the walk included, then drops the entries of objects that have
     // died (unless an enclosing walk is still running).
     void walk(PhaseList& list, UpdatePhase phase, PhaseContext& context);
 
-    typedef Container::List<std::weak_ptr<Render::Renderable>> RenderList;
+    // A renderable of the render list and its place in the list's order.
+    struct ListedRenderable {
+        std::uint64_t place;
+        std::weak_ptr<Render::Renderable> renderable;
+    };
+    typedef Container::List<ListedRenderable> RenderList;
 
     // Members in this order so that destruction releases the markers, the
     // renderables, the render query, the debug drawer, the static body, the
@@ -182,6 +201,16 @@ private:
     Collision::CollisionQuery renderQuery;
     // Renderables offered wherever they are, in insertion order.
     RenderList renderList;
+    // The places in the render list's order of the renderables filed by
+    // their bounds through addListedRenderable, by bounding object.
+    Container::Map<const Render::RenderableBoundingObject*, std::uint64_t> listedPlaces;
+    // The place of the next renderable of the render list.
+    std::uint64_t nextListPlace;
+    // The listed renderables a visibility pass found, reused.
+    std::vector<ListedRenderable> foundListed;
+    // Where the sweep for listed renderables that died out of view goes on
+    // (see sweepListed); null to start from the first.
+    const Render::RenderableBoundingObject* sweepFrom;
     // Renderables kept alive on request.
     Container::Map<const Render::Renderable*, std::shared_ptr<Render::Renderable>> renderables;
     // The bounding objects of renderables, kept alive here.

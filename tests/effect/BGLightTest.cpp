@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "effect/BGLightManager.h"
 #include "effect/BGLightSource.h"
@@ -53,6 +54,52 @@ TEST(BGLightSource, IsListedWhileItLivesAndKeepsItsValuesInRange) {
     EXPECT_EQ(0u, manager->getLightCount());
     manager.reset();
     // The manager went first: a light that dies later finds none.
+}
+
+// The pass takes the lights in view from what the manager keeps: a light
+// that moves or grows, out of view and back, is found exactly while its
+// disc's box meets the view, edges touching included, in address order.
+TEST(BGLightManager, FindsTheLightsMeetingTheViewAsTheyMove) {
+    auto manager = std::make_shared<BGLightManager>();
+    BGLightManager::setInstance(manager);
+    {
+        BGLightSource lights[2];
+        lights[0].setRadius(10);
+        lights[1].setRadius(10);
+        const Spatial::AlignedBox2D view(Vector2(0, 0), Vector2(100, 100));
+        std::vector<const BGLightSource*> found;
+        auto meeting = [&]() {
+            manager->findLightsMeeting(view, found);
+            return found;
+        };
+        typedef std::vector<const BGLightSource*> Lights;
+        EXPECT_EQ(meeting(), (Lights{&lights[0], &lights[1]}));
+
+        const struct {
+            Vector2 position;
+            double radius;
+            bool meets;
+        } cases[] = {
+            {Vector2(500, 50), 10, false},    // far off
+            {Vector2(110, 50), 10, true},     // touching the right edge
+            {Vector2(110.5, 50), 10, false},  // just past it
+            {Vector2(110.5, 50), 11, true},   // grown back into it
+            {Vector2(-20, -20), 19, false},   // off the corner
+            {Vector2(-20, -20), 20, true},    // touching the corner
+            {Vector2(50, 50), 0, true},       // a point inside
+            {Vector2(50, 5000), 10, false},   // gone again
+            {Vector2(50, 50), 10, true},      // and back where it was
+        };
+        for (const auto& c : cases) {
+            lights[1].setPosition(c.position);
+            lights[1].setRadius(c.radius);
+            const Lights expected = c.meets ? Lights{&lights[0], &lights[1]} : Lights{&lights[0]};
+            EXPECT_EQ(meeting(), expected) << c.position.x() << "," << c.position.y() << " r " << c.radius;
+        }
+    }
+    std::vector<const BGLightSource*> found{nullptr};
+    manager->findLightsMeeting(Spatial::AlignedBox2D(Vector2(0, 0), Vector2(100, 100)), found);
+    EXPECT_TRUE(found.empty());
 }
 
 class ShadowTest : public ::testing::Test {

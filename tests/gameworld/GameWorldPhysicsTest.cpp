@@ -19,9 +19,12 @@
 #include "geometry/spatial/ShapeList.h"
 #include "geometry/world/PhaseContext.h"
 #include "geometry/world/WorldObject.h"
+#include "foundation/math/Transform2D.h"
 #include "graphics/render/BaseRenderable.h"
+#include "graphics/render/CustomSpriteRenderable.h"
 #include "graphics/render/RenderLayerRegistry.h"
 #include "graphics/render/RenderableBoundingObject.h"
+#include "graphics/texture/Sprite.h"
 
 using namespace Project;
 using Project::Math::Vector2;
@@ -41,11 +44,23 @@ public:
     std::string name;
 };
 
+// A sprite that says who it is, for the renderables that move.
+class NamedSprite : public Render::CustomSpriteRenderable {
+public:
+    NamedSprite(std::string name, const std::shared_ptr<const Texture::Sprite>& sprite)
+        : CustomSpriteRenderable(sprite), name(std::move(name)) {}
+    std::string name;
+};
+
 // The names filed in the render layer, in filing order.
 std::vector<std::string> submitted(const Render::RenderLayerRegistry& registry) {
     std::vector<std::string> names;
     for (const auto& entry : registry.getLayer(Render::RenderState::renderLayer)) {
-        names.push_back(static_cast<NamedRenderable*>(entry.second.get())->name);
+        if (auto* sprite = dynamic_cast<NamedSprite*>(entry.second.get())) {
+            names.push_back(sprite->name);
+        } else {
+            names.push_back(static_cast<NamedRenderable*>(entry.second.get())->name);
+        }
     }
     return names;
 }
@@ -202,6 +217,93 @@ TEST_F(GameWorldPhysicsTest, OnlyBoundedRenderablesInViewAreOffered) {
     inView->getRenderState().setVisible(false);
     world->submitRenderables(registry);
     EXPECT_EQ(submitted(registry).size(), 2u);
+}
+
+TEST_F(GameWorldPhysicsTest, ListedRenderablesFollowTheirBoundsAndKeepTheirPlace) {
+    makeWorld();
+    auto image = std::make_shared<Texture::Sprite>("crate");
+    image->setTextureWidth(32);
+    image->setTextureHeight(16);
+    auto first = std::make_shared<NamedRenderable>("first");
+    auto crate = std::make_shared<NamedSprite>("crate", image);
+    auto last = std::make_shared<NamedRenderable>("last");
+    world->addRenderable(first, false);
+    auto bounds = std::make_shared<Render::RenderableBoundingObject>(crate);
+    crate->setBounds(bounds);
+    world->addListedRenderable(bounds, false);
+    world->addRenderable(last, false);
+    EXPECT_EQ(world->getCollisionManager().getObjectCount(), 1u);
+
+    Render::RenderLayerRegistry registry;
+    registry.setLayerObjects(std::make_shared<AlignedBox2D>(200, 200, Vector2()));
+    auto offered = [&]() {
+        registry.clearLayers();
+        world->submitRenderables(registry);
+        return submitted(registry);
+    };
+    const std::vector<std::string> withCrate{"first", "crate", "last"};
+    const std::vector<std::string> withoutCrate{"first", "last"};
+    // In view it is offered in its place among the render list's entries,
+    // whatever the other entries' depths would make of the order.
+    EXPECT_EQ(offered(), withCrate);
+
+    // Across the view's edge, in both directions, it is offered exactly when
+    // it would call itself visible (the drawing margin beyond the edge
+    // included), however far it jumped since the last frame.
+    for (double x : {300.0, 140.0, 120.0, 118.0, 116.5, 114.0, 110.0, 100.0, 5000.0, 90.0, 116.0, 117.0, 130.0}) {
+        crate->setOrigin(Vector2(x, 0));
+        const bool visible = crate->isVisible(registry.getInterface());
+        EXPECT_EQ(offered(), visible ? withCrate : withoutCrate) << x;
+    }
+    // Turned or scaled, its bounds follow the sprite: a long crate far to
+    // the side reaches into the view only when turned towards it.
+    crate->setOrigin(Vector2(0, 160));
+    int visibleTurns = 0;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Math::Transform2D stretch;
+        stretch.setUniformGlobalScale(4.0);
+        stretch.setRotation(Math::Angle(quarter * Math::PI / 2));
+        crate->setTransform(stretch);
+        const bool visible = crate->isVisible(registry.getInterface());
+        visibleTurns += visible ? 1 : 0;
+        EXPECT_EQ(offered(), visible ? withCrate : withoutCrate) << quarter;
+    }
+    EXPECT_GT(visibleTurns, 0);
+    EXPECT_LT(visibleTurns, 4);
+
+    // Back where it started, it is the same renderable in the same state:
+    // leaving the view changed nothing of it.
+    crate->setTransform(Math::Transform2D());
+    crate->setOrigin(Vector2(5000, 5000));
+    EXPECT_EQ(offered(), withoutCrate);
+    crate->setOrigin(Vector2());
+    EXPECT_EQ(offered(), withCrate);
+    EXPECT_EQ(crate->getOrigin(), Vector2());
+    EXPECT_TRUE(crate->getSpriteInstance().getTransform() == Math::Transform2D());
+
+    // A dead listed renderable leaves the collision space and the order.
+    EXPECT_EQ(world->getCollisionManager().getObjectCount(), 1u);
+    crate->setBounds(nullptr);
+    bounds.reset();
+    crate.reset();
+    EXPECT_EQ(offered(), withoutCrate);
+    EXPECT_EQ(world->getCollisionManager().getObjectCount(), 0u);
+    // Also one that dies out of view, never found by a pass, goes within a
+    // few frames, however many died with it.
+    for (int i = 0; i < 10; ++i) {
+        auto gone = std::make_shared<NamedSprite>("gone", image);
+        auto goneBounds = std::make_shared<Render::RenderableBoundingObject>(gone);
+        gone->setBounds(goneBounds);
+        gone->setOrigin(Vector2(5000, 5000 + 100 * i));
+        world->addListedRenderable(goneBounds, false);
+    }
+    EXPECT_EQ(world->getCollisionManager().getObjectCount(), 10u);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(offered(), withoutCrate);
+    EXPECT_EQ(world->getCollisionManager().getObjectCount(), 0u);
+    world->addListedRenderable(nullptr, false);
+    world->addListedRenderable(std::make_shared<Render::RenderableBoundingObject>(std::weak_ptr<Render::Renderable>()),
+                               false);
+    EXPECT_EQ(world->getCollisionManager().getObjectCount(), 0u);
 }
 
 TEST_F(GameWorldPhysicsTest, KeptRenderablesOutliveTheirCreatorsOthersGoLazily) {

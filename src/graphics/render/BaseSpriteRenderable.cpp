@@ -31,6 +31,13 @@ bool meetsView(const Spatial::AlignedBox2D& box, const Spatial::SpatialObject2D&
 
 }  // namespace
 
+Spatial::AlignedBox2D BaseSpriteRenderable::widenedView(const Spatial::SpatialObject2D& view) {
+    const double marginX = viewMarginShare * view.getWidth() + 1.0;
+    const double marginY = viewMarginShare * view.getHeight() + 1.0;
+    return Spatial::AlignedBox2D(Math::Vector2(view.getMinX() - marginX, view.getMinY() - marginY),
+                                 Math::Vector2(view.getMaxX() + marginX, view.getMaxY() + marginY));
+}
+
 bool BaseSpriteRenderable::isVisible(RenderRegistryInterface& registry) {
     if (!getRenderState().isVisible()) return false;
     std::shared_ptr<const Texture::Sprite> sprite = getSprite().lock();
@@ -52,7 +59,12 @@ void BaseSpriteRenderable::render(RenderingInterface& renderer) {
 
 const OpenGL::Color* BaseSpriteRenderable::getTintColor() const { return nullptr; }
 
-void BaseSpriteRenderable::setTransform(const Math::Transform2D& transform) { instance.setTransform(transform); }
+void BaseSpriteRenderable::setTransform(const Math::Transform2D& transform) {
+    instance.setTransform(transform);
+    placementChanged();
+}
+
+void BaseSpriteRenderable::placementChanged() {}
 
 }  // namespace Render
 }  // namespace Project

@@ -5,6 +5,7 @@
 #include "foundation/math/Color.h"
 #include "foundation/math/Transform2D.h"
 #include "foundation/math/Vector2.h"
+#include "geometry/spatial/AlignedBox2D.h"
 #include "graphics/render/BaseRenderable.h"
 #include "graphics/texture/SpriteInstance.h"
 
@@ -31,6 +32,10 @@ public:
     // the instance at the origin, also when the bind failed.
     void render(RenderingInterface& renderer) override;
 
+    // The view's bounds widened by the margin isVisible allows: a sprite
+    // whose bounds miss this box is never visible.
+    static Spatial::AlignedBox2D widenedView(const Spatial::SpatialObject2D& view);
+
     virtual std::weak_ptr<const Texture::Sprite> getSprite() const = 0;
     // Where the sprite's origin is drawn.
     virtual Math::Vector2& getOriginRef() = 0;
@@ -41,6 +46,11 @@ public:
     void setTransform(const Math::Transform2D& transform);
     Texture::SpriteInstance& getSpriteInstance() { return instance; }
     const Texture::SpriteInstance& getSpriteInstance() const { return instance; }
+
+protected:
+    // After setTransform: a subclass whose bounds follow the sprite moves
+    // them. Nothing here.
+    virtual void placementChanged();
 
 private:
     Texture::SpriteInstance instance;

@@ -5,6 +5,7 @@
 #include "foundation/setting/SettingManager.h"
 #include "gameworld/GameWorld.h"
 #include "graphics/render/PhysicsBodySpriteRenderable.h"
+#include "graphics/render/RenderableBoundingObject.h"
 #include "graphics/texture/Sprite.h"
 #include "level/map/MapObject.h"
 #include "level/parser/ParseContext.h"
@@ -33,8 +34,13 @@ void PlainHoldable::addedToWorld(World::GameWorld& world) {
     HoldableObject::addedToWorld(world);
     if (!spriteRenderable || !getBody()) return;
     spriteRenderable->setBody(getBody());
+    // Filed by bounds that follow the body, so that a frame offers only the
+    // crates in view, however many the level holds.
+    std::shared_ptr<Render::RenderableBoundingObject> bounds =
+        std::make_shared<Render::RenderableBoundingObject>(spriteRenderable);
+    spriteRenderable->setBounds(bounds);
     spriteRenderable->syncToBody(false);
-    world.addRenderable(spriteRenderable, false);
+    world.addListedRenderable(bounds, false);
 }
 
 void PlainHoldable::updatePhase6(World::PhaseContext&) {

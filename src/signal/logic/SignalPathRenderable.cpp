@@ -113,9 +113,17 @@ void SignalPathRenderable::render(Render::RenderingInterface& renderer) {
     const std::uint32_t count = dots.size();
     std::shared_ptr<SignalPathController> source = controller.lock();
     if (source && source->hasPathState()) {
+        // Lit and unlit dots come in runs: the texture is bound again only
+        // where the run changes, which costs the driver far more than a dot.
+        const Texture::Sprite* bound = nullptr;
+        bool bindable = false;
         for (std::uint32_t i = 0; i < count; ++i) {
             const Texture::Sprite* sprite = source->isPathDotOn(i, count) ? onSprite.get() : offSprite.get();
-            if (bindSprite(renderer, sprite)) Texture::drawSpriteQuad(*sprite, dots.get(i));
+            if (i == 0 || sprite != bound) {
+                bound = sprite;
+                bindable = bindSprite(renderer, sprite);
+            }
+            if (bindable) Texture::drawSpriteQuad(*sprite, dots.get(i));
         }
         return;
     }
