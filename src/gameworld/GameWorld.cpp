@@ -85,6 +85,7 @@ GameWorld::GameWorld()
       renderList(),
       listedPlaces(),
       nextListPlace(0),
+      listedSinceSweep(0),
       foundListed(),
       sweepFrom(nullptr),
       renderables(),
@@ -166,7 +167,7 @@ void GameWorld::walk(PhaseList& list, UpdatePhase phase, PhaseContext& context) 
         // std::make_shared has its reference counts just before it.
         if (i + fetchAhead < list.size()) {
             const PhaseEntry& ahead = list[i + fetchAhead];
-            __builtin_prefetch(static_cast<const char*>(ahead.block) - 16);
+            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(ahead.block) - 16));
             __builtin_prefetch(ahead.part);
         }
         std::shared_ptr<WorldObject> object = list[i].object.lock();
@@ -224,6 +225,7 @@ void GameWorld::clear() {
     resetPhysics();
     renderList.clear();
     listedPlaces.clear();
+    listedSinceSweep = 0;
     sweepFrom = nullptr;
     // Renderables and bounding objects may call back into the world as they
     // die: they die after the maps are already empty.
@@ -267,6 +269,7 @@ void GameWorld::addListedRenderable(const std::shared_ptr<Render::RenderableBoun
                                     bool keepRenderable) {
     if (!bounds || bounds->getRenderable().expired()) return;
     listedPlaces.set(bounds.get(), nextListPlace++);
+    ++listedSinceSweep;
     addRenderableBoundingObject(bounds, keepRenderable);
 }
 
@@ -351,11 +354,13 @@ void GameWorld::submitRenderables(Render::RenderLayerRegistry& registry) {
 }
 
 void GameWorld::sweepListed() {
-    // A few a frame keeps the cost flat and still outpaces any level's
-    // making of renderables.
-    const int checksPerFrame = 4;
+    // A few a frame, and one more for each added since the last sweep: the
+    // cost stays flat, and no level can add them faster than they are gone
+    // through.
+    const std::size_t checks = 4 + listedSinceSweep;
+    listedSinceSweep = 0;
     typedef Container::Map<const Render::RenderableBoundingObject*, std::uint64_t> Places;
-    for (int i = 0; i < checksPerFrame && !listedPlaces.isEmpty(); ++i) {
+    for (std::size_t i = 0; i < checks && !listedPlaces.isEmpty(); ++i) {
         Places::Position position = sweepFrom ? listedPlaces.upperBound(sweepFrom) : listedPlaces.begin();
         if (position == listedPlaces.end()) position = listedPlaces.begin();
         // Only compared, never followed: it may be gone by the next frame.

@@ -206,6 +206,8 @@ private:
     Container::Map<const Render::RenderableBoundingObject*, std::uint64_t> listedPlaces;
     // The place of the next renderable of the render list.
     std::uint64_t nextListPlace;
+    // Listed renderables added since the last sweep (sweepListed).
+    std::size_t listedSinceSweep;
     // The listed renderables a visibility pass found, reused.
     std::vector<ListedRenderable> foundListed;
     // Where the sweep for listed renderables that died out of view goes on

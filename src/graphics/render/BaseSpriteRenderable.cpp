@@ -20,13 +20,11 @@ namespace {
 // so this only guards against rounding at the view's edge.
 const double viewMarginShare = 0.05;
 
-// Whether the box, widened by the margin, meets the view's bounds (touching
-// counts).
+// Whether the box meets the view widened by the margin (touching counts).
 bool meetsView(const Spatial::AlignedBox2D& box, const Spatial::SpatialObject2D& view) {
-    const double marginX = viewMarginShare * view.getWidth() + 1.0;
-    const double marginY = viewMarginShare * view.getHeight() + 1.0;
-    return box.getMaxX() + marginX >= view.getMinX() && box.getMinX() - marginX <= view.getMaxX() &&
-           box.getMaxY() + marginY >= view.getMinY() && box.getMinY() - marginY <= view.getMaxY();
+    const Spatial::AlignedBox2D wide = BaseSpriteRenderable::widenedView(view);
+    return box.getMaxX() >= wide.getMinX() && box.getMinX() <= wide.getMaxX() && box.getMaxY() >= wide.getMinY() &&
+           box.getMinY() <= wide.getMaxY();
 }
 
 }  // namespace
