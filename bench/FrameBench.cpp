@@ -276,14 +276,16 @@ struct FrameScene {
     }
 
     // One frame as the game loop runs it: a fixed step, the visual phase,
-    // the background, the lit world, everything finished on the GPU.
+    // the light buffer, the background, the lit world, everything finished
+    // on the GPU.
     void frame() {
         stepWorld(*world);
         world->runPhase(World::EffectPhase, Timing::Time(stepMs));
-        glClearColor(0.1f, 0.1f, 0.2f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
         registry.setLayerObjects(camera);
         world->submitRenderables(registry);
+        pass->prepare(view);
+        glClearColor(0.1f, 0.1f, 0.2f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
         pass->render(view);
         registry.clearLayers();
         registry.clearLayerObjects();

@@ -474,17 +474,20 @@ void GameLoop::update(const Timing::Time& frameTime) {
 }
 
 void GameLoop::render() {
+    renderRegistry.setLayerObjects(display->getCamera());
+    world->submitRenderables(renderRegistry);
+    // The light buffer first: the screen is then drawn in one run, from
+    // its clear to the HUD.
+    lightingPass->prepare(lightingView);
+
     display->getViewport()->apply();
     display->getCamera()->applyProjection();
-
     OpenGL::applyClearColor(backgroundColor);
     glClear(GL_COLOR_BUFFER_BIT);
     if (drawBGLights.getBool()) bgLightRenderer->render(*display->getCamera(), *display->getViewport(), backgroundColor);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    renderRegistry.setLayerObjects(display->getCamera());
-    world->submitRenderables(renderRegistry);
     lightingPass->render(lightingView);
     renderRegistry.clearLayers();
     renderRegistry.clearLayerObjects();

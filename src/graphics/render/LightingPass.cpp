@@ -46,37 +46,106 @@ LightingPass::LightingPass()
       effectiveCamera(nullptr),
       shaders(nullptr),
       renderingInterface(),
-      lightBuffer() {
+      lightBuffer(),
+      lightCopy(),
+      copying(false),
+      darkness() {
     lightBuffer.create();
     lightBuffer.attachTexture(0, GL_RGB, lightBufferParameters());
+    if (GLEW_ARB_copy_image) {
+        lightCopy.create();
+        copying = lightCopy.attachTexture(0, GL_RGB, lightBufferParameters());
+    }
 }
 
 LightingPass::~LightingPass() {}
 
-void LightingPass::render(const RenderView& renderView) {
+LightingPass::Darkness::Darkness() : name(0) { recreateGLResources(); }
+
+LightingPass::Darkness::~Darkness() { releaseGLResources(); }
+
+void LightingPass::Darkness::bind() const { glBindTexture(GL_TEXTURE_2D, name); }
+
+void LightingPass::Darkness::releaseGLResources() {
+    if (name == 0) return;
+    GLuint texture = name;
+    glDeleteTextures(1, &texture);
+    name = 0;
+}
+
+void LightingPass::Darkness::recreateGLResources() {
+    releaseGLResources();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    name = texture;
+    const unsigned char black[4] = {0, 0, 0, 255};
+    glBindTexture(GL_TEXTURE_2D, texture);
+    lightBufferParameters().apply(GL_TEXTURE_2D);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, black);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void LightingPass::prepare(const RenderView& renderView) {
+    prepared = Prepared();
     if (!renderView.isComplete()) return;
+    begin(renderView);
+    const RenderLayerRegistry& registry = *view->getRegistry();
+    const Layer& lit = registry.getLayer(RenderState::renderLayer);
+    const Layer& lights = registry.getLayer(RenderState::lightLayer);
+    Layer::const_iterator q;
+    if (findFirstBatch(lit, lights, q)) {
+        fillLightBuffer(lights.begin(), q);
+        prepared.registry = &registry;
+        prepared.litCount = lit.size();
+        prepared.lightCount = lights.size();
+        prepared.drawnLights = static_cast<std::size_t>(std::distance(lights.begin(), q)) + 1;
+    }
+    end();
+}
+
+void LightingPass::render(const RenderView& renderView) {
+    if (!renderView.isComplete()) {
+        prepared = Prepared();
+        return;
+    }
+    begin(renderView);
+    const RenderLayerRegistry& registry = *view->getRegistry();
+    // Prepared for other layers, the buffer is filled again.
+    if (prepared.registry != &registry ||
+        prepared.litCount != registry.getLayer(RenderState::renderLayer).size() ||
+        prepared.lightCount != registry.getLayer(RenderState::lightLayer).size()) {
+        prepared = Prepared();
+    }
+    setUpShader();
+    drawLayers(registry);
+    prepared = Prepared();
+    end();
+}
+
+void LightingPass::begin(const RenderView& renderView) {
     view = &renderView;
     effectiveViewport = view->getEffectiveViewport();
     effectiveCamera = view->getEffectiveCamera();
     shaders = Shader::GlobalShaderManager::getInstance();
 
     lightBuffer.setSizeFromViewport(*effectiveViewport);
+    if (readsCopy()) lightCopy.setSizeFromViewport(*effectiveViewport);
     view->getViewport()->apply();
     view->getCamera()->applyProjection();
 
-    // Resizing replaces the buffer's texture, so it is bound only now.
+    // Resizing replaces the buffers' textures, so the one read is bound
+    // only now.
     glActiveTexture(GL_TEXTURE0 + lightMapUnit);
-    lightBuffer.bindTexture(0, GL_TEXTURE_2D);
-    clearLightBuffer();
+    (readsCopy() ? lightCopy : lightBuffer).bindTexture(0, GL_TEXTURE_2D);
 
     // Whatever was drawn since the last pass set colours without it.
     renderingInterface.forgetSentState();
     renderingInterface.setViewRegion(view->getCamera());
     const double viewHeight = view->getCamera()->getViewHeight();
     if (viewHeight > 0) renderingInterface.setPixelsPerWorldUnit(view->getViewport()->getHeight() / viewHeight);
-    setUpShader();
-    drawLayers(*view->getRegistry());
+}
 
+void LightingPass::end() {
     glActiveTexture(GL_TEXTURE0 + lightMapUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
     for (int unit = 0; unit < packUnitCount; ++unit) {
@@ -109,6 +178,27 @@ void LightingPass::bindTarget(Target target) {
         glViewport(0, 0, effectiveViewport->getWidth(), effectiveViewport->getHeight());
         effectiveCamera->applyProjection();
     }
+}
+
+void LightingPass::fillLightBuffer(Layer::const_iterator first, Layer::const_iterator last) {
+    clearLightBuffer();
+    drawAscending(first, last, lightTarget);
+    // A software rasteriser fills the buffer only once it is handed over;
+    // handed over now, it is filled while other things are submitted
+    // instead of when the first lit thing reads it.
+    glFlush();
+    if (readsCopy()) {
+        glCopyImageSubData(lightBuffer.getTextureName(0), GL_TEXTURE_2D, 0, 0, 0, 0, lightCopy.getTextureName(0),
+                           GL_TEXTURE_2D, 0, 0, 0, 0, lightBuffer.getWidth(), lightBuffer.getHeight(), 1);
+    }
+}
+
+void LightingPass::readDarkness() {
+    GLint active = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glActiveTexture(GL_TEXTURE0 + lightMapUnit);
+    darkness.bind();
+    glActiveTexture(active);
 }
 
 void LightingPass::clearLightBuffer() {
@@ -163,55 +253,61 @@ void LightingPass::drawDescending(Layer::const_iterator first, Layer::const_iter
     }
 }
 
+bool LightingPass::findFirstBatch(const Layer& lit, const Layer& lights, Layer::const_iterator& q) {
+    if (lights.empty() || lit.empty()) return false;
+    // As the walk in drawLayers goes, up to its first batch.
+    q = std::prev(lights.end());
+    for (;;) {
+        Layer::const_iterator p = RenderLayerRegistry::upperBound(lit, q->first);
+        if (p != lit.end()) return true;
+        if (p == lit.begin()) return false;
+        Layer::const_iterator firstNotInFront = RenderLayerRegistry::lowerBound(lights, std::prev(p)->first);
+        if (firstNotInFront == lights.begin()) return false;
+        q = std::prev(firstNotInFront);
+    }
+}
+
 void LightingPass::drawLayers(const RenderLayerRegistry& registry) {
     const Layer& lit = registry.getLayer(RenderState::renderLayer);
     const Layer& lights = registry.getLayer(RenderState::lightLayer);
 
     if (lights.empty()) {
         bindTarget(screenTarget);
-        if (!lit.empty()) drawDescending(lit.begin(), std::prev(lit.end()), screenTarget);
+        if (!lit.empty()) {
+            readDarkness();
+            drawDescending(lit.begin(), std::prev(lit.end()), screenTarget);
+        }
         return;
     }
     if (lit.empty()) return;  // lights light nothing: not even they are drawn
 
     // Walk the lit things from the deepest: each batch is the run of lit
     // things that lie behind the same set of lights (q and everything in
-    // front of it); between batches the buffer is cleared and refilled. The
-    // pass starts on a cleared buffer, so only a batch after another one
-    // clears it: a clear is a whole pass over the buffer for a software
-    // rasteriser.
+    // front of it), drawn after the buffer is filled with those lights,
+    // unless prepare filled it so for the first batch.
     Layer::const_iterator q = std::prev(lights.end());
     Layer::const_iterator r = std::prev(lit.end());
-    bool unlitRemain = false;
-    bool bufferDirty = false;
+    bool first = true;
     for (;;) {
         Layer::const_iterator p = RenderLayerRegistry::upperBound(lit, q->first);
         if (p != lit.end()) {
-            if (bufferDirty) clearLightBuffer();
-            bindTarget(lightTarget);
-            drawAscending(lights.begin(), q, lightTarget);
-            // A software rasteriser fills the buffer only once it is handed
-            // over; handed over now, it is filled while the lit things are
-            // submitted instead of when the first of them is drawn.
-            glFlush();
+            const std::size_t drawnLights = static_cast<std::size_t>(std::distance(lights.begin(), q)) + 1;
+            if (!first || !prepared.registry || prepared.drawnLights != drawnLights) fillLightBuffer(lights.begin(), q);
+            first = false;
             bindTarget(screenTarget);
             drawDescending(p, r, screenTarget);
-            bufferDirty = true;
         }
         if (p == lit.begin()) break;
         r = std::prev(p);
         Layer::const_iterator firstNotInFront = RenderLayerRegistry::lowerBound(lights, r->first);
         if (firstNotInFront == lights.begin()) {
-            unlitRemain = true;
+            // What lies in front of every light sees none of them.
+            bindTarget(screenTarget);
+            readDarkness();
+            drawDescending(lit.begin(), r, screenTarget);
             break;
         }
         q = std::prev(firstNotInFront);
-    }
-    if (unlitRemain) {
-        // What lies in front of every light sees none of them.
-        if (bufferDirty) clearLightBuffer();
-        bindTarget(screenTarget);
-        drawDescending(lit.begin(), r, screenTarget);
     }
     bindTarget(screenTarget);
 }

@@ -3,6 +3,8 @@
 // shader and the GL state a pass leaves.
 #include "graphics/render/RenderGLSupport.h"
 
+#include <functional>
+
 #include "graphics/render/LightingPass.h"
 #include "graphics/render/RenderTestObjects.h"
 #include "graphics/shader/ShaderSlots.h"
@@ -99,6 +101,88 @@ TEST_F(LightingPassGL, SceneShowsLitAndUnlitPixels) {
     wall.getRenderState().setGlowColor(Color(1, 1, 1, 1));
     pass.render(view);
     EXPECT_PRED2(near, readPixel(50, 10), rgb(255, 0, 0));
+}
+
+// A frame may fill the light buffer ahead (prepare), then draw its
+// background, then the pass. Each scene runs prepared and plain on one pass
+// object, after a scene with other lights: the pictures must be the same
+// bytes, and what the lit things read must be this scene's lights, never
+// the last scene's.
+TEST_F(LightingPassGL, APreparedPassDrawsWhatAPlainPassDraws) {
+    view.setAmbientLight(Color(0.25f, 0.25f, 0.25f, 1));
+    const AlignedBox2D left(Vector2(-32, -32), Vector2(0, 32));
+    const AlignedBox2D right(Vector2(0, -32), Vector2(32, 32));
+    const AlignedBox2D top(Vector2(-32, 0), Vector2(32, 32));
+    const AlignedBox2D all(Vector2(-32, -32), Vector2(32, 32));
+    auto light = [&](double depth, const AlignedBox2D& box) { make(1, depth).setBox(box); };
+    auto lit = [&](double depth, const AlignedBox2D& box, const Color& color) {
+        make(0, depth).setBox(box);
+        owned.back()->getRenderState().getColorPack().setMainColor(color);
+    };
+    LightingPass pass;
+    auto frame = [&](bool prepared, const std::function<void()>& between) {
+        if (prepared) pass.prepare(view);
+        if (between) between();
+        glClearColor(0.1f, 0.2f, 0.3f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        pass.render(view);
+        std::vector<unsigned char> pixels(4 * GLTest::windowSize * GLTest::windowSize);
+        glReadPixels(0, 0, GLTest::windowSize, GLTest::windowSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    struct Expected {
+        int x, y;
+        GLTest::Pixel pixel;
+    };
+    const Color red(1, 0, 0, 1), green(0, 1, 0, 1);
+    const struct {
+        const char* name;
+        std::function<void()> build;
+        std::function<void()> between;  // changes the registry after prepare
+        std::vector<Expected> expected;
+    } scenes[] = {
+        {"a light, a wall behind it, a square in front of it",
+         [&] {
+             light(1, left);
+             lit(5, all, red);
+             lit(0, AlignedBox2D(Vector2(-32, 0), Vector2(0, 32)), green);
+         },
+         nullptr,
+         {{10, 10, rgb(255, 0, 0)}, {50, 10, rgb(64, 0, 0)}, {10, 50, rgb(0, 64, 0)}}},
+        {"no lights after a scene with one",
+         [&] { lit(5, all, red); },
+         nullptr,
+         {{10, 10, rgb(64, 0, 0)}, {50, 10, rgb(64, 0, 0)}}},
+        {"two batches: the green square lies between the lights",
+         [&] {
+             light(1, left);
+             light(7, top);
+             lit(9, all, red);
+             lit(4, all, green);
+         },
+         nullptr,
+         {{10, 10, rgb(0, 255, 0)}, {50, 50, rgb(0, 64, 0)}, {50, 10, rgb(0, 64, 0)}}},
+        {"a light added after prepare",
+         [&] {
+             light(1, left);
+             lit(5, all, red);
+         },
+         [&] { light(2, right); },
+         {{10, 10, rgb(255, 0, 0)}, {50, 10, rgb(255, 0, 0)}}},
+    };
+    for (const auto& scene : scenes) {
+        registry.clearLayers();
+        owned.clear();
+        scene.build();
+        const std::vector<unsigned char> prepared = frame(true, scene.between);
+        for (const Expected& e : scene.expected) {
+            const unsigned char* p = &prepared[4 * (e.y * GLTest::windowSize + e.x)];
+            EXPECT_PRED2(near, (GLTest::Pixel{p[0], p[1], p[2], p[3]}), e.pixel)
+                << scene.name << " at " << e.x << ", " << e.y;
+        }
+        EXPECT_TRUE(prepared == frame(false, nullptr)) << scene.name;
+        log.clear();
+    }
 }
 
 TEST_F(LightingPassGL, MarginWidensTheLightBufferWithoutMovingTheLight) {
