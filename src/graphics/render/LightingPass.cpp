@@ -34,6 +34,15 @@ OpenGL::TextureParameters lightBufferParameters() {
     return OpenGL::TextureParameters(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_NEAREST, GL_NEAREST, false);
 }
 
+// A software rasteriser bins what is drawn until it is handed over and lets
+// the drawing run on ahead of it: the lit things of a view with thousands of
+// them would queue their bins by the hundred megabytes. Every so many
+// things drawn the drawing waits until the rasteriser has caught up with
+// the run before the last, which keeps it busy while bounding the queue.
+const int drawsPerRun = 512;
+// A driver that never signals a fence does not hang the game: one second.
+const GLuint64 runWaitNanoseconds = 1000000000;
+
 // A zero-sized camera side stands for no expansion rather than a division
 // by zero.
 double expansion(double effective, double screen) { return screen != 0 ? effective / screen : 1.0; }
@@ -49,7 +58,9 @@ LightingPass::LightingPass()
       lightBuffer(),
       lightCopy(),
       copying(false),
-      darkness() {
+      darkness(),
+      drawsInRun(0),
+      previousRun(nullptr) {
     lightBuffer.create();
     lightBuffer.attachTexture(0, GL_RGB, lightBufferParameters());
     if (GLEW_ARB_copy_image) {
@@ -58,7 +69,7 @@ LightingPass::LightingPass()
     }
 }
 
-LightingPass::~LightingPass() {}
+LightingPass::~LightingPass() { forgetRuns(); }
 
 LightingPass::Darkness::Darkness() : name(0) { recreateGLResources(); }
 
@@ -146,6 +157,7 @@ void LightingPass::begin(const RenderView& renderView) {
 }
 
 void LightingPass::end() {
+    forgetRuns();
     glActiveTexture(GL_TEXTURE0 + lightMapUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
     for (int unit = 0; unit < packUnitCount; ++unit) {
@@ -237,6 +249,24 @@ void LightingPass::drawRenderable(BaseRenderable& renderable, Target target) {
         shaders->unuse();  // lights draw with the fixed pipeline
     }
     renderable.render(renderingInterface);
+    if (++drawsInRun >= drawsPerRun) endRun();
+}
+
+void LightingPass::endRun() {
+    drawsInRun = 0;
+    if (!GLEW_ARB_sync) return;
+    GLsync run = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (previousRun) {
+        glClientWaitSync(static_cast<GLsync>(previousRun), GL_SYNC_FLUSH_COMMANDS_BIT, runWaitNanoseconds);
+        glDeleteSync(static_cast<GLsync>(previousRun));
+    }
+    previousRun = run;
+}
+
+void LightingPass::forgetRuns() {
+    drawsInRun = 0;
+    if (previousRun) glDeleteSync(static_cast<GLsync>(previousRun));
+    previousRun = nullptr;
 }
 
 void LightingPass::drawAscending(Layer::const_iterator first, Layer::const_iterator last, Target target) {

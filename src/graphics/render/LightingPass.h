@@ -103,6 +103,9 @@ private:
     static bool findFirstBatch(const Layer& lit, const Layer& lights, Layer::const_iterator& q);
     void drawLayers(const RenderLayerRegistry& registry);
     void drawRenderable(BaseRenderable& renderable, Target target);
+    // Waits for the run before this one to be drawn, and starts another.
+    void endRun();
+    void forgetRuns();
     // Entries [first, last] of a layer, shallowest first.
     void drawAscending(Layer::const_iterator first, Layer::const_iterator last, Target target);
     // Entries [first, last] of a layer, deepest (last) first.
@@ -136,6 +139,10 @@ private:
     };
     Darkness darkness;
     Prepared prepared;
+    // Things drawn since the last run ended, and the fence (a GLsync) that
+    // ended it.
+    int drawsInRun;
+    void* previousRun;
 };
 
 }  // namespace Render

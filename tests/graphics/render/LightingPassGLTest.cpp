@@ -185,6 +185,27 @@ TEST_F(LightingPassGL, APreparedPassDrawsWhatAPlainPassDraws) {
     }
 }
 
+// A pass of thousands of lit things is drawn in runs, each waiting for the
+// one before the last: all are drawn, in order, and GL reports no error.
+TEST_F(LightingPassGL, ALongPassDrawsEverythingInOrder) {
+    view.setAmbientLight(Color(1, 1, 1, 1));
+    make(1, 1).setBox(AlignedBox2D(Vector2(-32, -32), Vector2(0, 32)));
+    const int count = 2000;
+    for (int i = 0; i < count; ++i) {
+        // Deeper things first; the last drawn, shallowest, covers the rest.
+        make(0, 2 + count - i).setBox(AlignedBox2D(Vector2(-32, -32), Vector2(32, 32)));
+        owned.back()->getRenderState().getColorPack().setMainColor(i + 1 == count ? Color(0, 0, 1, 1)
+                                                                                   : Color(1, 0, 0, 1));
+    }
+    LightingPass pass;
+    pass.prepare(view);
+    pass.render(view);
+    ASSERT_EQ(static_cast<int>(log.size()), count + 1);
+    for (int i = 1; i <= count; ++i) ASSERT_EQ(log[i].name, "R" + std::to_string(2 + count - (i - 1))) << i;
+    EXPECT_EQ(readPixel(50, 10), rgb(0, 0, 255));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(LightingPassGL, MarginWidensTheLightBufferWithoutMovingTheLight) {
     view.setMargin(16, 0);
     make(1, 1).setBox(AlignedBox2D(Vector2(-48, -32), Vector2(0, 32)));
