@@ -35,10 +35,11 @@ OpenGL::TextureParameters lightBufferParameters() {
 }
 
 // A software rasteriser bins what is drawn until it is handed over and lets
-// the drawing run on ahead of it: the lit things of a view with thousands of
-// them would queue their bins by the hundred megabytes. Every so many
-// things drawn the drawing waits until the rasteriser has caught up with
-// the run before the last, which keeps it busy while bounding the queue.
+// the drawing run on ahead of it until the frame is shown: the lit things
+// of a view with thousands of them would queue their bins by the hundred
+// megabytes. Every so many things drawn the drawing waits until the
+// rasteriser has caught up with the run before the last, which keeps it
+// busy while bounding the queue.
 const int drawsPerRun = 512;
 // A driver that never signals a fence does not hang the game: one second.
 const GLuint64 runWaitNanoseconds = 1000000000;
@@ -69,7 +70,7 @@ LightingPass::LightingPass()
     }
 }
 
-LightingPass::~LightingPass() { forgetRuns(); }
+LightingPass::~LightingPass() { forgetRuns(false); }
 
 LightingPass::Darkness::Darkness() : name(0) { recreateGLResources(); }
 
@@ -130,6 +131,9 @@ void LightingPass::render(const RenderView& renderView) {
     setUpShader();
     drawLayers(registry);
     prepared = Prepared();
+    // Showing the frame waits for the rest.
+    forgetRuns(false);
+    drawsInRun = 0;
     end();
 }
 
@@ -157,7 +161,6 @@ void LightingPass::begin(const RenderView& renderView) {
 }
 
 void LightingPass::end() {
-    forgetRuns();
     glActiveTexture(GL_TEXTURE0 + lightMapUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
     for (int unit = 0; unit < packUnitCount; ++unit) {
@@ -256,17 +259,17 @@ void LightingPass::endRun() {
     drawsInRun = 0;
     if (!GLEW_ARB_sync) return;
     GLsync run = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    if (previousRun) {
-        glClientWaitSync(static_cast<GLsync>(previousRun), GL_SYNC_FLUSH_COMMANDS_BIT, runWaitNanoseconds);
-        glDeleteSync(static_cast<GLsync>(previousRun));
-    }
+    forgetRuns(true);
     previousRun = run;
 }
 
-void LightingPass::forgetRuns() {
-    drawsInRun = 0;
-    if (previousRun) glDeleteSync(static_cast<GLsync>(previousRun));
+void LightingPass::forgetRuns(bool waitFirst) {
+    // A fence of a context rebuilt since is not one of this context's.
+    GLsync run = static_cast<GLsync>(previousRun);
     previousRun = nullptr;
+    if (!run || !glIsSync(run)) return;
+    if (waitFirst) glClientWaitSync(run, GL_SYNC_FLUSH_COMMANDS_BIT, runWaitNanoseconds);
+    glDeleteSync(run);
 }
 
 void LightingPass::drawAscending(Layer::const_iterator first, Layer::const_iterator last, Target target) {

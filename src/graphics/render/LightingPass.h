@@ -105,7 +105,8 @@ private:
     void drawRenderable(BaseRenderable& renderable, Target target);
     // Waits for the run before this one to be drawn, and starts another.
     void endRun();
-    void forgetRuns();
+    // Deletes the fence of the last run, once it is passed if waitFirst.
+    void forgetRuns(bool waitFirst);
     // Entries [first, last] of a layer, shallowest first.
     void drawAscending(Layer::const_iterator first, Layer::const_iterator last, Target target);
     // Entries [first, last] of a layer, deepest (last) first.

@@ -4,6 +4,7 @@
 // finish with bounded memory.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <box2d/b2_world.h>
@@ -129,11 +130,13 @@ protected:
         return loaded;
     }
 
-    // Frames as the main loop runs them, drawn too.
+    // Frames as the main loop runs them, drawn and shown too: a frame never
+    // shown lets the GL queue frame after frame behind it.
     void play(int count) {
         for (int i = 0; i < count; ++i) {
             game->update(Timing::Time(17));
             game->render();
+            SDL_GL_SwapBuffers();
         }
     }
 
