@@ -58,7 +58,6 @@ LightingPass::LightingPass()
       renderingInterface(),
       lightBuffer(),
       lightCopy(),
-      copying(false),
       darkness(),
       drawsInRun(0),
       previousRun(nullptr) {
@@ -66,7 +65,7 @@ LightingPass::LightingPass()
     lightBuffer.attachTexture(0, GL_RGB, lightBufferParameters());
     if (GLEW_ARB_copy_image) {
         lightCopy.create();
-        copying = lightCopy.attachTexture(0, GL_RGB, lightBufferParameters());
+        lightCopy.attachTexture(0, GL_RGB, lightBufferParameters());
     }
 }
 
@@ -286,6 +285,13 @@ void LightingPass::drawDescending(Layer::const_iterator first, Layer::const_iter
     }
 }
 
+bool LightingPass::lightsInFrontOf(const Layer& lights, double depth, Layer::const_iterator& q) {
+    Layer::const_iterator firstNotInFront = RenderLayerRegistry::lowerBound(lights, depth);
+    if (firstNotInFront == lights.begin()) return false;
+    q = std::prev(firstNotInFront);
+    return true;
+}
+
 bool LightingPass::findFirstBatch(const Layer& lit, const Layer& lights, Layer::const_iterator& q) {
     if (lights.empty() || lit.empty()) return false;
     // As the walk in drawLayers goes, up to its first batch.
@@ -293,10 +299,7 @@ bool LightingPass::findFirstBatch(const Layer& lit, const Layer& lights, Layer::
     for (;;) {
         Layer::const_iterator p = RenderLayerRegistry::upperBound(lit, q->first);
         if (p != lit.end()) return true;
-        if (p == lit.begin()) return false;
-        Layer::const_iterator firstNotInFront = RenderLayerRegistry::lowerBound(lights, std::prev(p)->first);
-        if (firstNotInFront == lights.begin()) return false;
-        q = std::prev(firstNotInFront);
+        if (p == lit.begin() || !lightsInFrontOf(lights, std::prev(p)->first, q)) return false;
     }
 }
 
@@ -332,15 +335,13 @@ void LightingPass::drawLayers(const RenderLayerRegistry& registry) {
         }
         if (p == lit.begin()) break;
         r = std::prev(p);
-        Layer::const_iterator firstNotInFront = RenderLayerRegistry::lowerBound(lights, r->first);
-        if (firstNotInFront == lights.begin()) {
+        if (!lightsInFrontOf(lights, r->first, q)) {
             // What lies in front of every light sees none of them.
             bindTarget(screenTarget);
             readDarkness();
             drawDescending(lit.begin(), r, screenTarget);
             break;
         }
-        q = std::prev(firstNotInFront);
     }
     bindTarget(screenTarget);
 }

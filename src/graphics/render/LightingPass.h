@@ -95,12 +95,15 @@ private:
     void fillLightBuffer(Layer::const_iterator first, Layer::const_iterator last);
     // Lit things drawn from now on read no light at all.
     void readDarkness();
-    // A copy that lost its texture (a failed rebuild of the context) leaves
-    // the shader reading the buffer itself.
-    bool readsCopy() const { return copying && lightCopy.hasTexture(0); }
+    // Without GL_ARB_copy_image, or when the copy lost its texture (a failed
+    // rebuild of the context), the shader reads the buffer itself.
+    bool readsCopy() const { return lightCopy.hasTexture(0); }
     // The last light of the first batch of lit things the walk draws (the
     // lights in front of it are drawn with it); false when none is drawn.
     static bool findFirstBatch(const Layer& lit, const Layer& lights, Layer::const_iterator& q);
+    // q the deepest light in front of the given depth (the lights before it
+    // lie in front too); false when no light does.
+    static bool lightsInFrontOf(const Layer& lights, double depth, Layer::const_iterator& q);
     void drawLayers(const RenderLayerRegistry& registry);
     void drawRenderable(BaseRenderable& renderable, Target target);
     // Waits for the run before this one to be drawn, and starts another.
@@ -124,7 +127,6 @@ private:
     // Holds only the copy's texture: its framebuffer is never bound for
     // drawing.
     OpenGL::FramebufferObject lightCopy;
-    bool copying;
     // A 1 x 1 black texture, never drawn into: what lit things read where no
     // light reaches them, the same as a cleared buffer without clearing one.
     class Darkness : public OpenGL::OpenGLObject {
