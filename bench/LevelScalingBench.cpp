@@ -45,6 +45,12 @@ const int repeatCounts[] = {1, 100, 1000};
 // Frame of the level repeated this often over the original's, at most.
 const double targetRatio100 = 1.5;
 const double targetRatio1000 = 3.0;
+// World units of empty map between copies: more than the widest view (zoomed
+// out, on a wide screen) and a lamp's light reach past a copy's edge, so that
+// the view around the player shows one copy alone, as the original's view
+// shows the original. Copies side by side put a neighbour's exit lamp, its
+// shadows and its walls on screen: cost of what is in view, not of what exists.
+const double copyGap = 2048;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path.c_str(), std::ios::binary);
@@ -86,10 +92,10 @@ std::vector<Property::MapObjectLinkProperty*> linksOf(const Map::MapObject& obje
 }
 
 // The level read through the game's own map data and written copies times
-// over, laid out in a square grid of copies. Copy k gives the object with
-// the i-th smallest id the id k * n + i + 1 (n objects to a copy), and its
-// links go to the objects of the same copy. Empty when the level does not
-// read.
+// over, laid out in a square grid of copies copyGap apart. Copy k gives the
+// object with the i-th smallest id the id k * n + i + 1 (n objects to a copy),
+// and its links go to the objects of the same copy. Empty when the level does
+// not read.
 std::string repeatLevel(int copies, std::uint32_t& objectCount) {
     const std::string text = readFile(originalLevel);
     std::shared_ptr<Map::MapProfile> profile = std::make_shared<Map::MapProfile>(profilePath);
@@ -121,9 +127,10 @@ std::string repeatLevel(int copies, std::uint32_t& objectCount) {
     const double height = data.getMapHeight();
     const int n = static_cast<int>(objects.size());
     std::ostringstream out;
-    out << headerOf(text) << "mapSize: (" << width * columns << ',' << height * rows << ")\n";
+    out << headerOf(text) << "mapSize: (" << columns * (width + copyGap) - copyGap << ','
+        << rows * (height + copyGap) - copyGap << ")\n";
     for (int k = 0; k < copies; ++k) {
-        const Math::Vector2 offset((k % columns) * width, (k / columns) * height);
+        const Math::Vector2 offset((k % columns) * (width + copyGap), (k / columns) * (height + copyGap));
         for (int i = 0; i < n; ++i) {
             Map::MapObject& object = *objects[i];
             object.setPosition(positions[i] + offset);
