@@ -17,7 +17,9 @@ bool PhysicsBodySpriteRenderable::syncToBody(bool keepAngle) {
     setOrigin(live->getPosition());
     Math::Transform2D transform;
     if (!keepAngle) transform.setRotation(live->getAngle());
-    setTransform(transform);
+    // A body at rest: the sprite stands so already, and recomposing its
+    // chain each frame would come to the same for every sleeping crate.
+    if (!(getSpriteInstance().getTransform() == transform)) setTransform(transform);
     return true;
 }
 

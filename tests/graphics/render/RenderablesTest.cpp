@@ -124,6 +124,19 @@ TEST(SpriteRenderables, SyncToBodyMovesAndTurnsUnlessTheAngleIsKept) {
     EXPECT_TRUE(renderable.getSpriteInstance().getTransform().hasIdentityRotation());
     ASSERT_TRUE(renderable.syncToBody(false));
     EXPECT_NEAR(renderable.getSpriteInstance().getTransform().getRotation().radians(), 0.5, 1e-6);
+    // Turned by someone else, or the body turned while the sprite stood: the
+    // next sync turns it back to the body, composed as well.
+    const Project::Math::Transform2D synced = renderable.getSpriteInstance().getComposedTransform();
+    Project::Math::Transform2D other;
+    other.setRotation(Project::Math::Angle(2.0));
+    renderable.setTransform(other);
+    ASSERT_TRUE(renderable.syncToBody(false));
+    EXPECT_EQ(renderable.getSpriteInstance().getComposedTransform(), synced);
+    body->setAngle(Project::Math::Angle(1.0));
+    ASSERT_TRUE(renderable.syncToBody(false));
+    EXPECT_NEAR(renderable.getSpriteInstance().getComposedTransform().getRotation().radians(), 1.0, 1e-6);
+    ASSERT_TRUE(renderable.syncToBody(true));
+    EXPECT_TRUE(renderable.getSpriteInstance().getComposedTransform().hasIdentityRotation());
 
     // A body whose world was reset is not followed.
     renderable.setOrigin(Vector2(1, 1));
