@@ -58,6 +58,9 @@ void BaseSpriteRenderable::render(RenderingInterface& renderer) {
 const OpenGL::Color* BaseSpriteRenderable::getTintColor() const { return nullptr; }
 
 void BaseSpriteRenderable::setTransform(const Math::Transform2D& transform) {
+    // Bodies at rest set the same placement every frame: recomposing the
+    // chain would come to the same for every sleeping crate.
+    if (instance.getTransform() == transform) return;
     instance.setTransform(transform);
     placementChanged();
 }

@@ -48,8 +48,8 @@ public:
     const Texture::SpriteInstance& getSpriteInstance() const { return instance; }
 
 protected:
-    // After setTransform: a subclass whose bounds follow the sprite moves
-    // them. Nothing here.
+    // After setTransform changed the placement: a subclass whose bounds
+    // follow the sprite moves them. Nothing here.
     virtual void placementChanged();
 
 private:

@@ -17,9 +17,7 @@ bool PhysicsBodySpriteRenderable::syncToBody(bool keepAngle) {
     setOrigin(live->getPosition());
     Math::Transform2D transform;
     if (!keepAngle) transform.setRotation(live->getAngle());
-    // A body at rest: the sprite stands so already, and recomposing its
-    // chain each frame would come to the same for every sleeping crate.
-    if (!(getSpriteInstance().getTransform() == transform)) setTransform(transform);
+    setTransform(transform);
     return true;
 }
 
