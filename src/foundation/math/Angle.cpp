@@ -12,10 +12,21 @@ namespace Math {
 
 double wrapPositive(double a, double b)
 {
-    if (a < 0.0)
-        a = a - b * std::floor(a / b - 1.0);
-    // Adding +0 turns a remainder of -0 into +0.
-    return std::fmod(a, b) + 0.0;
+    // Lifting by whole multiples of b is exact enough only while there are
+    // few of them: far out, b times their number loses the very digits the
+    // remainder is made of. There the exact remainder of a is taken instead.
+    const double liftLimit = 67108864.0;  // 2^26 turns
+    double wrapped;
+    if (a < 0.0 && a / b > -liftLimit) {
+        // Adding +0 turns a remainder of -0 into +0.
+        wrapped = std::fmod(a - b * std::floor(a / b - 1.0), b) + 0.0;
+    } else {
+        const double remainder = std::fmod(a, b);
+        wrapped = remainder < 0.0 ? remainder + b : remainder + 0.0;
+    }
+    // A remainder just below zero can round up to b itself, and a value that
+    // is no number has no remainder: both are taken as no turn at all.
+    return wrapped >= 0.0 && wrapped < b ? wrapped : 0.0;
 }
 
 double radiansToDegrees(double x)

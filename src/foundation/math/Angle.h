@@ -23,7 +23,8 @@ constexpr double TWO_PI = 6.283185307179586;
 
 // a wrapped into [0, b) for b > 0: negative a is first lifted by whole
 // multiples of b, then the floating remainder is taken. -pi/2 -> 3pi/2,
-// 2pi -> 0, 7pi -> pi. Never returns -0.
+// 2pi -> 0, 7pi -> pi. Never returns -0, and never a value outside [0, b),
+// however large a is; a value that is no number (NaN, infinity) gives 0.
 double wrapPositive(double a, double b);
 // (x / pi) * 180 and (x / 180) * pi, in that order of operations.
 double radiansToDegrees(double x);

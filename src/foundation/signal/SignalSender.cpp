@@ -56,6 +56,11 @@ void SignalSender::signalChanged() {
         const SignalSender* sender = pending.back();
         pending.pop_back();
         for (auto position = sender->receivers.begin(); position != sender->receivers.end(); ++position) {
+            // A receiver whose destruction has begun keeps nothing worth
+            // dropping, and parts of it may be gone already: a sender wired
+            // to its own input, or to an object it takes down with it, is
+            // still in its table when its own destructor reports.
+            if (position->second.expired()) continue;
             const SignalReceiver* receiver = position->first;
             if (receiver->lastChange == lastChange) continue;
             receiver->lastChange = lastChange;

@@ -21,8 +21,11 @@ class SignalReceiver;
 // The connection table maps each connected receiver's address to a weak
 // reference to it; a sender never owns its receivers. Connections are made
 // only by connectSignal (SignalConnection.h), which records each pair in both
-// tables, and the destructors of both sides remove a pair from both, so an
-// address in a table always belongs to a live object.
+// tables, and the destructors of both sides remove a pair from both. A side
+// whose destruction has begun can no longer be locked, so a pair whose two
+// sides go down together (an object wired to its own input, or to one it
+// takes down with it) stays in a table until the end: an entry whose weak
+// reference has expired is never followed.
 //
 // A receiver keeps its answer until a sender it read reports a change, so
 // that a network nobody touches costs nothing to ask (SignalReceiver). Only

@@ -20,6 +20,15 @@ Angle deg(double degrees)
     return Angle::fromDegrees(degrees);
 }
 
+Angle readBack(const std::string& text)
+{
+    std::istringstream in(text);
+    Angle a(1.0);
+    readAngle(in, a);
+    EXPECT_FALSE(in.fail()) << text;
+    return a;
+}
+
 std::string written(const Angle& a)
 {
     std::ostringstream out;
@@ -36,7 +45,12 @@ TEST(Angle, NormalisesIntoOneTurn)
 {
     const WrapCase cases[] = {{-PI / 2, 3 * PI / 2}, {TWO_PI, 0.0},     {7 * PI, PI},
                               {-TWO_PI, 0.0},        {-5 * PI, PI},     {0.25, 0.25},
-                              {-1e-20, 0.0},         {1e6, std::fmod(1e6, TWO_PI)}};
+                              {-1e-20, 0.0},         {1e6, std::fmod(1e6, TWO_PI)},
+                              // Far out the lift by whole turns loses digits: the exact
+                              // remainder is what is kept.
+                              {-1.1111111111111111e31, std::fmod(-1.1111111111111111e31, TWO_PI) + TWO_PI},
+                              {-1e300, std::fmod(-1e300, TWO_PI) + TWO_PI},
+                              {1e300, std::fmod(1e300, TWO_PI)}};
     for (const WrapCase& c : cases) {
         Angle a(c.radians);
         EXPECT_NEAR(a.radians(), c.expected, EPS) << c.radians;
@@ -214,6 +228,21 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleReadCase{"dx", false, 42, ""},
                       AngleReadCase{"v(1,", false, 42, ""},
                       AngleReadCase{"", false, 42, ""}));
+
+TEST(AngleText, AnyRadianValueIsReadNormalisedAndWrittenInOneForm)
+{
+    // Found by fuzzing: far out, a read angle was kept outside the turn and
+    // written back as negative radians, a second text of the same angle.
+    EXPECT_EQ("d213.81541537760953", written(readBack("r-2.551402317320985")));
+    for (const std::string& input : {"r-" + std::string(31, '1'), std::string("r1e300"), std::string("d-1e300")}) {
+        const Angle a = readBack(input);
+        EXPECT_GE(a.radians(), 0.0) << input;
+        EXPECT_LT(a.radians(), TWO_PI) << input;
+        const std::string text = written(a);
+        EXPECT_EQ(a, readBack(text)) << text;
+        EXPECT_EQ(text, written(readBack(text)));
+    }
+}
 
 TEST(AngleText, EveryAngleReadsBackEqual)
 {

@@ -1,7 +1,7 @@
-// Custom levels written as a hostile author would, made here from a few
-// lines of code, loaded into the real game loop with every object factory:
-// each ends in a clear refusal on stderr or a playable level whose frames
-// finish with bounded memory.
+// Custom levels written as a hostile author would (support/HostileLevelText.h
+// makes them from a few lines of code), loaded into the real game loop with
+// every object factory: each ends in a clear refusal on stderr or a playable
+// level whose frames finish with bounded memory.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,7 +9,6 @@
 
 #include <box2d/b2_world.h>
 
-#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -21,89 +20,12 @@
 #include "level/map/LevelLimits.h"
 #include "object/explosion/Explosion.h"
 #include "support/GameGLTest.h"
+#include "support/HostileLevelText.h"
 
 using namespace Project;
+using namespace HostileLevelText;
 
 namespace {
-
-// A header and a closed room of w by h with a start and an exit.
-std::string room(int w, int h) {
-    std::ostringstream out;
-    out << "profileName: {ClockworkFloors}\nmapProperty: {Name} {Hostile}\nmapSize: (" << w << "," << h << ")\n"
-        << "type: {StaticColWall}\n";
-    const int boxes[4][4] = {{0, 0, w, 32}, {0, 32, 32, h}, {w - 32, 32, w, h}, {32, h - 32, w - 32, h}};
-    int id = 1;
-    for (const auto& b : boxes) {
-        out << "obj: " << std::hex << id++ << std::dec << " < shape: < point: (" << b[0] << "," << b[1]
-            << ") point: (" << b[2] << "," << b[3] << ") shape: {abox} > >\n";
-    }
-    out << "type: {PlayerStart}\nobj: 10 < origin: (96,64) >\n";
-    return out.str();
-}
-
-// places piles of stack 16x16 walls each, ids from 0x100.
-std::string stackedWalls(int places, int stack) {
-    std::ostringstream out;
-    out << room(8192, 2048) << "type: {StaticColWall}\n";
-    std::uint32_t id = 0x100;
-    for (int p = 0; p < places; ++p) {
-        const int x = 64 + (p % 190) * 40;
-        const int y = 256 + (p / 190) * 300;
-        for (int s = 0; s < stack; ++s) {
-            out << "obj: " << std::hex << id++ << std::dec << " < shape: < point: (" << x << "," << y
-                << ") point: (" << x + 16 << "," << y + 16 << ") shape: {abox} > >\n";
-        }
-    }
-    return out.str();
-}
-
-// fuse fuse bombs and impact impact bombs in rows 12 apart, with a lit torch
-// among the fuse bombs.
-std::string packedBombs(int fuse, int impact) {
-    std::ostringstream out;
-    out << room(2048, 1024) << "type: {FuseBomb}\n";
-    std::uint32_t id = 0x100;
-    for (int i = 0; i < fuse; ++i) {
-        out << "obj: " << std::hex << id++ << std::dec << " < origin: (" << 600 + i % 40 * 12 << "," << 40 + i / 40 * 12
-            << ") >\n";
-    }
-    out << "type: {ImpactBomb}\n";
-    for (int i = 0; i < impact; ++i) {
-        out << "obj: " << std::hex << id++ << std::dec << " < origin: (" << 600 + i % 40 * 12 << ","
-            << 200 + i / 40 * 12 << ") >\n";
-    }
-    out << "type: {BasicTorch}\nobj: " << std::hex << id << std::dec
-        << " < numProps: 1 origin: (800,40) >\n\t{InitiallyLit} 1\n";
-    return out.str();
-}
-
-// lights background lights scattered over a room of walls shadow-casting
-// boxes, each light reaching over most of the view.
-std::string lightsOverWalls(int lights, int walls) {
-    std::ostringstream out;
-    out << room(1600, 1000) << "type: {StaticColWall}\n";
-    std::uint32_t id = 0x100;
-    std::uint32_t seed = 1;
-    auto next = [&seed](int low, int high) {
-        seed = seed * 1103515245u + 12345u;
-        return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low));
-    };
-    for (int i = 0; i < walls; ++i) {
-        const int x = next(64, 1500), y = next(64, 900);
-        out << "obj: " << std::hex << id++ << std::dec << " < shape: < point: (" << x << "," << y << ") point: ("
-            << x + 24 << "," << y + 24 << ") shape: {abox} > >\n";
-    }
-    out << "type: {LightSourceFixture}\n";
-    for (int i = 0; i < lights; ++i) {
-        out << "obj: " << std::hex << id++ << std::dec << " < numProps: 3 origin: (" << next(64, 1500) << ","
-            << next(64, 900) << ") >\n\t{Radius} 400\n\t{EnableBGLight} 1\n\t{EnableRenderLight} 1\n";
-    }
-    return out.str();
-}
-
-std::string crateAt(const std::string& x) {
-    return room(1024, 768) + "type: {Crate}\nobj: 100 < origin: (" + x + ",100) >\n";
-}
 
 long peakMegabytes() {
     rusage usage;
@@ -213,6 +135,21 @@ TEST_F(HostileLevelGLTest, OfThousandsOfLightsInViewAFewDozenAreDrawn) {
     play(10);
     EXPECT_EQ(TWRender::BGLightRenderer::maxLightsPerFrame(), game->getBGLightRenderer().getDrawnLightCount());
     EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST_F(HostileLevelGLTest, SendersWiredBackToThemselvesAreClearedCleanly) {
+    // Each level is built, played, and cleared by building the next one or
+    // itself again: a sender that reported to its own half-destroyed input
+    // stops the sanitizer build here.
+    for (const char* kind : {"lever", "leverLoop", "switchHoldable", "plate", "volume", "bit", "orGate"}) {
+        SCOPED_TRACE(kind);
+        const std::string path = write(std::string(kind) + ".fhm", selfWiredLevel(kind));
+        for (int round = 0; round < 2; ++round) {
+            std::string told;
+            ASSERT_TRUE(load(path, told)) << told;
+            play(30);
+        }
+    }
 }
 
 }  // namespace
