@@ -1,6 +1,7 @@
 #include "signal/logic/SignalPathRenderable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "foundation/resource/GlobalResourceManager.h"
@@ -40,32 +41,67 @@ SignalPathRenderable::SignalPathRenderable() {
 
 SignalPathRenderable::~SignalPathRenderable() {}
 
-void SignalPathRenderable::layDots(const Spatial::SpatialObject2D& shape, double sep,
-                                   Container::Vector<Math::Vector2>& dots) {
-    dots.clear();
+void SignalPathRenderable::planDots(const Spatial::SpatialObject2D& shape, double sep, DotPlan& plan) {
+    plan = DotPlan();
     const Spatial::VertexSequence* path = dynamic_cast<const Spatial::VertexSequence*>(&shape);
     if (!path || path->getEdgeCount() == 0) return;
     if (!(sep >= minDotSeparation)) sep = minDotSeparation;
+    plan.sep = sep;
     // need: the distance from pos, along the path, to the next dot.
     double need = 0.0;
     Math::Vector2 end;
-    for (std::uint32_t i = 0; i < path->getEdgeCount() && dots.size() < maxDots; ++i) {
+    for (std::uint32_t i = 0; i < path->getEdgeCount() && plan.count < maxDots; ++i) {
         const Spatial::LineSegment2D edge = path->getEdge(i);
-        const Math::Vector2 start = edge.getStart();
-        const double length = edge.getVector().length();
+        Stretch stretch;
+        stretch.start = edge.getStart();
+        stretch.length = edge.getVector().length();
         // A zero-length edge has no direction; its dots (only ever one, at
         // its start) need none.
-        const Math::Vector2 direction = length > 0.0 ? edge.getVector() / length : Math::Vector2(0, 0);
+        stretch.direction = stretch.length > 0.0 ? edge.getVector() / stretch.length : Math::Vector2(0, 0);
+        stretch.need = need;
+        stretch.first = plan.count;
+        stretch.count = 0;
         double pos = 0.0;
-        while (length - pos >= need && dots.size() < maxDots) {
-            dots.pushBack(start + direction * (pos + need));
+        while (stretch.length - pos >= need && plan.count < maxDots) {
+            ++stretch.count;
+            ++plan.count;
             pos += need;
             need = sep;
         }
-        need -= length - pos;
+        need -= stretch.length - pos;
         end = edge.getEnd();
+        if (stretch.count > 0) plan.stretches.pushBack(stretch);
     }
-    if (dots.size() < maxDots && need < sep / 128.0) dots.pushBack(end);
+    if (plan.count < maxDots && need < sep / 128.0) {
+        plan.hasEnd = true;
+        plan.end = end;
+        ++plan.count;
+    }
+}
+
+// The same steps as the plan's walk, so that each dot lies exactly where the
+// plan counted it.
+template <class DotFunction>
+void SignalPathRenderable::walkStretch(const Stretch& stretch, double sep, DotFunction dot) {
+    double need = stretch.need;
+    double pos = 0.0;
+    for (std::uint32_t k = 0; k < stretch.count; ++k) {
+        dot(stretch.first + k, stretch.start + stretch.direction * (pos + need));
+        pos += need;
+        need = sep;
+    }
+}
+
+void SignalPathRenderable::layDots(const Spatial::SpatialObject2D& shape, double sep,
+                                   Container::Vector<Math::Vector2>& dots) {
+    dots.clear();
+    DotPlan laid;
+    planDots(shape, sep, laid);
+    for (std::uint32_t i = 0; i < laid.stretches.size(); ++i) {
+        walkStretch(laid.stretches.get(i), laid.sep,
+                    [&dots](std::uint32_t, const Math::Vector2& at) { dots.pushBack(at); });
+    }
+    if (laid.hasEnd) dots.pushBack(laid.end);
 }
 
 void SignalPathRenderable::parse(TWMap::ParseContext& context) {
@@ -79,7 +115,7 @@ void SignalPathRenderable::parse(TWMap::ParseContext& context) {
     std::shared_ptr<const Spatial::SpatialObject2D> shape = mapObject.getShape();
     const Spatial::VertexSequence* path = dynamic_cast<const Spatial::VertexSequence*>(shape.get());
     if (!path || path->getEdgeCount() == 0) return;
-    layDots(*shape, Setting::findSetting("signalPath.dotSep").getDouble(), dots);
+    planDots(*shape, Setting::findSetting("signalPath.dotSep").getDouble(), plan);
 
     Spatial::AlignedBox2D bounds(*shape);
     if (offSprite && onSprite) {
@@ -103,33 +139,64 @@ void SignalPathRenderable::resolveLinks(TWMap::ParseContext& context) {
 }
 
 bool SignalPathRenderable::isDotLit(std::uint32_t index) const {
-    if (index >= dots.size()) return false;
+    if (index >= plan.count) return false;
     std::shared_ptr<SignalPathController> source = controller.lock();
-    if (source && source->hasPathState()) return source->isPathDotOn(index, dots.size());
+    if (source && source->hasPathState()) return source->isPathDotOn(index, plan.count);
     return isSignalOn();
 }
 
 void SignalPathRenderable::render(Render::RenderingInterface& renderer) {
-    const std::uint32_t count = dots.size();
+    const std::uint32_t count = plan.count;
+    if (count == 0) return;
+    // Dots whose sprite may reach into the view: those within the sprites'
+    // size of it.
+    double minX = -HUGE_VAL, minY = -HUGE_VAL, maxX = HUGE_VAL, maxY = HUGE_VAL;
+    if (const Spatial::SpatialObject2D* view = renderer.getViewRegion()) {
+        double reach = 0.0;
+        for (const Texture::Sprite* sprite : {offSprite.get(), onSprite.get()}) {
+            if (sprite) reach = std::max(reach, std::max(sprite->getWidth(), sprite->getHeight()));
+        }
+        minX = view->getMinX() - reach;
+        minY = view->getMinY() - reach;
+        maxX = view->getMaxX() + reach;
+        maxY = view->getMaxY() + reach;
+    }
+    auto inView = [&](const Math::Vector2& at) {
+        return at.x() >= minX && at.x() <= maxX && at.y() >= minY && at.y() <= maxY;
+    };
+
     std::shared_ptr<SignalPathController> source = controller.lock();
-    if (source && source->hasPathState()) {
-        // Lit and unlit dots come in runs: the texture is bound again only
-        // where the run changes, which costs the driver far more than a dot.
-        const Texture::Sprite* bound = nullptr;
-        bool bindable = false;
-        for (std::uint32_t i = 0; i < count; ++i) {
+    const bool dotByDot = source && source->hasPathState();
+    // Lit and unlit dots come in runs: the texture is bound again only
+    // where the run changes, which costs the driver far more than a dot.
+    const Texture::Sprite* bound = nullptr;
+    bool bindable = false;
+    if (!dotByDot) {
+        bound = isSignalOn() ? onSprite.get() : offSprite.get();
+        bindable = bindSprite(renderer, bound);
+        if (!bindable) return;
+    }
+    auto drawDot = [&](std::uint32_t i, const Math::Vector2& at) {
+        if (!inView(at)) return;
+        if (dotByDot) {
             const Texture::Sprite* sprite = source->isPathDotOn(i, count) ? onSprite.get() : offSprite.get();
-            if (i == 0 || sprite != bound) {
+            if (!bound || sprite != bound) {
                 bound = sprite;
                 bindable = bindSprite(renderer, sprite);
             }
-            if (bindable) Texture::drawSpriteQuad(*sprite, dots.get(i));
         }
-        return;
+        if (bindable) Texture::drawSpriteQuad(*bound, at);
+    };
+    for (std::uint32_t s = 0; s < plan.stretches.size(); ++s) {
+        const Stretch& stretch = plan.stretches.get(s);
+        const Math::Vector2 far = stretch.start + stretch.direction * stretch.length;
+        if (std::max(stretch.start.x(), far.x()) < minX || std::min(stretch.start.x(), far.x()) > maxX ||
+            std::max(stretch.start.y(), far.y()) < minY || std::min(stretch.start.y(), far.y()) > maxY) {
+            continue;
+        }
+        walkStretch(stretch, plan.sep, drawDot);
     }
-    const Texture::Sprite* sprite = isSignalOn() ? onSprite.get() : offSprite.get();
-    if (!bindSprite(renderer, sprite)) return;
-    for (std::uint32_t i = 0; i < count; ++i) Texture::drawSpriteQuad(*sprite, dots.get(i));
+    if (plan.hasEnd) drawDot(count - 1, plan.end);
 }
 
 }  // namespace TWRender

@@ -53,7 +53,7 @@ public:
 
     void render(Render::RenderingInterface& renderer) override;
 
-    const Container::Vector<Math::Vector2>& getDots() const { return dots; }
+    std::uint32_t getDotCount() const { return plan.count; }
     // Whether dot i is drawn with the on sprite now; false for an index
     // past the dots.
     bool isDotLit(std::uint32_t index) const;
@@ -66,7 +66,35 @@ public:
     static void layDots(const Spatial::SpatialObject2D& shape, double sep, Container::Vector<Math::Vector2>& dots);
 
 private:
-    Container::Vector<Math::Vector2> dots;
+    // An edge that carries dots: count of them, numbered from first, lying
+    // need, need + sep, ... along it from its start.
+    struct Stretch {
+        Math::Vector2 start;
+        Math::Vector2 direction;
+        double length;
+        double need;
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    // Where the dots lie, kept as the edges that carry them rather than
+    // dot by dot: a path may run far beyond the view, and a level may hold
+    // thousands of them, while a frame draws only the dots in view.
+    struct DotPlan {
+        DotPlan() : sep(minDotSeparation), count(0), hasEnd(false) {}
+        Container::Vector<Stretch> stretches;
+        double sep;
+        std::uint32_t count;
+        // The end of the last edge, as the last dot.
+        bool hasEnd;
+        Math::Vector2 end;
+    };
+
+    static void planDots(const Spatial::SpatialObject2D& shape, double sep, DotPlan& plan);
+    // Calls dot(index, position) for every dot of the stretch, in order.
+    template <class DotFunction>
+    static void walkStretch(const Stretch& stretch, double sep, DotFunction dot);
+
+    DotPlan plan;
     std::shared_ptr<const Texture::Sprite> offSprite;
     std::shared_ptr<const Texture::Sprite> onSprite;
     std::weak_ptr<SignalPathController> controller;

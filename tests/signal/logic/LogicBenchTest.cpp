@@ -70,7 +70,7 @@ protected:
     std::string pathDots() const {
         std::shared_ptr<TWRender::SignalPathRenderable> path = level.object<TWRender::SignalPathRenderable>(0x40);
         std::string lit;
-        for (std::uint32_t i = 0; path && i < path->getDots().size(); ++i) lit += path->isDotLit(i) ? '1' : '0';
+        for (std::uint32_t i = 0; path && i < path->getDotCount(); ++i) lit += path->isDotLit(i) ? '1' : '0';
         return lit;
     }
 

@@ -99,7 +99,7 @@ protected:
 
     std::string lit(const SignalPathRenderable& path) {
         std::string text;
-        for (std::uint32_t i = 0; i < path.getDots().size(); ++i) text += path.isDotLit(i) ? '1' : '0';
+        for (std::uint32_t i = 0; i < path.getDotCount(); ++i) text += path.isDotLit(i) ? '1' : '0';
         return text;
     }
 
@@ -115,7 +115,7 @@ TEST_F(SignalPathTest, OnlyALoneControllerLightsDotsOneByOne) {
     std::shared_ptr<SignalPathRenderable> path = makePath();
     ASSERT_TRUE(path);
     EXPECT_EQ(path, signals.findReceiver(7, ""));
-    ASSERT_EQ(3u, path->getDots().size());
+    ASSERT_EQ(3u, path->getDotCount());
 
     auto delay = std::make_shared<TWSignal::SignalDelay>();
     LevelObjectTest::parse(delay, *LevelObjectTest::mapObject("SignalDelay", {{"DelaySteps", "3"}}));
@@ -147,7 +147,7 @@ TEST_F(SignalPathTest, APathArrayOfOneEntryLeavesItWithoutDotsAndUnwired) {
     setSprites({"test/dotOff"});
     std::shared_ptr<SignalPathRenderable> path = makePath();
     ASSERT_TRUE(path);
-    EXPECT_TRUE(path->getDots().isEmpty());
+    EXPECT_EQ(0u, path->getDotCount());
     EXPECT_FALSE(signals.findReceiver(7, ""));
 }
 
