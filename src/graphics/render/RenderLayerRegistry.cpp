@@ -125,6 +125,19 @@ void RenderLayerRegistry::clearLayers() {
         layers[layer].clear();
         unsorted[layer] = false;
     }
+    shares.clear();
+}
+
+bool RenderLayerRegistry::takeShare(const void* key, std::uint32_t most) {
+    for (auto& share : shares) {
+        if (share.first != key) continue;
+        if (share.second >= most) return false;
+        ++share.second;
+        return true;
+    }
+    if (most == 0) return false;
+    shares.emplace_back(key, 1u);
+    return true;
 }
 
 const RenderLayerRegistry::Layer& RenderLayerRegistry::getLayer(RenderState::Layer layer) const {

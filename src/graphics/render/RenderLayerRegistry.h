@@ -73,8 +73,15 @@ public:
     void setLayerObjects(const std::shared_ptr<const Spatial::SpatialObject2D>& object);
     void clearLayerObjects();
 
-    // Empties both layers; they keep their storage for the next frame.
+    // Empties both layers, and sets every share back to none taken; they
+    // keep their storage for the next frame.
     void clearLayers();
+    // Takes one of the most shares of the frame filed under key: false
+    // once that many were taken since the layers were last emptied. Kinds
+    // of renderable that can crowd a view (thousands of glows in one place)
+    // take one each as they are filed, and the rest of them stay out of
+    // the frame.
+    bool takeShare(const void* key, std::uint32_t most);
     // Layer 0 or 1; any other index gives an empty layer.
     const Layer& getLayer(RenderState::Layer layer) const;
 
@@ -96,6 +103,8 @@ private:
     // the layers grow.
     mutable Layer scratch;
     std::shared_ptr<const Spatial::SpatialObject2D> layerObjects[layerCount];
+    // The shares taken this frame, by key; a few keys at most.
+    std::vector<std::pair<const void*, std::uint32_t>> shares;
     RenderRegistryInterface registryInterface;
 };
 

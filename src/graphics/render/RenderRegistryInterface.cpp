@@ -19,5 +19,7 @@ std::shared_ptr<const Spatial::SpatialObject2D> RenderRegistryInterface::getLaye
     return registry->getLayerObject(layer);
 }
 
+bool RenderRegistryInterface::takeShare(const void* key, std::uint32_t most) { return registry->takeShare(key, most); }
+
 }  // namespace Render
 }  // namespace Project

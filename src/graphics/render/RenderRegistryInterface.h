@@ -28,6 +28,8 @@ public:
     bool hasLayerObject(RenderState::Layer layer) const;
     // Empty when the layer has none.
     std::shared_ptr<const Spatial::SpatialObject2D> getLayerObject(RenderState::Layer layer) const;
+    // RenderLayerRegistry::takeShare.
+    bool takeShare(const void* key, std::uint32_t most);
 
 private:
     RenderLayerRegistry* registry;
