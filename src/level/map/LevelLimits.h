@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Project {
@@ -33,6 +34,20 @@ public:
     // Props (moving bodies) past this many are not built: each brings its
     // body, contacts, sprites and, for bombs, a flame and a light.
     static constexpr std::uint32_t maxProps = 10000;
+    // What is only drawn (tiles, wall colours, message screens) piles far
+    // less: every one under another is filled again, pixel by pixel, each
+    // frame it is in view. Their places lose a unit on every side, so that
+    // tiles laid edge to edge do not count each other and a place holds
+    // this many layers of them.
+    static constexpr std::uint32_t maxDrawnStack = 16;
+    static constexpr double drawnPlaceInset = 1.0;
+    // Lights (light sources and torches) past this many are not built: each
+    // is worked out every frame, lights and shadows the background and
+    // glows over the scene. The story's darkest floor has eight.
+    static constexpr std::uint32_t maxLights = 256;
+    // A text (a message, a screen's line, a hint) is cut to this many bytes:
+    // all of it is laid out in glyphs, and the story's longest takes 252.
+    static constexpr std::size_t maxTextBytes = 4096;
 
     // Where the objects of a map of that size may lie: its box from (0, 0)
     // to the size, grown on every side by its longer side (at least

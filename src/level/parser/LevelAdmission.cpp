@@ -7,12 +7,14 @@
 #include "foundation/misc/FileProblemReport.h"
 #include "foundation/property/DoubleProperty.h"
 #include "foundation/property/PropertyList.h"
+#include "foundation/property/StringProperty.h"
 #include "foundation/property/Transform2DProperty.h"
 #include "foundation/property/Vector2Property.h"
 #include "geometry/physics/PhysicsUnits.h"
 #include "geometry/spatial/SpatialObjectProperty.h"
 #include "level/map/LevelLimits.h"
 #include "level/map/MapObject.h"
+#include "level/map/ObjectType.h"
 
 namespace Project {
 namespace TWMap {
@@ -60,11 +62,11 @@ bool isInRange(const Property::Property& property) {
 }
 
 // The object's place for the stack count: its shape's bounds, at least a
-// tile wide and high about their centre.
-b2AABB placeOf(const Spatial::SpatialObject2D& shape) {
+// tile wide and high about their centre, less inset on every side.
+b2AABB placeOf(const Spatial::SpatialObject2D& shape, double inset) {
     const double side = LevelLimits::stackPlaceSide;
-    const double halfWidth = std::max(shape.getMaxX() - shape.getMinX(), side) / 2.0;
-    const double halfHeight = std::max(shape.getMaxY() - shape.getMinY(), side) / 2.0;
+    const double halfWidth = std::max(shape.getMaxX() - shape.getMinX(), side) / 2.0 - inset;
+    const double halfHeight = std::max(shape.getMaxY() - shape.getMinY(), side) / 2.0 - inset;
     const Math::Vector2 centre((shape.getMinX() + shape.getMaxX()) / 2.0, (shape.getMinY() + shape.getMaxY()) / 2.0);
     b2AABB box;
     box.lowerBound.Set(static_cast<float>(centre.x() - halfWidth), static_cast<float>(centre.y() - halfHeight));
@@ -84,22 +86,69 @@ private:
     std::uint32_t count;
 };
 
+// The kinds that are only drawn, and the types whose objects bring a light.
+const char* const drawnKinds[] = {"Tile", "WallColor", "DisplayObject"};
+const char* const lightTypes[] = {"LightSourceFixture", "BasicTorch", "ReceiverTorch"};
+
+bool isDrawnKind(const std::string& kind) {
+    for (const char* drawn : drawnKinds) {
+        if (kind == drawn) return true;
+    }
+    return false;
+}
+
+bool bringsLight(const Map::MapObject& object) {
+    const std::shared_ptr<Map::ObjectType>& type = object.getObjectType();
+    if (!type) return false;
+    for (const char* light : lightTypes) {
+        if (type->isKindOf(light)) return true;
+    }
+    return false;
+}
+
+// Cuts the text to at most maxTextBytes, before a whole character of UTF-8
+// (which takes at most four bytes); false when it was short enough.
+bool cutText(Property::StringProperty& text) {
+    const std::string& value = text.getValue();
+    if (value.size() <= LevelLimits::maxTextBytes) return false;
+    std::size_t end = LevelLimits::maxTextBytes;
+    while (end > LevelLimits::maxTextBytes - 3 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    text.setValue(value.substr(0, end));
+    return true;
+}
+
+bool cutTexts(Property::Property& property) {
+    if (auto* text = dynamic_cast<Property::StringProperty*>(&property)) return cutText(*text);
+    bool cut = false;
+    if (auto* list = dynamic_cast<Property::PropertyList*>(&property)) {
+        for (std::uint32_t i = 0; i < list->count(); ++i) {
+            const std::shared_ptr<Property::Property> item = list->getItem(i);
+            if (item && cutTexts(*item)) cut = true;
+        }
+    }
+    return cut;
+}
+
 std::string objectItem(std::uint32_t id) {
     std::ostringstream item;
     item << "obj: " << std::hex << id;
     return item.str();
 }
 
-std::string builtText(std::uint32_t count) {
-    return "not built (" + std::to_string(count) + (count == 1 ? " object" : " objects") + " in all)";
+std::string objectCount(std::uint32_t count) {
+    return std::to_string(count) + (count == 1 ? " object" : " objects") + " in all";
 }
+
+std::string builtText(std::uint32_t count) { return "not built (" + objectCount(count) + ")"; }
+
+std::string cutTextOutcome(std::uint32_t count) { return "cut to that (" + objectCount(count) + ")"; }
 
 }  // namespace
 
 const char* const LevelAdmission::propKind = "Holdable";
 
 LevelAdmission::LevelAdmission(double mapWidth, double mapHeight)
-    : area(LevelLimits::allowedArea(mapWidth, mapHeight)), props(0) {}
+    : area(LevelLimits::allowedArea(mapWidth, mapHeight)), props(0), lights(0) {}
 
 LevelAdmission::~LevelAdmission() {}
 
@@ -110,11 +159,28 @@ bool LevelAdmission::admit(const Map::MapObject& object, const std::string& kind
     const bool admitted = reason == reasonCount;
     decided.emplace(object.getId(), admitted);
     if (!admitted) {
-        Refusals& refused = refusals[reason];
-        if (refused.count == 0) refused.firstId = object.getId();
-        ++refused.count;
+        count(reason, object.getId());
+    } else if (cutLongTexts(object)) {
+        count(textCut, object.getId());
     }
     return admitted;
+}
+
+void LevelAdmission::count(Reason reason, std::uint32_t id) {
+    Refusals& refused = refusals[reason];
+    if (refused.count == 0) refused.firstId = id;
+    ++refused.count;
+}
+
+// The map object's properties are shared with it: the object about to be
+// built reads the cut texts.
+bool LevelAdmission::cutLongTexts(const Map::MapObject& object) {
+    bool cut = false;
+    for (std::uint32_t i = 0; i < object.getPropertyCount(); ++i) {
+        const std::shared_ptr<Property::Property> property = object.getProperty(i);
+        if (property && cutTexts(*property)) cut = true;
+    }
+    return cut;
 }
 
 LevelAdmission::Reason LevelAdmission::judge(const Map::MapObject& object, const std::string& kind) {
@@ -125,8 +191,12 @@ LevelAdmission::Reason LevelAdmission::judge(const Map::MapObject& object, const
         if (property && !isInRange(*property)) return numberOutOfRange;
     }
     if (kind == propKind && props >= LevelLimits::maxProps) return tooManyProps;
-    if (!kind.empty() && !fileInPile(object, kind)) return stacked;
+    const bool light = bringsLight(object);
+    if (light && lights >= LevelLimits::maxLights) return tooManyLights;
+    const bool drawn = isDrawnKind(kind);
+    if (!kind.empty() && !fileInPile(object, kind, drawn)) return drawn ? stackedDrawn : stacked;
     if (kind == propKind) ++props;
+    if (light) ++lights;
     return reasonCount;
 }
 
@@ -138,13 +208,13 @@ bool LevelAdmission::isWithinArea(const Map::MapObject& object) const {
            shape->getMaxX() <= area.getMaxX() && shape->getMaxY() <= area.getMaxY();
 }
 
-bool LevelAdmission::fileInPile(const Map::MapObject& object, const std::string& kind) {
+bool LevelAdmission::fileInPile(const Map::MapObject& object, const std::string& kind, bool drawn) {
     const std::shared_ptr<const Spatial::SpatialObject2D> shape = object.getShape();
     if (!shape) return true;
     std::unique_ptr<b2DynamicTree>& pile = piles[kind];
     if (!pile) pile.reset(new b2DynamicTree());
-    const b2AABB place = placeOf(*shape);
-    PileCount count(LevelLimits::maxStack);
+    const b2AABB place = placeOf(*shape, drawn ? LevelLimits::drawnPlaceInset : 0.0);
+    PileCount count(drawn ? LevelLimits::maxDrawnStack : LevelLimits::maxStack);
     pile->Query(&count, place);
     if (count.isFull()) return false;
     pile->CreateProxy(place, nullptr);
@@ -167,11 +237,22 @@ void LevelAdmission::tell(Misc::FileProblemReport& report) const {
             case stacked:
                 why = "overlaps " + std::to_string(LevelLimits::maxStack) + " objects of its kind already built";
                 break;
+            case stackedDrawn:
+                why = "overlaps " + std::to_string(LevelLimits::maxDrawnStack) + " objects of its kind already drawn";
+                break;
+            case tooManyLights:
+                why = "the level has " + std::to_string(LevelLimits::maxLights) + " lights, the most it may";
+                break;
+            case textCut:
+                why = "holds a text longer than " + std::to_string(LevelLimits::maxTextBytes) + " bytes";
+                break;
             default:
                 why = "the level has " + std::to_string(LevelLimits::maxProps) + " props, the most it may";
                 break;
         }
-        report.add(objectItem(refused.firstId), why + ": " + builtText(refused.count));
+        const std::string outcome =
+            reason == textCut ? cutTextOutcome(refused.count) : builtText(refused.count);
+        report.add(objectItem(refused.firstId), why + ": " + outcome);
     }
 }
 

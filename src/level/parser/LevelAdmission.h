@@ -27,13 +27,26 @@ namespace TWMap {
 // - objects of one kind (a category: walls, props, fixtures, ...) do not
 //   pile up: one whose place already holds maxStack of its kind
 //   admitted is refused;
-// - props beyond maxProps are refused.
+// - props beyond maxProps are refused;
+// - what is only drawn (tiles, wall colours, message screens) piles at most
+//   maxDrawnStack deep;
+// - lights beyond maxLights are refused;
+// - an admitted object's texts longer than maxTextBytes are cut to that.
 // An object is decided once, by its first kind; asked again it gets the
-// same answer. What is refused is counted by reason, and each reason is told
-// once, with its count and the first object it refused.
+// same answer. What is refused or cut is counted by reason, and each reason
+// is told once, with its count and the first object it refused or cut.
 class LevelAdmission {
 public:
-    enum Reason { outsideArea = 0, numberOutOfRange, stacked, tooManyProps, reasonCount };
+    enum Reason {
+        outsideArea = 0,
+        numberOutOfRange,
+        stacked,
+        tooManyProps,
+        stackedDrawn,
+        tooManyLights,
+        textCut,
+        reasonCount
+    };
 
     // The category under which props are counted.
     static const char* const propKind;
@@ -44,7 +57,8 @@ public:
     LevelAdmission& operator=(const LevelAdmission&) = delete;
 
     // Whether the object may be built. kind names the pile it counts in;
-    // empty for objects that may stack freely (logic, markers, drawing).
+    // empty for objects that may stack freely (logic, markers). The kinds
+    // "Tile", "WallColor" and "DisplayObject" pile as what is only drawn.
     bool admit(const Map::MapObject& object, const std::string& kind);
 
     std::uint32_t getRefusedCount(Reason reason) const { return refusals[reason].count; }
@@ -63,12 +77,18 @@ private:
     Reason judge(const Map::MapObject& object, const std::string& kind);
     bool isWithinArea(const Map::MapObject& object) const;
     // Files the object's place under its kind unless that place already
-    // holds maxStack objects of the kind; false then.
-    bool fileInPile(const Map::MapObject& object, const std::string& kind);
+    // holds maxStack objects of the kind (maxDrawnStack for what is only
+    // drawn); false then.
+    bool fileInPile(const Map::MapObject& object, const std::string& kind, bool drawn);
+    // Cuts the admitted object's texts, its own and those of its lists, to
+    // maxTextBytes; true when one was longer.
+    static bool cutLongTexts(const Map::MapObject& object);
+    void count(Reason reason, std::uint32_t id);
 
     Spatial::AlignedBox2D area;
     std::map<std::string, std::unique_ptr<b2DynamicTree>> piles;
     std::uint32_t props;
+    std::uint32_t lights;
     std::unordered_map<std::uint32_t, bool> decided;
     Refusals refusals[reasonCount];
 };

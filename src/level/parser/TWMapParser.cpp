@@ -49,13 +49,12 @@ const char* const loaderCategories[] = {"StaticFixture",      "SpawnPipe",
                                         "Manipulator",        "Switch",
                                         "Mechanism",          "SignalTrigger"};
 
-// The categories whose objects may share a place without limit: logic,
-// markers and what only draws. Every other category is a kind of its own
-// for LevelAdmission's stack count, and the walls of all six types one
-// more.
-const char* const freelyStackedCategories[] = {"Marker",           "DisplayObject",      "DataTrigger",
-                                               "CustomAnimTrigger", "SignalComponent",   "SignalStatusSender",
-                                               "SignalDisplay",     "Manipulator"};
+// The categories whose objects may share a place without limit: logic and
+// markers, which neither collide nor draw. Every other category is a kind
+// of its own for LevelAdmission's stack count (what is only drawn piles
+// least), and the walls of all six types one more.
+const char* const freelyStackedCategories[] = {"Marker",          "DataTrigger",        "CustomAnimTrigger",
+                                               "SignalComponent", "SignalStatusSender", "Manipulator"};
 const char* const wallKind = "StaticCollision";
 
 std::string stackKind(const std::string& category) {
@@ -308,7 +307,7 @@ void TWMapParser::buildWallColors() {
     const ObjectsById* objects = objectsByType.getPointer(wallColorCategory);
     if (objects) {
         for (const auto& entry : *objects) {
-            if (admission->admit(*entry.second, std::string())) walls->addShape(*entry.second->getShape());
+            if (admission->admit(*entry.second, wallColorCategory)) walls->addShape(*entry.second->getShape());
         }
     }
     walls->buildIndex();
@@ -326,7 +325,7 @@ void TWMapParser::buildTiles() {
     if (tiles) {
         for (const auto& entry : *tiles) {
             const Map::MapTileObject* tile = dynamic_cast<const Map::MapTileObject*>(entry.second.get());
-            if (!tile || !admission->admit(*tile, std::string())) continue;
+            if (!tile || !admission->admit(*tile, tileCategory)) continue;
             if (!tileset || tileset->getName() != tile->getTilesetName()) {
                 tileset = mapData.getTileset(tile->getTilesetName());
                 sprite = tileset ? findSprite(tileset->getSpriteName()) : std::shared_ptr<const Texture::Sprite>();
