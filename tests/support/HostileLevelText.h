@@ -129,6 +129,89 @@ inline std::string selfWiredLevel(const std::string& kind) {
     return text + "type: {ORGate}\nobj: 30 < numProps: 1 >\n" + links({{0x30, ""}});
 }
 
+// count light sources, perPoint of them on each point, the points spread
+// over a room the view takes in whole; each reaches over most of the view,
+// lights the background, and shows its glow when renderLight is set.
+inline std::string lightsOnPoints(int count, int perPoint, bool renderLight = true) {
+    std::ostringstream out;
+    out << room(1280, 768) << "type: {LightSourceFixture}\n";
+    std::uint32_t seed = 7;
+    int x = 0, y = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i % perPoint == 0) {
+            seed = seed * 1103515245u + 12345u;
+            x = 64 + static_cast<int>((seed >> 8) % 1152u);
+            seed = seed * 1103515245u + 12345u;
+            y = 64 + static_cast<int>((seed >> 8) % 640u);
+        }
+        out << "obj: " << std::hex << 0x100 + i << std::dec << " < numProps: 3 origin: (" << x << "," << y
+            << ") >\n\t{Radius} 400\n\t{EnableBGLight} 1\n\t{EnableRenderLight} " << (renderLight ? 1 : 0) << "\n";
+    }
+    return out.str();
+}
+
+// count ice tiles of 32 by 16 on one place in view.
+inline std::string tilesOnOnePlace(int count) {
+    std::ostringstream out;
+    out << room(1280, 768) << "tileset: {ice} {tileset/ice}\ntype: {Tile}\n";
+    for (int i = 0; i < count; ++i) {
+        out << "obj: " << std::hex << 0x100 + i << std::dec
+            << " < shape: < point: (320,96) point: (352,112) shape: {abox} > tileShape: < point: (0,0) point: (32,16) "
+               "shape: {abox} > tileset: {ice} >\n";
+    }
+    return out.str();
+}
+
+// leds signal lights on one point in view and paths signal paths along one
+// line through the view, each long enough for the most dots a path carries
+// (at the game's 16 units apart), none of them wired.
+inline std::string displaysOnOnePoint(int leds, int paths) {
+    std::ostringstream out;
+    out << room(66000, 768) << "type: {SignalLED}\n";
+    std::uint32_t id = 0x100;
+    for (int i = 0; i < leds; ++i) out << "obj: " << std::hex << id++ << std::dec << " < origin: (400,200) >\n";
+    out << "type: {SignalPath}\n";
+    for (int i = 0; i < paths; ++i) {
+        out << "obj: " << std::hex << id++ << std::dec
+            << " < shape: < point: (64,300) point: (65600,300) shape: {lineStrip} > >\n";
+    }
+    return out.str();
+}
+
+// count message screens on one place in view, each typing out a line.
+inline std::string messageScreensOnOnePlace(int count) {
+    std::ostringstream out;
+    out << room(1280, 768) << "type: {MessageScreenSingle}\n";
+    for (int i = 0; i < count; ++i) {
+        out << "obj: " << std::hex << 0x100 + i << std::dec
+            << " < numProps: 1 shape: < point: (144,128) point: (464,240) shape: {abox} > >\n"
+               "\t{Message} {The screens on the wall wake up when someone stands before them.}\n";
+    }
+    return out.str();
+}
+
+// A text of about bytes bytes, in words, without braces or tags.
+inline std::string wordsOfSize(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + 16);
+    for (std::uint32_t word = 0; text.size() < bytes; ++word) text += (word % 7 == 6) ? "clockwork. " : "tick tock ";
+    text.resize(bytes);
+    return text;
+}
+
+// A tutorial hint and a transmission of bytes bytes each, both shown as
+// soon as the level starts (a volume over the start sends them).
+inline std::string messageTriggersWithText(std::size_t bytes) {
+    const std::string text = wordsOfSize(bytes);
+    std::ostringstream out;
+    out << room(1280, 768)
+        << "type: {TriggerVolume}\nobj: 30 < numProps: 2 shape: < point: (32,32) point: (320,320) shape: {abox} > >\n"
+        << links({{0x31, ""}, {0x32, ""}}) << "\t{TriggeredByPlayer} 1\n"
+        << "type: {TutorialMessageTrigger}\nobj: 31 < numProps: 1 >\n\t{Message} {" << text << "}\n"
+        << "type: {ProgressiveMessageTrigger}\nobj: 32 < numProps: 1 >\n\t{Message} {" << text << "}\n";
+    return out.str();
+}
+
 inline std::string crateAt(const std::string& x) {
     return room(1024, 768) + "type: {Crate}\nobj: 100 < origin: (" + x + ",100) >\n";
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "effect/BGLightRenderer.h"
+#include "game/play/GlobalMessageManager.h"
 #include "gameworld/GameWorld.h"
 #include "geometry/physics/PhysicsWorld.h"
 #include "level/map/LevelLimits.h"
@@ -150,6 +151,68 @@ TEST_F(HostileLevelGLTest, SendersWiredBackToThemselvesAreClearedCleanly) {
             play(30);
         }
     }
+}
+
+TEST_F(HostileLevelGLTest, PiledTilesScreensAndSignalDisplaysAreCutWhereTheyPile) {
+    // Ids from 0x100: the first refused is the one past the pile's depth.
+    const std::string drawn = " objects of its kind already drawn: not built (";
+    const std::string built = " objects of its kind already built: not built (";
+    const std::uint32_t drawnDepth = Map::LevelLimits::maxDrawnStack, builtDepth = Map::LevelLimits::maxStack;
+    const struct {
+        const char* name;
+        std::string text;
+        std::string told;
+    } cases[] = {
+        {"tiles", tilesOnOnePlace(2000),
+         "obj: 110: overlaps " + std::to_string(drawnDepth) + drawn + std::to_string(2000 - drawnDepth)},
+        {"screens", messageScreensOnOnePlace(300),
+         "obj: 110: overlaps " + std::to_string(drawnDepth) + drawn + std::to_string(300 - drawnDepth)},
+        // The lights on their point and the paths on their line pile apart.
+        {"displays", displaysOnOnePoint(1000, 1000),
+         "obj: 180: overlaps " + std::to_string(builtDepth) + built + std::to_string(2 * (1000 - builtDepth))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(std::string(c.name) + ".fhm", c.text);
+        std::string told;
+        ASSERT_TRUE(load(path, told));
+        EXPECT_NE(std::string::npos, told.find(path + ": " + c.told + " objects in all)")) << told;
+        play(30);
+    }
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST_F(HostileLevelGLTest, LightsPastTheTotalAreNotBuilt) {
+    const std::string path = write("lights.fhm", lightsOnPoints(3000, 1));
+    std::string told;
+    ASSERT_TRUE(load(path, told));
+    // Ids from 0x100: the first refused is the one past the total.
+    EXPECT_NE(std::string::npos,
+              told.find(path + ": obj: 200: the level has " + std::to_string(Map::LevelLimits::maxLights) +
+                        " lights, the most it may: not built (" + std::to_string(3000 - Map::LevelLimits::maxLights) +
+                        " objects in all)"))
+        << told;
+    play(10);
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST_F(HostileLevelGLTest, AMessageOfAMegabyteIsCutAndShown) {
+    const std::string path = write("text.fhm", messageTriggersWithText(1 << 20));
+    std::string told;
+    ASSERT_TRUE(load(path, told));
+    // The hint (0x31) and the transmission (0x32).
+    EXPECT_NE(std::string::npos, told.find(path + ": obj: 31: holds a text longer than " +
+                                           std::to_string(Map::LevelLimits::maxTextBytes) +
+                                           " bytes: cut to that (2 objects in all)"))
+        << told;
+    // The player stands in the volume that sends both.
+    play(30);
+    TWGame::GlobalMessageManager* messages = TWGame::GlobalMessageManager::getInstance();
+    ASSERT_NE(nullptr, messages);
+    EXPECT_EQ(wordsOfSize(Map::LevelLimits::maxTextBytes), messages->getTutorialText());
+    ASSERT_NE(nullptr, messages->getFrontMessage(0));
+    EXPECT_EQ(wordsOfSize(Map::LevelLimits::maxTextBytes), messages->getFrontMessage(0)->text);
+    EXPECT_LT(peakMegabytes(), 1024);
 }
 
 }  // namespace
