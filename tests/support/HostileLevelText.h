@@ -150,16 +150,21 @@ inline std::string lightsOnPoints(int count, int perPoint, bool renderLight = tr
     return out.str();
 }
 
+// A room the view takes in whole, the header lines, and count copies of one
+// object's record (what follows its id), ids from 0x100.
+inline std::string copiesInRoom(const std::string& header, const std::string& record, int count) {
+    std::ostringstream out;
+    out << room(1280, 768) << header;
+    for (int i = 0; i < count; ++i) out << "obj: " << std::hex << 0x100 + i << std::dec << record;
+    return out.str();
+}
+
 // count ice tiles of 32 by 16 on one place in view.
 inline std::string tilesOnOnePlace(int count) {
-    std::ostringstream out;
-    out << room(1280, 768) << "tileset: {ice} {tileset/ice}\ntype: {Tile}\n";
-    for (int i = 0; i < count; ++i) {
-        out << "obj: " << std::hex << 0x100 + i << std::dec
-            << " < shape: < point: (320,96) point: (352,112) shape: {abox} > tileShape: < point: (0,0) point: (32,16) "
-               "shape: {abox} > tileset: {ice} >\n";
-    }
-    return out.str();
+    return copiesInRoom("tileset: {ice} {tileset/ice}\ntype: {Tile}\n",
+                        " < shape: < point: (320,96) point: (352,112) shape: {abox} > tileShape: < point: (0,0) "
+                        "point: (32,16) shape: {abox} > tileset: {ice} >\n",
+                        count);
 }
 
 // leds signal lights on one point in view and paths signal paths along one
@@ -180,14 +185,10 @@ inline std::string displaysOnOnePoint(int leds, int paths) {
 
 // count message screens on one place in view, each typing out a line.
 inline std::string messageScreensOnOnePlace(int count) {
-    std::ostringstream out;
-    out << room(1280, 768) << "type: {MessageScreenSingle}\n";
-    for (int i = 0; i < count; ++i) {
-        out << "obj: " << std::hex << 0x100 + i << std::dec
-            << " < numProps: 1 shape: < point: (144,128) point: (464,240) shape: {abox} > >\n"
-               "\t{Message} {The screens on the wall wake up when someone stands before them.}\n";
-    }
-    return out.str();
+    return copiesInRoom("type: {MessageScreenSingle}\n",
+                        " < numProps: 1 shape: < point: (144,128) point: (464,240) shape: {abox} > >\n"
+                        "\t{Message} {The screens on the wall wake up when someone stands before them.}\n",
+                        count);
 }
 
 // A text of about bytes bytes, in words, without braces or tags.
