@@ -19,6 +19,7 @@
 #include "geometry/physics/BodyFirstHitCallback.h"
 #include "geometry/physics/BodyFixtureAppendCallback.h"
 #include "geometry/physics/ContactEvent.h"
+#include "geometry/physics/ContactOverlap.h"
 #include "geometry/physics/PhysicsBody.h"
 #include "geometry/physics/PhysicsQueries.h"
 #include "geometry/physics/PhysicsUnits.h"
@@ -214,6 +215,7 @@ b2Fixture* PlayerPhysicsObject::getGroundFixture() const {
 
 void PlayerPhysicsObject::addIgnoredBody(const std::shared_ptr<Physics::PhysicsBody>& body) {
     ignoredBodies.addBody(body);
+    addedIgnoredBodies.addBody(body);
 }
 
 void PlayerPhysicsObject::updatePhase2(World::PhaseContext& context) {
@@ -391,10 +393,11 @@ void PlayerPhysicsObject::updatePhase4(World::PhaseContext&) {
 }
 
 void PlayerPhysicsObject::refreshIgnoredBodies() {
-    // An ignored body stays ignored while it keeps touching the player.
+    // An ignored body stays ignored while it keeps overlapping the player.
     ignoredBodies.clear();
-    for (const b2Body* body : ignoredStillTouching) ignoredBodies.addB2Body(body);
-    ignoredStillTouching.clear();
+    addedIgnoredBodies.clear();
+    for (const b2Body* body : ignoredStillOverlapping) ignoredBodies.addB2Body(body);
+    ignoredStillOverlapping.clear();
 }
 
 void PlayerPhysicsObject::scanGround() {
@@ -573,10 +576,18 @@ void PlayerPhysicsObject::PreSolve(b2Contact* contact, const b2Manifold*) {
     bool ownIsA = false;
     b2Fixture* other = otherFixture(contact, body->getB2Body(), &ownIsA);
     if (contact->IsTouching()) {
-        if (!ignoredBodies.lacksBody(other->GetBody())) {
-            contact->SetEnabled(false);
-            ignoredStillTouching.push_back(other->GetBody());
-            return;
+        const b2Body* otherBody = other->GetBody();
+        if (!ignoredBodies.lacksBody(otherBody)) {
+            // Kept past the step it was added in only while the shapes
+            // overlap: Box2D already counts a prop set down a hair beside
+            // the player as touching, and keeping that one would let her
+            // walk through it.
+            const bool overlapping = Physics::contactShapesOverlap(*contact);
+            if (overlapping || !addedIgnoredBodies.lacksBody(otherBody)) {
+                contact->SetEnabled(false);
+                if (overlapping) ignoredStillOverlapping.push_back(otherBody);
+                return;
+            }
         }
         // Any real contact ends a grapple pull.
         if (currentBody == GrappleBody) grappleEnded = true;

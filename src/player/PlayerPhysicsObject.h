@@ -100,8 +100,9 @@ public:
     bool jumpedThisStep() const { return jumped; }
     double getJumpRemaining() const { return jumpRemaining; }
 
-    // The body's contacts are switched off for this step, and for as long
-    // as it goes on touching the player; nothing for an empty body.
+    // The body's contacts are switched off for this step, and after it for
+    // as long as the body goes on overlapping the player (a prop set down
+    // inside her is not shoved out of her); nothing for an empty body.
     void addIgnoredBody(const std::shared_ptr<Physics::PhysicsBody>& body);
     const Physics::BodySet& getIgnoredBodies() const { return ignoredBodies; }
 
@@ -159,10 +160,14 @@ private:
     Spatial::AlignedBox2D localBounds[2];
     Physics::FixtureFilter bodyFilters[2];
     std::int32_t currentBody;
+    // What the player does not collide with this step: the bodies added by
+    // addIgnoredBody and those kept from the last step.
     Physics::BodySet ignoredBodies;
-    // Ignored bodies that touched the player during the last physics step,
-    // kept only to be compared with.
-    std::vector<const b2Body*> ignoredStillTouching;
+    // The bodies added by addIgnoredBody since the last physics step.
+    Physics::BodySet addedIgnoredBodies;
+    // Ignored bodies whose shapes overlapped the player's during the last
+    // physics step, kept only to be compared with.
+    std::vector<const b2Body*> ignoredStillOverlapping;
     bool grappleEnded;
     std::weak_ptr<Physics::PhysicsBody> groundBody;
     // Not owned; only handed out after a check against groundBody.

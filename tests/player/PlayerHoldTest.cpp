@@ -283,3 +283,52 @@ TEST_F(PlayerHoldTest, ABombThatGoesOffInTheHandsIsLetGoOfBeforeTheBlast) {
 }
 
 }  // namespace
+
+namespace {
+
+// A prop the player stops ignoring (a carried one set down, a pulled one let
+// go of) is solid to her again as soon as the two no longer overlap. Box2D
+// already calls shapes a hair apart touching: a prop set down just beside
+// her must not stay ignored for that, or she walks through it. One left
+// overlapping her stays ignored until she is out of it, and is solid after.
+TEST_F(PlayerHoldTest, APropLetGoOfIsSolidOnceItNoLongerOverlapsThePlayer) {
+    struct Case {
+        const char* name;
+        // From the player's side (her feet) to the prop's, world units;
+        // below zero they overlap.
+        double gap;
+        bool passedThroughFirst;
+    };
+    for (const Case& c : {Case{"a hair beside her", 0.3, false}, Case{"overlapping her", -6.0, true}}) {
+        SCOPED_TRACE(c.name);
+        w.physics()->teleport(Vector2(1000, 64));
+        w.steps(30);
+        const double feetRadius = 11.0;
+        const Vector2 start = w.position();
+        auto barrel = std::make_shared<HoldableObject>();
+        barrel->setStoredPosition(Vector2(start.x() + feetRadius + c.gap + 18.0, 56.0));
+        barrel->setShapeList(propShapes(Spatial::AlignedBox2D(Vector2(-18, -24), Vector2(18, 24))));
+        w.world->addObject(barrel, true);
+        // Ignored for a few steps, as while carried, then let go of.
+        for (int i = 0; i < 3; ++i) w.step([&] { w.physics()->addIgnoredBody(barrel->getBody()); });
+
+        const auto walk = [this](int action) {
+            w.hold(action, true);
+            w.steps(50);
+            w.hold(action, false);
+            w.steps(20);
+        };
+        walk(Input::moveRightAction);
+        EXPECT_EQ(c.passedThroughFirst, w.position().x() > barrel->getPosition().x())
+            << "player " << w.position().x() << " prop " << barrel->getPosition().x();
+        // Apart now: walking back into it, she stays on her side.
+        const bool playerRight = w.position().x() > barrel->getPosition().x();
+        walk(playerRight ? Input::moveLeftAction : Input::moveRightAction);
+        EXPECT_EQ(playerRight, w.position().x() > barrel->getPosition().x())
+            << "player " << w.position().x() << " prop " << barrel->getPosition().x();
+        w.world->removeObject(barrel.get());
+        w.steps(5);
+    }
+}
+
+}  // namespace

@@ -1,13 +1,17 @@
 // The story level "Gates" in the real game under a display: three doors of
 // energy, each opened by its bit of logic (an AND gate, an XOR gate, a
-// selector stepped by delayed pulses), and the exit behind the last.
+// selector stepped by delayed pulses), and the exit behind the last. The AND
+// gate also sends the crate from its glass case into the case on the ledge
+// beyond, and a hint says so.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "foundation/input/ScreenSize.h"
+#include "game/play/GlobalMessageManager.h"
 #include "object/Activator.h"
 #include "object/prop/HoldableObject.h"
 #include "player/GlobalPlayerManager.h"
@@ -71,11 +75,17 @@ TEST_F(GatesLevelGLTest, EachDoorOpensToItsLogicAndTheExitFinishesTheLevel) {
     // Room one: one lever is not enough for the AND gate.
     EXPECT_TRUE(pullLeverFrom(196));
     expectShutDoor(672, 360, "the first door let the player through with one lever");
-    // Both levers: the door opens and the crate is delivered to the ledge.
+    // Both levers: the door opens and the crate is delivered into the case
+    // on the ledge, which the hint tells.
+    EXPECT_EQ(std::string::npos, game->getMessageManager()->getTutorialText().find("crate"));
     EXPECT_TRUE(pullLeverFrom(356));
+    frames(20);
     const Math::Vector2 crate = cratePosition();
-    EXPECT_GT(crate.x(), 896.0);
-    EXPECT_LT(crate.x(), 1024.0);
+    EXPECT_GT(crate.x(), 904.0);
+    EXPECT_LT(crate.x(), 1016.0);
+    EXPECT_GT(crate.y(), 304.0);
+    EXPECT_LT(crate.y(), 416.0);
+    EXPECT_NE(std::string::npos, game->getMessageManager()->getTutorialText().find("crate"));
 
     // Room two: both levers start on; pulling one makes the XOR gate answer.
     EXPECT_FALSE(pullLeverFrom(772));

@@ -32,6 +32,7 @@
 #include "support/GameGLTest.h"
 #include "support/LevelFinishCounter.h"
 #include "support/ReplayFolder.h"
+#include "support/ShippedLevels.h"
 #include "support/SolutionScript.h"
 
 class ReplayGLTest : public GameGLTest {
@@ -42,31 +43,6 @@ protected:
         GameGLTest::SetUp();
         if (HasFatalFailure()) return;
         events->addTriggerObserver(Project::Event::LevelFinishedTrigger, finished);
-    }
-
-    // The story levels in story order, as the game's catalogue reads them
-    // from its data.
-    static std::vector<std::string> storyLevelPaths() {
-        std::vector<std::string> paths;
-        const Project::TWGame::GlobalLevelManager* levels = Project::TWGame::GlobalLevelManager::getInstance();
-        if (!levels) return paths;
-        for (unsigned i = 0; i < levels->getStoryLevelCount(); ++i) paths.push_back(levels->getStoryLevel(i)->path);
-        return paths;
-    }
-
-    // The extra levels the game ships (the "Extra" source's folder), as the
-    // extra level page lists them, sorted by path.
-    static std::vector<std::string> extraLevelPaths() {
-        using Project::TWGame::GlobalLevelManager;
-        std::vector<std::string> paths;
-        GlobalLevelManager* levels = GlobalLevelManager::getInstance();
-        if (!levels) return paths;
-        levels->scanLevelDirectory(GlobalLevelManager::extraSource);
-        for (auto it = levels->getCustomLevels(GlobalLevelManager::extraSource); it.hasNext();) {
-            paths.push_back(it.next().path);
-        }
-        std::sort(paths.begin(), paths.end());
-        return paths;
     }
 
     // Starts the level with recording on and plays the script. Empty when

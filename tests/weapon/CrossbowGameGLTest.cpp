@@ -6,7 +6,8 @@
 // range (tests/fixtures/weapon/crossbowRange.fhm) an arrow shot through a
 // burning torch's flame catches fire and lights the unlit torch behind it,
 // and an arrow shot into the platform going along its rail sticks in it and
-// goes along with it. The frames are kept as screenshots in
+// goes along with it. Orbit's hints about the switch and the gate show
+// only while the gate is up. The frames are kept as screenshots in
 // screenshots/crossbow/ under the folder the test started in.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/play/GlobalMessageManager.h"
 #include "geometry/collision/CollisionLayers.h"
 #include "geometry/collision/CollisionManager.h"
 #include "geometry/collision/CollisionObject.h"
@@ -204,6 +206,38 @@ TEST_F(OrbitCrossbowGLTest, AnArrowBentAroundTheBodyStrikesTheSwitchAndTheGateGo
     key(SDLK_RIGHT, true);
     EXPECT_TRUE(runUntilFinished(600));
     key(SDLK_RIGHT, false);
+}
+
+// The player runs to the gate and back with the gate up, and again once the
+// switch is on (struck here directly; the shot is the test above): the
+// hints about the switch and the gate come the first time only.
+TEST_F(OrbitCrossbowGLTest, TheHintsAboutTheGateShowOnlyWhileItIsUp) {
+    std::vector<TWObject::ImpactSwitch*> switches = withBodies<TWObject::ImpactSwitch>();
+    ASSERT_EQ(1u, switches.size());
+    frames(20);
+    // Every hint shown on a run right to the gate.
+    const auto hintsOnTheWayToTheGate = [this] {
+        std::vector<std::string> shown;
+        key(SDLK_RIGHT, true);
+        for (int i = 0; i < 400 && position().x() < 1290.0; ++i) {
+            frames(1);
+            const std::string text = game->getMessageManager()->getTutorialText();
+            if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        }
+        key(SDLK_RIGHT, false);
+        return shown;
+    };
+    const auto aboutTheGate = [](const std::vector<std::string>& hints) {
+        int count = 0;
+        for (const std::string& text : hints) count += text.find("gate") != std::string::npos;
+        return count;
+    };
+    EXPECT_EQ(2, aboutTheGate(hintsOnTheWayToTheGate()));
+
+    walk(SDLK_LEFT, 300.0);
+    switches[0]->setOn(true);
+    frames(30);
+    EXPECT_EQ(0, aboutTheGate(hintsOnTheWayToTheGate()));
 }
 
 TEST_F(RangeCrossbowGLTest, AnArrowThroughABurningFlameLightsTheTorchBehindIt) {

@@ -9,9 +9,19 @@ the left and a mossy one on the right.
 ice.png (64 x 16): two 32 x 16 tiles of pale blue ice with a glossy top
 and white streaks, laid over icy ground (a "StaticColWallIcy" wall) so that
 it does not look like the rough floor beside it.
+grapple.png (64 x 32): two 32 x 32 tiles of an orange riveted beam, the
+right one with a ring bolted on, laid over ground the grapple's claw holds
+on to (a "StaticColWallGrapple" wall) so that a player sees where to aim.
+denial.png (64 x 32): two 32 x 32 tiles of a red beam with dark warning
+stripes, laid over a "StaticColGrappleDenial" wall, which stops the player
+but never holds the claw.
+glass.png (32 x 32): a pane of faint cyan glass with a bright rim along its
+left and top edges, laid over "StaticColGlass" walls, which are otherwise
+not drawn; a thin wall cuts its strip from the rimmed edge.
 Levels cut tiles out of them in world units from their lower-left corner
-(the sprites "tileset/stone" and "tileset/ice" have their origin there and
-are drawn at their pixel size). The output is committed, so playing needs
+(the sprites "tileset/stone", "tileset/ice", "tileset/grapple",
+"tileset/denial" and "tileset/glass" have their origin there and are drawn
+at their pixel size). The output is committed, so playing needs
 no generator.
 """
 import os
@@ -67,6 +77,63 @@ def ice_block(image, x0, variant):
                 image.fill(x, y, x + 1, y + 1, ICE_STREAK)
 
 
+BEAM_OUTLINE = (70, 40, 20, 255)
+BEAM = (208, 144, 80, 255)
+BEAM_LIGHT = (236, 184, 120, 255)
+BEAM_DARK = (160, 100, 50, 255)
+RIVET = (120, 74, 36, 255)
+RING = (60, 60, 70, 255)
+
+
+def grapple_beam(image, x0, ringed):
+    """An orange plate beam the full height of the tile: an outline top and
+    bottom, a lit upper band, a shaded lower band and a rivet at each end;
+    the ringed tile has an eye bolted to its face."""
+    image.fill(x0, 0, x0 + TILE, TILE, BEAM_OUTLINE)
+    image.fill(x0, 2, x0 + TILE, TILE - 2, BEAM)
+    image.fill(x0, TILE - 8, x0 + TILE, TILE - 2, BEAM_LIGHT)
+    image.fill(x0, 2, x0 + TILE, 7, BEAM_DARK)
+    for rx in (x0 + 4, x0 + TILE - 5):
+        image.fill_circle(rx + 0.5, TILE / 2, 1.8, RIVET)
+    if ringed:
+        cx, cy = x0 + TILE / 2, TILE / 2
+        image.fill_circle(cx, cy, 7.5, RING)
+        image.fill_circle(cx, cy, 4.5, BEAM)
+        image.fill_circle(cx, cy, 3.0, BEAM_DARK)
+
+
+DENIAL_DARK = (40, 14, 16, 255)
+DENIAL = (226, 64, 64, 255)
+DENIAL_LIGHT = (255, 130, 120, 255)
+
+
+def denial_beam(image, x0, phase):
+    """A red beam with diagonal dark stripes that run on from one tile into
+    the next (the second tile starts where the first one ends)."""
+    image.fill(x0, 0, x0 + TILE, TILE, DENIAL_DARK)
+    image.fill(x0, 2, x0 + TILE, TILE - 2, DENIAL)
+    for x in range(x0, x0 + TILE):
+        for y in range(3, TILE - 3):
+            if ((x - x0 + phase + y) // 8) % 2 == 0:
+                image.fill(x, y, x + 1, y + 1, DENIAL_DARK)
+    image.fill(x0, TILE - 4, x0 + TILE, TILE - 2, DENIAL_LIGHT)
+
+
+GLASS = (150, 236, 244, 70)
+GLASS_RIM = (210, 252, 255, 190)
+GLASS_GLINT = (235, 255, 255, 110)
+
+
+def glass_pane(image):
+    image.fill(0, 0, TILE, TILE, GLASS)
+    image.fill(0, 0, 2, TILE, GLASS_RIM)
+    image.fill(0, TILE - 2, TILE, TILE, GLASS_RIM)
+    # Two short glints across the pane.
+    for start in (6, 18):
+        for k in range(6):
+            image.fill(start + k, 20 - k, start + k + 1, 21 - k, GLASS_GLINT)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: makeTileset.py <output folder>")
@@ -78,6 +145,17 @@ def main():
     ice_block(ice, 0, 0)
     ice_block(ice, TILE, 1)
     ice.save(os.path.join(sys.argv[1], "ice.png"))
+    grapple = Image(2 * TILE, TILE)
+    grapple_beam(grapple, 0, False)
+    grapple_beam(grapple, TILE, True)
+    grapple.save(os.path.join(sys.argv[1], "grapple.png"))
+    denial = Image(2 * TILE, TILE)
+    denial_beam(denial, 0, 0)
+    denial_beam(denial, TILE, TILE)
+    denial.save(os.path.join(sys.argv[1], "denial.png"))
+    glass = Image(TILE, TILE)
+    glass_pane(glass)
+    glass.save(os.path.join(sys.argv[1], "glass.png"))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,10 @@ What it writes:
 - sprites/player/*.png: one picture per skeleton slot (flat shapes with dark
   outlines, 2 pixels per world unit), and the entries "player/color/<slot>"
   and "player/effect/barrier" in sprites.spd;
+- sprites/mannequin/*.png: the same figure as a jointed wooden mannequin
+  (no hair, no face, no clothes), so that a scripted figure posed with the
+  player's skeleton is never taken for her; the entries "mannequin/<slot>"
+  in sprites.spd (a level names "mannequin" as its "SpriteMap");
 - animation/player/default.skl: the skeleton "player/default", listed in
   skeletons.skd;
 - animation/player/**/*.pos: the 37 poses of the player's pose table, listed
@@ -18,8 +22,8 @@ What it writes:
   pathMaps.pma and the path array "player/weaponSwitchPreserveNodes" in
   level/paths.par.
 Entries of other resources in those lists are kept; the generator's own
-entries (names beginning with "player/") are replaced, so running it twice
-gives the same files.
+entries (names beginning with "player/" or "mannequin/") are replaced where
+they stand, so running it twice gives the same files.
 
 The figure is laid out here in world units: the root is the body's
 reference point, the soles are 30 units below it and the top of the head
@@ -117,6 +121,13 @@ ZAP = (128, 246, 255, 255)
 ZAP_CORE = (236, 255, 255, 255)
 EYE = (28, 28, 40, 255)
 BARRIER = (255, 112, 72)
+
+# The mannequin: pale wood, a darker grain for the far side, and dark
+# lacquered joints and hands.
+WOOD = (214, 176, 124, 255)
+WOOD_FAR = (176, 140, 96, 255)
+WOOD_GRAIN = (168, 128, 84, 255)
+WOOD_JOINT = (92, 66, 48, 255)
 
 PIXELS_PER_UNIT = 2
 OUTLINE_WIDTH = 1.0  # world units, drawn outside each shape
@@ -345,6 +356,61 @@ def barrier():
         target.line(ellipse(0, 0, r - 3.0, r - 3.0, 96) + [(r - 3.0, 0)], 1.0, BARRIER + (110,))
         target.line(ellipse(0, 0, r, r, 96) + [(r, 0)], 2.4, (255, 176, 140, 230))
     return c, glow
+
+
+def mannequin_torso():
+    """The player's torso outline carved in one piece: a peg neck and a seam
+    at the waist, nothing worn."""
+    c = Canvas(-5.2, -1.6, 5.4, 17.2)
+    neck = [(-1.2, 12.5), (1.8, 12.5), (1.9, 17.0), (-1.1, 17.0)]
+    body = [(-4.3, -1.5), (-4.9, 5.0), (-4.8, 11.0), (-3.6, 14.2), (-1.4, 15.0), (1.8, 15.0),
+            (4.2, 13.8), (5.2, 10.0), (4.6, 4.5), (4.2, -1.5)]
+    c.outlined([(neck, WOOD_JOINT), (body, WOOD)])
+    c.line([(-4.2, 1.2), (4.2, 1.2)], 0.5, WOOD_GRAIN)
+    c.line([(2.6, 12.8), (3.2, 8.0), (2.8, 3.0)], 0.45, WOOD_GRAIN)
+    return c
+
+
+def mannequin_pelvis():
+    c = Canvas(-5.4, -5.6, 5.2, 2.4)
+    hips = [(-4.6, 2.2), (4.4, 2.2), (5.0, -1.5), (4.2, -5.2), (-4.3, -5.2), (-5.2, -1.5)]
+    c.outlined([(hips, WOOD)])
+    for x in (-2.2, 2.0):
+        c.fill(ellipse(x, -3.8, 1.3, 1.3, 12), WOOD_JOINT)
+    return c
+
+
+def mannequin_head():
+    """A smooth egg: no hair, no eyes, only the grain."""
+    c = Canvas(-7.6, -0.8, 9.4, 16.2)
+    c.outlined([(ellipse(1.0, 7.8, 6.4, 7.6, 48), WOOD)])
+    c.line([(4.8, 12.0), (6.0, 8.0), (5.2, 3.6)], 0.45, WOOD_GRAIN)
+    return c
+
+
+def mannequin_limb(make, colour):
+    """A limb of the player's size in wood, with a dark joint ball where it
+    hangs."""
+    c = make(colour)
+    c.fill(ellipse(0.0, 0.0, 1.2, 1.2, 12), WOOD_JOINT)
+    return c
+
+
+def make_mannequin_sprites():
+    """(resource name, file base, canvas, None) for the mannequin's slots: the
+    player's slots but the ponytail and the zapper."""
+    parts = [
+        ("pelvis", mannequin_pelvis()), ("torso", mannequin_torso()), ("head", mannequin_head()),
+        ("upperArmR", mannequin_limb(upper_arm, WOOD)), ("forearmR", mannequin_limb(forearm, WOOD)),
+        ("wristR", hand(WOOD_JOINT)), ("wristPistolGrip", fist(WOOD_JOINT)),
+        ("upperArmL", mannequin_limb(upper_arm, WOOD_FAR)), ("forearmL", mannequin_limb(forearm, WOOD_FAR)),
+        ("wristL", hand(WOOD_JOINT)),
+        ("thighR", mannequin_limb(thigh, WOOD)), ("shinR", mannequin_limb(shin, WOOD)),
+        ("footR", foot(WOOD, WOOD_JOINT)),
+        ("thighL", mannequin_limb(thigh, WOOD_FAR)), ("shinL", mannequin_limb(shin, WOOD_FAR)),
+        ("footL", foot(WOOD_FAR, WOOD_JOINT)),
+    ]
+    return [("mannequin/" + slot, slot, canvas, None) for slot, canvas in parts]
 
 
 def make_sprites():
@@ -749,11 +815,11 @@ def animation_text(length, loop, data, frames):
     return "\n".join(lines) + "\n"
 
 
-def sprite_entry(name, file_base, canvas, glow):
+def sprite_entry(name, file_base, canvas, glow, folder="player"):
     ox, oy = canvas.origin()
-    fields = ["col " + braced("sprites/player/%s.png" % file_base), "dynLoad: 0"]
+    fields = ["col " + braced("sprites/%s/%s.png" % (folder, file_base)), "dynLoad: 0"]
     if glow:
-        fields.append("glow " + braced("sprites/player/%sGlow.png" % file_base))
+        fields.append("glow " + braced("sprites/%s/%sGlow.png" % (folder, file_base)))
     fields += ["origin: (%s,%s)" % (number(ox), number(oy)),
                "texDim: (%s,%s)" % (number(canvas.width * POSE_UNITS), number(canvas.height * POSE_UNITS)),
                "wrapRepeat: 0"]
@@ -780,16 +846,31 @@ def write_text(path, text):
         out.write(text)
 
 
+OWN_PREFIXES = ("{player/", "player/", "{mannequin/", "mannequin/")
+
+
 def update_list(path, entries):
-    """Replaces the player's own entries (one line each, names beginning
-    with "player/") in a resource list and keeps every other line."""
-    kept = []
+    """Replaces the generator's own entries (one line each, names beginning
+    with "player/" or "mannequin/") in a resource list and keeps every other
+    line. The new entries take the place of the first old one, so that a
+    list the generator wrote before keeps its order; without old ones they
+    go at the end."""
+    lines = []
     if os.path.exists(path):
         with open(path) as f:
-            kept = [line.rstrip("\n") for line in f if not line.startswith(("{player/", "player/"))]
-    while kept and not kept[-1].strip():
-        kept.pop()
-    write_text(path, "\n".join(kept + entries) + "\n")
+            lines = [line.rstrip("\n") for line in f]
+    own = [i for i, line in enumerate(lines) if line.startswith(OWN_PREFIXES)]
+    kept = [line for line in lines if not line.startswith(OWN_PREFIXES)]
+    if own:
+        at = own[0] - sum(1 for i in own if i < own[0])
+        result = kept[:at] + entries + kept[at:]
+    else:
+        while kept and not kept[-1].strip():
+            kept.pop()
+        result = kept + entries
+    while result and not result[-1].strip():
+        result.pop()
+    write_text(path, "\n".join(result) + "\n")
 
 
 def main():
@@ -804,6 +885,10 @@ def main():
         if glow:
             glow.image.save(os.path.join(data, "sprites", "player", file_base + "Glow.png"))
         sprite_entries.append(sprite_entry(name, file_base, canvas, glow))
+    for name, file_base, canvas, _ in make_mannequin_sprites():
+        os.makedirs(os.path.join(data, "sprites", "mannequin"), exist_ok=True)
+        canvas.image.save(os.path.join(data, "sprites", "mannequin", file_base + ".png"))
+        sprite_entries.append(sprite_entry(name, file_base, canvas, None, "mannequin"))
     update_list(os.path.join(data, "sprites.spd"), sprite_entries)
 
     root = os.path.join(data, "animation")

@@ -1,15 +1,18 @@
 // The story level "Porter" in the real game under a display, played with
-// key and mouse events: the player zaps the hollow receptor by the start,
-// carries the barrel to the stone tower as a step, climbs, takes the button
-// receptor from the top, carries it to the gate, zaps it in hand and walks
-// out through the open gate; the level ends. A second run shows why it must
-// be carried: zapped on the tower, the button lets the gate close again
-// before the player gets there.
+// key and mouse events: from the start the exit door is in view behind its
+// gate; the player zaps the hollow receptor behind her, carries the barrel
+// to the stone tower as a step, climbs, takes the button receptor from the
+// top, carries it back to the gate, zaps it in hand and walks out through
+// the open gate; the level ends. A second run shows why it must be carried:
+// zapped on the tower, the button lets the gate close again before the
+// player gets there.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "game/play/GameDisplay.h"
 #include "geometry/physics/PhysicsBody.h"
+#include "graphics/opengl/Camera2D.h"
 #include "object/prop/HoldableObject.h"
 #include "object/prop/PropLevelGLTest.h"
 #include "player/PlayerWeaponState.h"
@@ -20,8 +23,11 @@ using TWPlayer::PlayerState;
 
 namespace {
 
-// The gate stands at x 1120; the tower's top is at y 160.
-const double gateX = 1120.0;
+// The gate stands at x 224, the exit beyond it on the left; the tower
+// stands from x 1120 to the right wall, its top at y 160.
+const double gateX = 224.0;
+const double exitX = 128.0;
+const double towerLeft = 1120.0;
 const double towerTop = 160.0;
 
 class PorterLevelGLTest : public PropLevelGLTest {
@@ -31,9 +37,14 @@ protected:
     std::shared_ptr<TWPlayer::PlayerWeaponState> weapons() const {
         return TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
     }
-    // Runs right until the player passes x, and lets the run settle.
+    // Runs right (or left) until the player passes x, and lets the run
+    // settle.
     void runRightTo(double x) {
         walkTo(x, SDLK_d);
+        frames(5);
+    }
+    void runLeftTo(double x) {
+        walkTo(x, SDLK_a);
         frames(5);
     }
     // Jumps while holding right until the player stands higher than y; the
@@ -86,7 +97,7 @@ protected:
     // Carries the barrel from the floor to the tower's foot and sets it
     // down there, then climbs onto the tower.
     void barrelStepAndClimb() {
-        runRightTo(330.0);
+        runRightTo(666.0);
         std::shared_ptr<TWObject::Activator> target = control()->getActivationTarget();
         ASSERT_TRUE(target);
         auto barrel = std::dynamic_pointer_cast<TWObject::HoldableObject>(target);
@@ -94,14 +105,19 @@ protected:
         press(SDLK_e);
         frames(20);
         ASSERT_EQ(PlayerState::Holding, actionState());
-        runRightTo(430.0);
+        runRightTo(towerLeft - 82.0);
         press(SDLK_e);
         frames(40);
         EXPECT_FALSE(barrel->isHeld());
-        EXPECT_GT(barrel->getPosition().x(), 440.0);
-        EXPECT_LT(barrel->getPosition().x(), 512.0);
-        climbRight(towerTop, 530.0);
+        EXPECT_GT(barrel->getPosition().x(), towerLeft - 72.0);
+        EXPECT_LT(barrel->getPosition().x(), towerLeft);
+        climbRight(towerTop, towerLeft + 18.0);
         ASSERT_GT(playerPosition().y(), towerTop);
+    }
+    // Whether the world point is inside the camera's view now.
+    bool inView(const Math::Vector2& point) const {
+        const Math::Vector2 view = game->getDisplay()->getCamera()->worldToView(point);
+        return view.x() >= 0.0 && view.x() <= 1.0 && view.y() >= 0.0 && view.y() <= 1.0;
     }
     // The button receptor on the tower.
     std::shared_ptr<TWObject::ZapSwitchHoldable> takeButtonReceptor() {
@@ -116,8 +132,15 @@ protected:
     };
 
 TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
-    // The hollow receptor by the start, zapped where it lies, turns on.
-    runRightTo(180.0);
+    // From the start the exit and its gate are in sight.
+    EXPECT_TRUE(inView(Math::Vector2(exitX, 100.0)));
+    EXPECT_TRUE(inView(Math::Vector2(gateX, 100.0)));
+
+    // The hollow receptor in the floor behind the start, zapped where it
+    // lies, turns on.
+    runRightTo(340.0);
+    face(SDLK_a);
+    frames(10);
     TWObject::ZapSwitchHoldable* hollow = receptor(true);
     ASSERT_TRUE(hollow);
     EXPECT_FALSE(hollow->isOn());
@@ -125,16 +148,26 @@ TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
     EXPECT_TRUE(hollow->isOn());
     EXPECT_EQ(PlayerState::Normal, actionState());
 
-    // Without the barrel the tower is too high.
-    climbRight(towerTop, 480.0);
-    EXPECT_LT(playerPosition().y(), towerTop);
-    EXPECT_LT(playerPosition().x(), 512.0);
-    // Back to fetch the barrel.
-    key(SDLK_a, true);
-    for (int i = 0; i < 300 && playerPosition().x() > 300.0; ++i) frames(1);
-    key(SDLK_a, false);
+    // Over the barrel to the tower: without the barrel the tower is too
+    // high. Its receptor, under its lamp, is in sight there.
     face(SDLK_d);
-    frames(20);
+    climbRight(towerTop, towerLeft - 30.0);
+    EXPECT_LT(playerPosition().y(), towerTop);
+    EXPECT_GT(playerPosition().x(), 800.0);
+    EXPECT_LT(playerPosition().x(), towerLeft);
+    EXPECT_TRUE(inView(Math::Vector2(1216.0, 177.0)));
+    // Back over the barrel to fetch it.
+    face(SDLK_a);
+    key(SDLK_a, true);
+    for (int i = 0; i < 400 && playerPosition().x() > 640.0; ++i) {
+        key(SDLK_SPACE, i % 40 < 20);
+        frames(1);
+    }
+    key(SDLK_SPACE, false);
+    key(SDLK_a, false);
+    ASSERT_LT(playerPosition().x(), 640.0);
+    face(SDLK_d);
+    frames(40);
 
     barrelStepAndClimb();
     if (HasFatalFailure()) return;
@@ -142,24 +175,23 @@ TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->isOn());
 
-    // Down from the tower to the gate, which stops the player.
-    runRightTo(gateX - 80.0);
-    key(SDLK_d, true);
+    // Down from the tower and back to the gate, which stops the player.
+    runLeftTo(gateX + 80.0);
+    key(SDLK_a, true);
     frames(60);
-    key(SDLK_d, false);
-    EXPECT_LT(playerPosition().x(), gateX);
+    key(SDLK_a, false);
+    EXPECT_GT(playerPosition().x(), gateX);
     EXPECT_EQ(PlayerState::Holding, actionState());
 
     // Zapped in hand, the button opens the gate: out, and the level ends.
     press(SDLK_q);
     frames(5);
     EXPECT_TRUE(button->isOn());
-    key(SDLK_d, true);
-    for (int i = 0; i < 60 && playerPosition().x() < gateX + 40.0; ++i) frames(1);
-    key(SDLK_d, false);
-    EXPECT_GT(playerPosition().x(), gateX);
-    // The finish zone walks the player out and ends the level after its delay.
+    key(SDLK_a, true);
+    for (int i = 0; i < 60 && playerPosition().x() > gateX - 40.0; ++i) frames(1);
+    EXPECT_LT(playerPosition().x(), gateX);
     runUntilFinished(600);
+    key(SDLK_a, false);
     EXPECT_EQ(1, finished->count);
 }
 
@@ -170,17 +202,18 @@ TEST_F(PorterLevelGLTest, TheButtonZappedOnTheTowerClosesBeforeThePlayerReachesT
     ASSERT_TRUE(button);
     // A step back: the zapper cannot start inside the receptor.
     key(SDLK_a, true);
-    for (int i = 0; i < 60 && playerPosition().x() > 560.0; ++i) frames(1);
+    for (int i = 0; i < 60 && playerPosition().x() > 1168.0; ++i) frames(1);
     key(SDLK_a, false);
     frames(20);
     ASSERT_TRUE(zapWhereItLies(*button));
     EXPECT_TRUE(button->isOn());
 
-    key(SDLK_d, true);
+    face(SDLK_a);
+    key(SDLK_a, true);
     runUntilFinished(240);
-    key(SDLK_d, false);
+    key(SDLK_a, false);
     EXPECT_FALSE(button->isOn());
-    EXPECT_LT(playerPosition().x(), gateX);
+    EXPECT_GT(playerPosition().x(), gateX);
     EXPECT_EQ(0, finished->count);
 }
 

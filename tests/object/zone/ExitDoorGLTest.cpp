@@ -1,7 +1,9 @@
 // The story and extra levels' exits in the real game: where a level's finish zone is,
 // a player sees the exit door (a lit doorway under a green sign), so the way
-// out is found by looking, not by walking into a bare wall. Each level's
-// frame at its door is kept as a screenshot in the temporary folder.
+// out is found by looking, not by walking into a bare wall. The levels are
+// the ones the game itself lists (the story catalogue and the extra levels'
+// folder), so a new level cannot be left out. Each level's frame at its door
+// is kept as a screenshot in the temporary folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,10 +11,12 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/math/Vector2.h"
 #include "player/PlayerGameGLTest.h"
 #include "support/GameScreenshot.h"
+#include "support/ShippedLevels.h"
 
 using namespace Project;
 using Math::Vector2;
@@ -23,7 +27,7 @@ namespace {
 // zone (an axis-aligned box, as the story levels give it), or, in a level
 // that ends by a trigger, of the volume that starts its LevelEndTrigger.
 bool finishZoneOf(const std::string& levelPath, Vector2& low, Vector2& high) {
-    std::ifstream in(std::string(PROJECT_DATA_DIR) + "/" + levelPath);
+    std::ifstream in(std::filesystem::path(PROJECT_DATA_DIR) / levelPath);
     std::stringstream text;
     text << in.rdbuf();
     const std::string content = text.str();
@@ -50,16 +54,16 @@ protected:
 };
 
 TEST_F(ExitDoorGLTest, EveryStoryAndExtraLevelDrawsTheExitDoorWhereItsFinishZoneIs) {
-    const char* levels[] = {"story/lobby",  "story/steps",   "story/landing", "story/stairwell", "story/lever",
-                            "story/relay",  "story/circuit", "story/gates",   "story/freight",   "story/porter",
-                            "story/weight", "story/lamplight", "story/embers", "story/blast",    "story/kindle",
-                            "story/domino", "story/beam",    "story/lift",    "story/incline",   "story/belt",
-                            "story/spring", "story/ferry",   "story/hook",    "story/magnet",    "story/poles",
-                            "story/gap",    "story/toll",    "extra/ballast", "extra/twofold"};
-    for (const char* level : levels) {
-        SCOPED_TRACE(level);
-        const std::string name = std::filesystem::path(level).filename().string();
-        const std::string path = std::string("level/") + level + ".fhm";
+    std::vector<std::string> levels = storyLevelPaths();
+    const std::vector<std::string> extras = extraLevelPaths();
+    // Both lists as the game reads them: a list that came back empty would
+    // pass the test without looking at a single door.
+    ASSERT_FALSE(levels.empty());
+    ASSERT_FALSE(extras.empty());
+    levels.insert(levels.end(), extras.begin(), extras.end());
+    for (const std::string& path : levels) {
+        SCOPED_TRACE(path);
+        const std::string name = std::filesystem::path(path).stem().string();
         Vector2 low;
         Vector2 high;
         ASSERT_TRUE(finishZoneOf(path, low, high));
