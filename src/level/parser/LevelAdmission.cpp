@@ -10,9 +10,11 @@
 #include "foundation/property/Transform2DProperty.h"
 #include "foundation/property/Vector2Property.h"
 #include "geometry/physics/PhysicsUnits.h"
+#include "geometry/spatial/LineSegment2D.h"
 #include "geometry/spatial/SpatialObjectProperty.h"
 #include "level/map/LevelLimits.h"
 #include "level/map/MapObject.h"
+#include "level/map/ObjectType.h"
 
 namespace Project {
 namespace TWMap {
@@ -97,9 +99,12 @@ std::string builtText(std::uint32_t count) {
 }  // namespace
 
 const char* const LevelAdmission::propKind = "Holdable";
+const char* const LevelAdmission::spawnPipeKind = "SpawnPipe";
+const char* const LevelAdmission::gateKind = "EnergyGate";
+const char* const LevelAdmission::conveyorType = "ConveyorBelt";
 
 LevelAdmission::LevelAdmission(double mapWidth, double mapHeight)
-    : area(LevelLimits::allowedArea(mapWidth, mapHeight)), props(0) {}
+    : area(LevelLimits::allowedArea(mapWidth, mapHeight)), props(0), beltLength(0.0) {}
 
 LevelAdmission::~LevelAdmission() {}
 
@@ -124,9 +129,17 @@ LevelAdmission::Reason LevelAdmission::judge(const Map::MapObject& object, const
         const std::shared_ptr<Property::Property> property = object.getProperty(i);
         if (property && !isInRange(*property)) return numberOutOfRange;
     }
-    if (kind == propKind && props >= LevelLimits::maxProps) return tooManyProps;
-    if (!kind.empty() && !fileInPile(object, kind)) return stacked;
-    if (kind == propKind) ++props;
+    const bool prop = kind == propKind || kind == spawnPipeKind;
+    if (prop && props >= LevelLimits::maxProps) return tooManyProps;
+    const double belt = beltLengthOf(object);
+    if (belt > 0.0 && !(beltLength + belt <= LevelLimits::maxConveyorLength)) return tooMuchBelt;
+    if (kind == gateKind) {
+        if (!fileInPile(object, kind, LevelLimits::maxStackedGates)) return gatesStacked;
+    } else if (!kind.empty() && !fileInPile(object, kind, LevelLimits::maxStack)) {
+        return stacked;
+    }
+    if (prop) ++props;
+    beltLength += belt;
     return reasonCount;
 }
 
@@ -138,13 +151,21 @@ bool LevelAdmission::isWithinArea(const Map::MapObject& object) const {
            shape->getMaxX() <= area.getMaxX() && shape->getMaxY() <= area.getMaxY();
 }
 
-bool LevelAdmission::fileInPile(const Map::MapObject& object, const std::string& kind) {
+double LevelAdmission::beltLengthOf(const Map::MapObject& object) {
+    const std::shared_ptr<Map::ObjectType>& type = object.getObjectType();
+    if (!type || type->getName() != conveyorType) return 0.0;
+    const std::shared_ptr<const Spatial::SpatialObject2D> shape = object.getShape();
+    const auto* line = dynamic_cast<const Spatial::LineSegment2D*>(shape.get());
+    return line ? line->getLength() : 0.0;
+}
+
+bool LevelAdmission::fileInPile(const Map::MapObject& object, const std::string& kind, std::uint32_t limit) {
     const std::shared_ptr<const Spatial::SpatialObject2D> shape = object.getShape();
     if (!shape) return true;
     std::unique_ptr<b2DynamicTree>& pile = piles[kind];
     if (!pile) pile.reset(new b2DynamicTree());
     const b2AABB place = placeOf(*shape);
-    PileCount count(LevelLimits::maxStack);
+    PileCount count(limit);
     pile->Query(&count, place);
     if (count.isFull()) return false;
     pile->CreateProxy(place, nullptr);
@@ -167,8 +188,16 @@ void LevelAdmission::tell(Misc::FileProblemReport& report) const {
             case stacked:
                 why = "overlaps " + std::to_string(LevelLimits::maxStack) + " objects of its kind already built";
                 break;
+            case gatesStacked:
+                why = "overlaps " + std::to_string(LevelLimits::maxStackedGates) + " energy gates already built";
+                break;
+            case tooManyProps:
+                why = "the level has " + std::to_string(LevelLimits::maxProps) +
+                      " props and spawn pipes, the most it may";
+                break;
             default:
-                why = "the level has " + std::to_string(LevelLimits::maxProps) + " props, the most it may";
+                why = "takes the level's conveyor belts past " +
+                      std::to_string(static_cast<long long>(LevelLimits::maxConveyorLength)) + " units in all";
                 break;
         }
         report.add(objectItem(refused.firstId), why + ": " + builtText(refused.count));

@@ -26,17 +26,30 @@ namespace TWMap {
 //   holds (positions, sizes, vectors, shapes) lies within the physics range;
 // - objects of one kind (a category: walls, props, fixtures, ...) do not
 //   pile up: one whose place already holds maxStack of its kind
-//   admitted is refused;
-// - props beyond maxProps are refused.
+//   admitted is refused (maxStackedGates for energy gates);
+// - props and spawn pipes beyond maxProps are refused;
+// - conveyor belts beyond maxConveyorLength in all are refused.
 // An object is decided once, by its first kind; asked again it gets the
 // same answer. What is refused is counted by reason, and each reason is told
 // once, with its count and the first object it refused.
 class LevelAdmission {
 public:
-    enum Reason { outsideArea = 0, numberOutOfRange, stacked, tooManyProps, reasonCount };
+    enum Reason {
+        outsideArea = 0,
+        numberOutOfRange,
+        stacked,
+        gatesStacked,
+        tooManyProps,
+        tooMuchBelt,
+        reasonCount
+    };
 
-    // The category under which props are counted.
+    // The categories under which props, spawn pipes and energy gates are
+    // counted, and the type whose lines are conveyor belts.
     static const char* const propKind;
+    static const char* const spawnPipeKind;
+    static const char* const gateKind;
+    static const char* const conveyorType;
 
     LevelAdmission(double mapWidth, double mapHeight);
     ~LevelAdmission();
@@ -64,11 +77,15 @@ private:
     bool isWithinArea(const Map::MapObject& object) const;
     // Files the object's place under its kind unless that place already
     // holds maxStack objects of the kind; false then.
-    bool fileInPile(const Map::MapObject& object, const std::string& kind);
+    bool fileInPile(const Map::MapObject& object, const std::string& kind, std::uint32_t limit);
+    // The length the object adds to the level's conveyor belts: 0 for
+    // anything else.
+    static double beltLengthOf(const Map::MapObject& object);
 
     Spatial::AlignedBox2D area;
     std::map<std::string, std::unique_ptr<b2DynamicTree>> piles;
     std::uint32_t props;
+    double beltLength;
     std::unordered_map<std::uint32_t, bool> decided;
     Refusals refusals[reasonCount];
 };

@@ -9,6 +9,7 @@
 
 #include <box2d/b2_world.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -150,6 +151,86 @@ TEST_F(HostileLevelGLTest, SendersWiredBackToThemselvesAreClearedCleanly) {
             play(30);
         }
     }
+}
+
+TEST_F(HostileLevelGLTest, ConveyorBeltsPastTheirTotalLengthAreRefusedAndTheRestRun) {
+    // Three belts a third of the limit long, and a fourth that would pass it,
+    // all on one line; then belts millions of units long, each past the
+    // limit alone.
+    const double third = std::floor(Map::LevelLimits::maxConveyorLength / 3);
+    const std::string limit = std::to_string(static_cast<long long>(Map::LevelLimits::maxConveyorLength));
+    const struct {
+        const char* name;
+        int belts;
+        double length;
+        const char* firstRefused;
+        int refused;
+    } cases[] = {{"belts", 4, third, "103", 1}, {"long", 100, 3000000, "100", 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(std::string(c.name) + ".fhm", longRoom() + beltsOnOneLine(0x100, c.belts, c.length));
+        std::string told;
+        ASSERT_TRUE(load(path, told));
+        EXPECT_NE(std::string::npos,
+                  told.find(path + ": obj: " + c.firstRefused + ": takes the level's conveyor belts past " + limit +
+                            " units in all: not built (" + std::to_string(c.refused) +
+                            (c.refused == 1 ? " object" : " objects") + " in all)"))
+            << told;
+        play(30);
+        // A belt keeps a body for every stretch of a few dozen units; what
+        // is built holds no more than the limit's worth, and the room's walls
+        // and the player.
+        EXPECT_LT(bodies(), static_cast<int>(Map::LevelLimits::maxConveyorLength / 32) + 3 * 2 + 16);
+    }
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST_F(HostileLevelGLTest, EnergyGatesPiledOnOneLineAreCutAtTheirStackLimit) {
+    const std::string path = write("gates.fhm", longRoom() + gatesOnOneLine(0x100, 40, 3000000));
+    std::string told;
+    ASSERT_TRUE(load(path, told));
+    const std::uint32_t limit = Map::LevelLimits::maxStackedGates;
+    std::ostringstream first;
+    first << std::hex << 0x100 + limit;
+    EXPECT_NE(std::string::npos, told.find(path + ": obj: " + first.str() + ": overlaps " + std::to_string(limit) +
+                                           " energy gates already built: not built (" +
+                                           std::to_string(40 - limit) + " objects in all)"))
+        << told;
+    play(30);
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST_F(HostileLevelGLTest, PropsAndSpawnPipesShareOneLimitAndAFallingHeapIsSteppedPlainly) {
+    const std::uint32_t most = Map::LevelLimits::maxProps;
+    std::ostringstream firstCrate;
+    firstCrate << std::hex << 0x100 + most;
+    const struct {
+        const char* name;
+        std::string level;
+        std::string firstRefused;
+        int refused;
+    } cases[] = {
+        {"crates", propsSpreadApart(static_cast<int>(most) + 10), firstCrate.str(), 10},
+        // Pipes are built before props: the crate is one too many.
+        {"pipes", spawnPipesSpreadApart(static_cast<int>(most)) + "type: {Crate}\nobj: 10000 < origin: (300,300) >\n",
+         "10000", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(std::string(c.name) + ".fhm", c.level);
+        std::string told;
+        ASSERT_TRUE(load(path, told));
+        EXPECT_NE(std::string::npos, told.find(path + ": obj: " + c.firstRefused + ": the level has " +
+                                               std::to_string(most) + " props and spawn pipes, the most it may: " +
+                                               "not built (" + std::to_string(c.refused) +
+                                               (c.refused == 1 ? " object" : " objects") + " in all)"))
+            << told;
+        // The pipes' bombs and the crates fall, all awake: too many for
+        // Box2D's continuous pass, whose cost grows with their square.
+        play(20);
+        EXPECT_FALSE(game->getWorld()->getPhysicsWorld().wasLastStepContinuous());
+    }
+    EXPECT_LT(peakMegabytes(), 1024);
 }
 
 }  // namespace
