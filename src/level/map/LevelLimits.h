@@ -48,6 +48,10 @@ public:
     // bodies of belts laid along each other are paired by Box2D every step.
     // The game's one belt is 448 long.
     static constexpr double maxConveyorLength = 262144.0;
+    // Conveyor belts laid along each other: a place holds at most this many.
+    // Box2D pairs the treads of belts that overlap every step they move: a
+    // hundred belts on one line took most of a second a frame.
+    static constexpr std::uint32_t maxStackedBelts = 8;
 
     // Where the objects of a map of that size may lie: its box from (0, 0)
     // to the size, grown on every side by its longer side (at least

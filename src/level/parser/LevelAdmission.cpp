@@ -133,7 +133,9 @@ LevelAdmission::Reason LevelAdmission::judge(const Map::MapObject& object, const
     if (prop && props >= LevelLimits::maxProps) return tooManyProps;
     const double belt = beltLengthOf(object);
     if (belt > 0.0 && !(beltLength + belt <= LevelLimits::maxConveyorLength)) return tooMuchBelt;
-    if (kind == gateKind) {
+    if (belt > 0.0) {
+        if (!fileInPile(object, conveyorType, LevelLimits::maxStackedBelts)) return beltsStacked;
+    } else if (kind == gateKind) {
         if (!fileInPile(object, kind, LevelLimits::maxStackedGates)) return gatesStacked;
     } else if (!kind.empty() && !fileInPile(object, kind, LevelLimits::maxStack)) {
         return stacked;
@@ -190,6 +192,9 @@ void LevelAdmission::tell(Misc::FileProblemReport& report) const {
                 break;
             case gatesStacked:
                 why = "overlaps " + std::to_string(LevelLimits::maxStackedGates) + " energy gates already built";
+                break;
+            case beltsStacked:
+                why = "overlaps " + std::to_string(LevelLimits::maxStackedBelts) + " conveyor belts already built";
                 break;
             case tooManyProps:
                 why = "the level has " + std::to_string(LevelLimits::maxProps) +

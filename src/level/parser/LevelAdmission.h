@@ -26,7 +26,9 @@ namespace TWMap {
 //   holds (positions, sizes, vectors, shapes) lies within the physics range;
 // - objects of one kind (a category: walls, props, fixtures, ...) do not
 //   pile up: one whose place already holds maxStack of its kind
-//   admitted is refused (maxStackedGates for energy gates);
+//   admitted is refused (maxStackedGates for energy gates,
+//   maxStackedBelts for conveyor belts, which pile apart from the other
+//   mechanisms);
 // - props and spawn pipes beyond maxProps are refused;
 // - conveyor belts beyond maxConveyorLength in all are refused.
 // An object is decided once, by its first kind; asked again it gets the
@@ -39,6 +41,7 @@ public:
         numberOutOfRange,
         stacked,
         gatesStacked,
+        beltsStacked,
         tooManyProps,
         tooMuchBelt,
         reasonCount

@@ -153,33 +153,43 @@ TEST_F(HostileLevelGLTest, SendersWiredBackToThemselvesAreClearedCleanly) {
     }
 }
 
-TEST_F(HostileLevelGLTest, ConveyorBeltsPastTheirTotalLengthAreRefusedAndTheRestRun) {
-    // Three belts a third of the limit long, and a fourth that would pass it,
-    // all on one line; then belts millions of units long, each past the
-    // limit alone.
+TEST_F(HostileLevelGLTest, ConveyorBeltsPastTheirTotalLengthOrPiledOnOneLineAreRefusedAndTheRestRun) {
+    // Three belts a third of the limit long and a fourth that would pass
+    // it; belts millions of units long, each past the limit alone; and
+    // short belts piled on one line. All lie along one line.
     const double third = std::floor(Map::LevelLimits::maxConveyorLength / 3);
-    const std::string limit = std::to_string(static_cast<long long>(Map::LevelLimits::maxConveyorLength));
+    const std::string tooLong = "takes the level's conveyor belts past " +
+                                std::to_string(static_cast<long long>(Map::LevelLimits::maxConveyorLength)) +
+                                " units in all";
+    const std::uint32_t pile = Map::LevelLimits::maxStackedBelts;
+    std::ostringstream firstPiled;
+    firstPiled << std::hex << 0x100 + pile;
     const struct {
         const char* name;
         int belts;
         double length;
-        const char* firstRefused;
+        std::string firstRefused;
+        std::string why;
         int refused;
-    } cases[] = {{"belts", 4, third, "103", 1}, {"long", 100, 3000000, "100", 100}};
+    } cases[] = {
+        {"third", 4, third, "103", tooLong, 1},
+        {"long", 100, 3000000, "100", tooLong, 100},
+        {"piled", static_cast<int>(pile) + 12, 1000, firstPiled.str(),
+         "overlaps " + std::to_string(pile) + " conveyor belts already built", 12},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = write(std::string(c.name) + ".fhm", longRoom() + beltsOnOneLine(0x100, c.belts, c.length));
         std::string told;
         ASSERT_TRUE(load(path, told));
-        EXPECT_NE(std::string::npos,
-                  told.find(path + ": obj: " + c.firstRefused + ": takes the level's conveyor belts past " + limit +
-                            " units in all: not built (" + std::to_string(c.refused) +
-                            (c.refused == 1 ? " object" : " objects") + " in all)"))
+        EXPECT_NE(std::string::npos, told.find(path + ": obj: " + c.firstRefused + ": " + c.why + ": not built (" +
+                                               std::to_string(c.refused) + (c.refused == 1 ? " object" : " objects") +
+                                               " in all)"))
             << told;
         play(30);
         // A belt keeps a body for every stretch of a few dozen units; what
-        // is built holds no more than the limit's worth, and the room's walls
-        // and the player.
+        // is built holds no more than the limit's worth, besides the room's
+        // walls and the player.
         EXPECT_LT(bodies(), static_cast<int>(Map::LevelLimits::maxConveyorLength / 32) + 3 * 2 + 16);
     }
     EXPECT_LT(peakMegabytes(), 1024);
