@@ -34,7 +34,7 @@ public:
     // on each other draw them over each other: a place holds at most this
     // many. A hundred gates on one line took a software rasteriser 165 ms a
     // frame, ten of them 17 ms; the game's levels never overlap two.
-    static constexpr std::uint32_t maxStackedGates = 16;
+    static constexpr std::uint32_t maxStackedGates = 8;
     // Props (moving bodies) and spawn pipes (each keeps a bomb in play)
     // past this many together are not built: each brings its body,
     // contacts, sprites and, for bombs, a flame and a light, and a level
