@@ -66,6 +66,8 @@ const Row rows[] = {
      [] { return HostileLevelText::longRoom() + HostileLevelText::beltsOnOneLine(0x100, 100, 3000000); }},
     {"100 conveyor belts 2,621 long on one line",
      [] { return HostileLevelText::longRoom() + HostileLevelText::beltsOnOneLine(0x100, 100, 2621); }},
+    {"8 conveyor belts 8,192 long on one line",
+     [] { return HostileLevelText::longRoom() + HostileLevelText::beltsOnOneLine(0x100, 8, 8192); }},
     {"8 conveyor belts 32,768 long on one line",
      [] { return HostileLevelText::longRoom() + HostileLevelText::beltsOnOneLine(0x100, 8, 32768); }},
     {"100 energy gates 3,000,000 long on one line",

@@ -45,9 +45,11 @@ public:
     static constexpr std::uint32_t maxProps = 500;
     // Conveyor belts past this length in all (world units) are not built:
     // a belt keeps a moving body for every stretch of its length, and the
-    // bodies of belts laid along each other are paired by Box2D every step.
-    // The game's one belt is 448 long.
-    static constexpr double maxConveyorLength = 262144.0;
+    // bodies of belts laid along each other are paired by Box2D every step:
+    // eight belts of 32,768 units on one line took 160 ms of nineteen
+    // frames in twenty on the shared machine. The game's one belt is 448
+    // long.
+    static constexpr double maxConveyorLength = 65536.0;
     // Conveyor belts laid along each other: a place holds at most this many.
     // Box2D pairs the treads of belts that overlap every step they move: a
     // hundred belts on one line took most of a second a frame.

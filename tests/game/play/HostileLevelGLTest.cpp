@@ -187,10 +187,10 @@ TEST_F(HostileLevelGLTest, ConveyorBeltsPastTheirTotalLengthOrPiledOnOneLineAreR
                                                " in all)"))
             << told;
         play(30);
-        // A belt keeps a body for every stretch of a few dozen units; what
-        // is built holds no more than the limit's worth, besides the room's
-        // walls and the player.
-        EXPECT_LT(bodies(), static_cast<int>(Map::LevelLimits::maxConveyorLength / 32) + 3 * 2 + 16);
+        // A belt keeps a body for every 32 units at least, one more at its
+        // end; what is built holds no more than the limit's worth, besides
+        // the room's walls and the player.
+        EXPECT_LT(bodies(), static_cast<int>(Map::LevelLimits::maxConveyorLength / 32) + 64);
     }
     EXPECT_LT(peakMegabytes(), 1024);
 }
