@@ -183,6 +183,22 @@ inline std::string displaysOnOnePoint(int leds, int paths) {
     return out.str();
 }
 
+// count props of type in a square grid spacing apart, high in a room that
+// holds them all: they fall, land on each other and heap up on the floor.
+inline std::string propsSpreadApart(int count, const std::string& type = "Crate", int spacing = 96) {
+    int columns = 1;
+    while (columns * columns < count) ++columns;
+    const int side = columns * spacing + 256;
+    std::ostringstream out;
+    out << room(side, side) << "type: {" << type << "}\n";
+    std::uint32_t id = 0x100;
+    for (int i = 0; i < count; ++i) {
+        out << "obj: " << std::hex << id++ << std::dec << " < origin: (" << 128 + i % columns * spacing << ","
+            << side - 128 - i / columns * spacing << ") >\n";
+    }
+    return out.str();
+}
+
 // count message screens on one place in view, each typing out a line.
 inline std::string messageScreensOnOnePlace(int count) {
     return copiesInRoom("type: {MessageScreenSingle}\n",
@@ -211,6 +227,99 @@ inline std::string messageTriggersWithText(std::size_t bytes) {
         << "type: {TutorialMessageTrigger}\nobj: 31 < numProps: 1 >\n\t{Message} {" << text << "}\n"
         << "type: {ProgressiveMessageTrigger}\nobj: 32 < numProps: 1 >\n\t{Message} {" << text << "}\n";
     return out.str();
+}
+
+// count fuse bombs resting in rows 64 apart on shelves 128 apart, well
+// within each other's blast, and a lit torch by the first: once its bomb
+// goes off the chain spreads through them all.
+inline std::string bombsSpreadApart(int count) {
+    const int perRow = 100;
+    const int rows = (count + perRow - 1) / perRow;
+    const int width = perRow * 64 + 192;
+    const int height = rows * 128 + 256;
+    std::ostringstream out;
+    out << room(width, height);
+    std::uint32_t id = 0x100;
+    for (int r = 0; r < rows; ++r) {
+        const int y = 96 + r * 128;
+        out << "obj: " << std::hex << id++ << std::dec << " < shape: < point: (64," << y - 16 << ") point: ("
+            << width - 64 << "," << y << ") shape: {abox} > >\n";
+    }
+    out << "type: {FuseBomb}\n";
+    for (int i = 0; i < count; ++i) {
+        out << "obj: " << std::hex << id++ << std::dec << " < origin: (" << 96 + i % perRow * 64 << ","
+            << 96 + 16 + i / perRow * 128 << ") >\n";
+    }
+    out << "type: {BasicTorch}\nobj: " << std::hex << id << std::dec
+        << " < numProps: 1 origin: (96,112) >\n\t{InitiallyLit} 1\n";
+    return out.str();
+}
+
+// count spawn pipes of type in rows 96 apart, each making its bomb at once.
+inline std::string spawnPipesSpreadApart(int count, const std::string& type = "FuseBombSpawnPipe") {
+    int columns = 1;
+    while (columns * columns < count) ++columns;
+    const int side = columns * 96 + 256;
+    std::ostringstream out;
+    out << room(side, side) << "type: {" << type << "}\n";
+    std::uint32_t id = 0x100;
+    for (int i = 0; i < count; ++i) {
+        out << "obj: " << std::hex << id++ << std::dec << " < origin: (" << 128 + i % columns * 96 << ","
+            << 128 + i / columns * 96 << ") >\n";
+    }
+    return out.str();
+}
+
+// The level's biggest map, with the player start by its left end: what is
+// laid along it reaches past both its ends.
+inline std::string longRoom() { return room(1048576, 2048); }
+
+// One line of length from x, at height y, as a shape.
+inline std::string lineFrom(double x, int y, double length) {
+    std::ostringstream out;
+    out << std::fixed << "< shape: < point: (" << x << "," << y << ") point: (" << x + length << "," << y
+        << ") shape: {line} > >";
+    return out.str();
+}
+
+// platforms motor rail platforms on one point of one rail line of length,
+// ids from first.
+inline std::string platformsOnOneRail(std::uint32_t first, int platforms, double length) {
+    std::ostringstream out;
+    out << "type: {RailLine}\nobj: " << std::hex << first << std::dec << " " << lineFrom(-1000000, 600, length)
+        << "\ntype: {MotorRailObject}\n";
+    for (int i = 1; i <= platforms; ++i) {
+        out << "obj: " << std::hex << first + i << std::dec << " < numProps: 1 origin: (200,600) >\n\t{Rail} "
+            << std::hex << first << std::dec << "\n{}\n";
+    }
+    return out.str();
+}
+
+// count objects of type, each a line of length along one line at height
+// y, ids from first.
+inline std::string linesOnOneLine(const std::string& type, std::uint32_t first, int count, int y, double length) {
+    std::ostringstream out;
+    out << "type: {" << type << "}\n";
+    for (int i = 0; i < count; ++i) {
+        out << "obj: " << std::hex << first + i << std::dec << " " << lineFrom(-1000000, y, length) << "\n";
+    }
+    return out.str();
+}
+
+// belts running conveyor belts of length along one line, ids from first.
+inline std::string beltsOnOneLine(std::uint32_t first, int belts, double length) {
+    return linesOnOneLine("ConveyorBelt", first, belts, 400, length);
+}
+
+// gates energy gates of length along one line, ids from first.
+inline std::string gatesOnOneLine(std::uint32_t first, int gates, double length) {
+    return linesOnOneLine("EnergyGate", first, gates, 300, length);
+}
+
+// All three in the biggest map, each length long.
+inline std::string longMechanisms(int platforms, int belts, int gates, double length) {
+    return longRoom() + platformsOnOneRail(0x100, platforms, length) + beltsOnOneLine(0x10000, belts, length) +
+           gatesOnOneLine(0x20000, gates, length);
 }
 
 inline std::string crateAt(const std::string& x) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
@@ -60,7 +61,18 @@ void PhysicsWorld::reset() {
 
 void PhysicsWorld::step(const Timing::Time& time) {
     CallbackScope scope(*this);
+    world->SetContinuousPhysics(countAwakeDynamicBodies(maxContinuousAwakeBodies) <= maxContinuousAwakeBodies);
     world->Step(time.getSecondsFloat(), velocityIterations, positionIterations);
+}
+
+bool PhysicsWorld::wasLastStepContinuous() const { return world->GetContinuousPhysics(); }
+
+int PhysicsWorld::countAwakeDynamicBodies(int limit) const {
+    int count = 0;
+    for (const b2Body* body = world->GetBodyList(); body && count <= limit; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody && body->IsAwake() && body->IsEnabled()) ++count;
+    }
+    return count;
 }
 
 void PhysicsWorld::setGravity(const Math::Vector2& worldGravity) {

@@ -68,8 +68,23 @@ public:
     // gravity.
     void reset();
 
-    // One Box2D step of the time's seconds.
+    // One Box2D step of the time's seconds. Continuous collision (time of
+    // impact against walls, for fast bodies) is on while no more than
+    // maxContinuousAwakeBodies dynamic bodies are awake, and off for a step
+    // that begins with more.
     void step(const Timing::Time& time);
+
+    // Box2D's continuous pass looks through every contact of the world for
+    // each impact it handles, and an awake body resting on a wall makes up
+    // to eight impacts a step: with k awake bodies the pass costs about
+    // 8 * k * k contact visits a step: a frame of three thousand crates
+    // heaping up on a floor spent 1.7 s on it. A level keeps so many bodies
+    // awake only in a heap or a chain of blasts, where a body slipping
+    // through a wall is the lesser harm; the game's own levels keep a few
+    // awake.
+    static constexpr int maxContinuousAwakeBodies = 256;
+    // Whether the last step ran the continuous pass.
+    bool wasLastStepContinuous() const;
 
     // World units per second squared.
     void setGravity(const Math::Vector2& worldGravity);
@@ -131,6 +146,8 @@ private:
     void leaveCallback();
     // Destroys what was put off, joints before bodies.
     void destroyPending();
+    // Dynamic bodies awake now, counted up to limit + 1.
+    int countAwakeDynamicBodies(int limit) const;
 
     // Members in this order so that destruction releases the listener and
     // the tables before the Box2D world.

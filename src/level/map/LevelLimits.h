@@ -31,9 +31,30 @@ public:
     // The smallest place an object takes for that count: a tile, so that
     // objects a hair apart count as stacked like objects at one point.
     static constexpr double stackPlaceSide = 32.0;
-    // Props (moving bodies) past this many are not built: each brings its
-    // body, contacts, sprites and, for bombs, a flame and a light.
-    static constexpr std::uint32_t maxProps = 10000;
+    // Energy gates draw two bands along their whole length, and gates piled
+    // on each other draw them over each other: a place holds at most this
+    // many. A hundred gates on one line took a software rasteriser 165 ms a
+    // frame, ten of them 17 ms; the game's levels never overlap two.
+    static constexpr std::uint32_t maxStackedGates = 8;
+    // Props (moving bodies) and spawn pipes (each keeps a bomb in play)
+    // past this many together are not built: each brings its body,
+    // contacts, sprites and, for bombs, a flame and a light, and a level
+    // can keep them all awake (a heap, a chain of blasts). Ten thousand
+    // crates falling into a heap took about a second a frame, a chain of a
+    // thousand bombs a fifth of one; the game's levels hold a few props
+    // each.
+    static constexpr std::uint32_t maxProps = 500;
+    // Conveyor belts past this length in all (world units) are not built:
+    // a belt keeps a moving body for every stretch of its length, and the
+    // bodies of belts laid along each other are paired by Box2D every step:
+    // eight belts of 32,768 units on one line took 160 ms of nineteen
+    // frames in twenty on the shared machine. The game's one belt is 448
+    // long.
+    static constexpr double maxConveyorLength = 65536.0;
+    // Conveyor belts laid along each other: a place holds at most this many.
+    // Box2D pairs the treads of belts that overlap every step they move: a
+    // hundred belts on one line took most of a second a frame.
+    static constexpr std::uint32_t maxStackedBelts = 8;
     // What is only drawn (tiles, wall colours, message screens) piles far
     // less: every one under another is filled again, pixel by pixel, each
     // frame it is in view. Their places lose a unit on every side, so that

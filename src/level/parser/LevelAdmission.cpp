@@ -11,6 +11,7 @@
 #include "foundation/property/Transform2DProperty.h"
 #include "foundation/property/Vector2Property.h"
 #include "geometry/physics/PhysicsUnits.h"
+#include "geometry/spatial/LineSegment2D.h"
 #include "geometry/spatial/SpatialObjectProperty.h"
 #include "level/map/LevelLimits.h"
 #include "level/map/MapObject.h"
@@ -146,9 +147,12 @@ std::string cutTextOutcome(std::uint32_t count) { return "cut to that (" + objec
 }  // namespace
 
 const char* const LevelAdmission::propKind = "Holdable";
+const char* const LevelAdmission::spawnPipeKind = "SpawnPipe";
+const char* const LevelAdmission::gateKind = "EnergyGate";
+const char* const LevelAdmission::conveyorType = "ConveyorBelt";
 
 LevelAdmission::LevelAdmission(double mapWidth, double mapHeight)
-    : area(LevelLimits::allowedArea(mapWidth, mapHeight)), props(0), lights(0) {}
+    : area(LevelLimits::allowedArea(mapWidth, mapHeight)), props(0), lights(0), beltLength(0.0) {}
 
 LevelAdmission::~LevelAdmission() {}
 
@@ -190,13 +194,24 @@ LevelAdmission::Reason LevelAdmission::judge(const Map::MapObject& object, const
         const std::shared_ptr<Property::Property> property = object.getProperty(i);
         if (property && !isInRange(*property)) return numberOutOfRange;
     }
-    if (kind == propKind && props >= LevelLimits::maxProps) return tooManyProps;
+    const bool prop = kind == propKind || kind == spawnPipeKind;
+    if (prop && props >= LevelLimits::maxProps) return tooManyProps;
     const bool light = bringsLight(object);
     if (light && lights >= LevelLimits::maxLights) return tooManyLights;
-    const bool drawn = isDrawnKind(kind);
-    if (!kind.empty() && !fileInPile(object, kind, drawn)) return drawn ? stackedDrawn : stacked;
-    if (kind == propKind) ++props;
+    const double belt = beltLengthOf(object);
+    if (belt > 0.0 && !(beltLength + belt <= LevelLimits::maxConveyorLength)) return tooMuchBelt;
+    if (belt > 0.0) {
+        if (!fileInPile(object, conveyorType, LevelLimits::maxStackedBelts, 0.0)) return beltsStacked;
+    } else if (kind == gateKind) {
+        if (!fileInPile(object, kind, LevelLimits::maxStackedGates, 0.0)) return gatesStacked;
+    } else if (isDrawnKind(kind)) {
+        if (!fileInPile(object, kind, LevelLimits::maxDrawnStack, LevelLimits::drawnPlaceInset)) return stackedDrawn;
+    } else if (!kind.empty() && !fileInPile(object, kind, LevelLimits::maxStack, 0.0)) {
+        return stacked;
+    }
+    if (prop) ++props;
     if (light) ++lights;
+    beltLength += belt;
     return reasonCount;
 }
 
@@ -208,13 +223,22 @@ bool LevelAdmission::isWithinArea(const Map::MapObject& object) const {
            shape->getMaxX() <= area.getMaxX() && shape->getMaxY() <= area.getMaxY();
 }
 
-bool LevelAdmission::fileInPile(const Map::MapObject& object, const std::string& kind, bool drawn) {
+double LevelAdmission::beltLengthOf(const Map::MapObject& object) {
+    const std::shared_ptr<Map::ObjectType>& type = object.getObjectType();
+    if (!type || type->getName() != conveyorType) return 0.0;
+    const std::shared_ptr<const Spatial::SpatialObject2D> shape = object.getShape();
+    const auto* line = dynamic_cast<const Spatial::LineSegment2D*>(shape.get());
+    return line ? line->getLength() : 0.0;
+}
+
+bool LevelAdmission::fileInPile(const Map::MapObject& object, const std::string& kind, std::uint32_t limit,
+                                double inset) {
     const std::shared_ptr<const Spatial::SpatialObject2D> shape = object.getShape();
     if (!shape) return true;
     std::unique_ptr<b2DynamicTree>& pile = piles[kind];
     if (!pile) pile.reset(new b2DynamicTree());
-    const b2AABB place = placeOf(*shape, drawn ? LevelLimits::drawnPlaceInset : 0.0);
-    PileCount count(drawn ? LevelLimits::maxDrawnStack : LevelLimits::maxStack);
+    const b2AABB place = placeOf(*shape, inset);
+    PileCount count(limit);
     pile->Query(&count, place);
     if (count.isFull()) return false;
     pile->CreateProxy(place, nullptr);
@@ -246,8 +270,19 @@ void LevelAdmission::tell(Misc::FileProblemReport& report) const {
             case textCut:
                 why = "holds a text longer than " + std::to_string(LevelLimits::maxTextBytes) + " bytes";
                 break;
-            default:
-                why = "the level has " + std::to_string(LevelLimits::maxProps) + " props, the most it may";
+            case gatesStacked:
+                why = "overlaps " + std::to_string(LevelLimits::maxStackedGates) + " energy gates already built";
+                break;
+            case beltsStacked:
+                why = "overlaps " + std::to_string(LevelLimits::maxStackedBelts) + " conveyor belts already built";
+                break;
+            case tooManyProps:
+                why = "the level has " + std::to_string(LevelLimits::maxProps) +
+                      " props and spawn pipes, the most it may";
+                break;
+            case tooMuchBelt:
+                why = "takes the level's conveyor belts past " +
+                      std::to_string(static_cast<long long>(LevelLimits::maxConveyorLength)) + " units in all";
                 break;
         }
         const std::string outcome =

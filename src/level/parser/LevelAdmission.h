@@ -26,10 +26,12 @@ namespace TWMap {
 //   holds (positions, sizes, vectors, shapes) lies within the physics range;
 // - objects of one kind (a category: walls, props, fixtures, ...) do not
 //   pile up: one whose place already holds maxStack of its kind
-//   admitted is refused;
-// - props beyond maxProps are refused;
-// - what is only drawn (tiles, wall colours, message screens) piles at most
-//   maxDrawnStack deep;
+//   admitted is refused (maxStackedGates for energy gates,
+//   maxStackedBelts for conveyor belts, which pile apart from the other
+//   mechanisms, maxDrawnStack for what is only drawn: tiles, wall colours,
+//   message screens);
+// - props and spawn pipes beyond maxProps are refused;
+// - conveyor belts beyond maxConveyorLength in all are refused;
 // - lights beyond maxLights are refused;
 // - an admitted object's texts longer than maxTextBytes are cut to that.
 // An object is decided once, by its first kind; asked again it gets the
@@ -41,15 +43,22 @@ public:
         outsideArea = 0,
         numberOutOfRange,
         stacked,
-        tooManyProps,
+        gatesStacked,
+        beltsStacked,
         stackedDrawn,
+        tooManyProps,
+        tooMuchBelt,
         tooManyLights,
         textCut,
         reasonCount
     };
 
-    // The category under which props are counted.
+    // The categories under which props, spawn pipes and energy gates are
+    // counted, and the type whose lines are conveyor belts.
     static const char* const propKind;
+    static const char* const spawnPipeKind;
+    static const char* const gateKind;
+    static const char* const conveyorType;
 
     LevelAdmission(double mapWidth, double mapHeight);
     ~LevelAdmission();
@@ -77,9 +86,12 @@ private:
     Reason judge(const Map::MapObject& object, const std::string& kind);
     bool isWithinArea(const Map::MapObject& object) const;
     // Files the object's place under its kind unless that place already
-    // holds maxStack objects of the kind (maxDrawnStack for what is only
-    // drawn); false then.
-    bool fileInPile(const Map::MapObject& object, const std::string& kind, bool drawn);
+    // holds limit objects of the kind; false then. A drawn kind's places
+    // lose drawnPlaceInset on every side.
+    bool fileInPile(const Map::MapObject& object, const std::string& kind, std::uint32_t limit, double inset);
+    // The length the object adds to the level's conveyor belts: 0 for
+    // anything else.
+    static double beltLengthOf(const Map::MapObject& object);
     // Cuts the admitted object's texts, its own and those of its lists, to
     // maxTextBytes; true when one was longer.
     static bool cutLongTexts(const Map::MapObject& object);
@@ -89,6 +101,7 @@ private:
     std::map<std::string, std::unique_ptr<b2DynamicTree>> piles;
     std::uint32_t props;
     std::uint32_t lights;
+    double beltLength;
     std::unordered_map<std::uint32_t, bool> decided;
     Refusals refusals[reasonCount];
 };

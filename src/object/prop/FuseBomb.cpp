@@ -99,6 +99,12 @@ void FuseBomb::addedToWorld(World::GameWorld& world) {
 void FuseBomb::placeFlame() {
     std::shared_ptr<Physics::PhysicsBody> body = getBody();
     if (!flame || !body || !body->isValid()) return;
+    const Math::Vector2 position = body->getPosition();
+    const double angle = body->getAngle().radians();
+    if (flamePlaced && position == placedPosition && angle == placedAngle) return;
+    flamePlaced = true;
+    placedPosition = position;
+    placedAngle = angle;
     const FuseParts& parts = fuseParts();
     const Math::Vector2 fusePoint = body->getWorldPoint(parts.flameOrigin);
     flame->setOriginOffset(getPosition() - fusePoint);
@@ -107,10 +113,9 @@ void FuseBomb::placeFlame() {
     // about the fuse.
     std::unique_ptr<Spatial::SpatialObject2D> bodyShape = parts.igniteBody->clone();
     if (auto* box = dynamic_cast<Spatial::OrientedBox2D*>(bodyShape.get())) {
-        const double angle = body->getAngle().radians();
         box->setDirection(Math::Vector2(std::cos(angle), std::sin(angle)));
     }
-    bodyShape->setCenter(body->getPosition());
+    bodyShape->setCenter(position);
     std::unique_ptr<Spatial::SpatialObject2D> fuseShape = parts.igniteFuse->clone();
     fuseShape->setCenter(flame->getPosition());
     auto list = std::make_shared<Spatial::ShapeList>("fuseBomb/ignite");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/math/Vector2.h"
 #include "object/prop/BaseTimedBomb.h"
 #include "object/prop/PlainHoldable.h"
 
@@ -46,6 +47,11 @@ private:
 
     std::shared_ptr<FlameObject> flame;
     std::shared_ptr<const Spatial::ShapeList> igniteShapes;
+    // Where the body stood when the flame was placed last: a bomb at rest
+    // (most of a level's bombs, most of the time) leaves its flame there.
+    bool flamePlaced = false;
+    Math::Vector2 placedPosition;
+    double placedAngle = 0.0;
 };
 
 }  // namespace TWObject

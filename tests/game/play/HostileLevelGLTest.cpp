@@ -9,6 +9,7 @@
 
 #include <box2d/b2_world.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -182,6 +183,48 @@ TEST_F(HostileLevelGLTest, PiledTilesScreensAndSignalDisplaysAreCutWhereTheyPile
     EXPECT_LT(peakMegabytes(), 1024);
 }
 
+TEST_F(HostileLevelGLTest, ConveyorBeltsPastTheirTotalLengthOrPiledOnOneLineAreRefusedAndTheRestRun) {
+    // Three belts a third of the limit long and a fourth that would pass
+    // it; belts millions of units long, each past the limit alone; and
+    // short belts piled on one line. All lie along one line.
+    const double third = std::floor(Map::LevelLimits::maxConveyorLength / 3);
+    const std::string tooLong = "takes the level's conveyor belts past " +
+                                std::to_string(static_cast<long long>(Map::LevelLimits::maxConveyorLength)) +
+                                " units in all";
+    const std::uint32_t pile = Map::LevelLimits::maxStackedBelts;
+    std::ostringstream firstPiled;
+    firstPiled << std::hex << 0x100 + pile;
+    const struct {
+        const char* name;
+        int belts;
+        double length;
+        std::string firstRefused;
+        std::string why;
+        int refused;
+    } cases[] = {
+        {"third", 4, third, "103", tooLong, 1},
+        {"long", 100, 3000000, "100", tooLong, 100},
+        {"piled", static_cast<int>(pile) + 12, 1000, firstPiled.str(),
+         "overlaps " + std::to_string(pile) + " conveyor belts already built", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(std::string(c.name) + ".fhm", longRoom() + beltsOnOneLine(0x100, c.belts, c.length));
+        std::string told;
+        ASSERT_TRUE(load(path, told));
+        EXPECT_NE(std::string::npos, told.find(path + ": obj: " + c.firstRefused + ": " + c.why + ": not built (" +
+                                               std::to_string(c.refused) + (c.refused == 1 ? " object" : " objects") +
+                                               " in all)"))
+            << told;
+        play(30);
+        // A belt keeps a body for every 32 units at least, one more at its
+        // end; what is built holds no more than the limit's worth, besides
+        // the room's walls and the player.
+        EXPECT_LT(bodies(), static_cast<int>(Map::LevelLimits::maxConveyorLength / 32) + 64);
+    }
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
 TEST_F(HostileLevelGLTest, LightsPastTheTotalAreNotBuilt) {
     const std::string path = write("lights.fhm", lightsOnPoints(3000, 1));
     std::string told;
@@ -212,6 +255,54 @@ TEST_F(HostileLevelGLTest, AMessageOfAMegabyteIsCutAndShown) {
     EXPECT_EQ(wordsOfSize(Map::LevelLimits::maxTextBytes), messages->getTutorialText());
     ASSERT_NE(nullptr, messages->getFrontMessage(0));
     EXPECT_EQ(wordsOfSize(Map::LevelLimits::maxTextBytes), messages->getFrontMessage(0)->text);
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST_F(HostileLevelGLTest, EnergyGatesPiledOnOneLineAreCutAtTheirStackLimit) {
+    const std::string path = write("gates.fhm", longRoom() + gatesOnOneLine(0x100, 40, 3000000));
+    std::string told;
+    ASSERT_TRUE(load(path, told));
+    const std::uint32_t limit = Map::LevelLimits::maxStackedGates;
+    std::ostringstream first;
+    first << std::hex << 0x100 + limit;
+    EXPECT_NE(std::string::npos, told.find(path + ": obj: " + first.str() + ": overlaps " + std::to_string(limit) +
+                                           " energy gates already built: not built (" +
+                                           std::to_string(40 - limit) + " objects in all)"))
+        << told;
+    play(30);
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST_F(HostileLevelGLTest, PropsAndSpawnPipesShareOneLimitAndAFallingHeapIsSteppedPlainly) {
+    const std::uint32_t most = Map::LevelLimits::maxProps;
+    std::ostringstream firstCrate;
+    firstCrate << std::hex << 0x100 + most;
+    const struct {
+        const char* name;
+        std::string level;
+        std::string firstRefused;
+        int refused;
+    } cases[] = {
+        {"crates", propsSpreadApart(static_cast<int>(most) + 10), firstCrate.str(), 10},
+        // Pipes are built before props: the crate is one too many.
+        {"pipes", spawnPipesSpreadApart(static_cast<int>(most)) + "type: {Crate}\nobj: 10000 < origin: (300,300) >\n",
+         "10000", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(std::string(c.name) + ".fhm", c.level);
+        std::string told;
+        ASSERT_TRUE(load(path, told));
+        EXPECT_NE(std::string::npos, told.find(path + ": obj: " + c.firstRefused + ": the level has " +
+                                               std::to_string(most) + " props and spawn pipes, the most it may: " +
+                                               "not built (" + std::to_string(c.refused) +
+                                               (c.refused == 1 ? " object" : " objects") + " in all)"))
+            << told;
+        // The pipes' bombs and the crates fall, all awake: too many for
+        // Box2D's continuous pass, whose cost grows with their square.
+        play(20);
+        EXPECT_FALSE(game->getWorld()->getPhysicsWorld().wasLastStepContinuous());
+    }
     EXPECT_LT(peakMegabytes(), 1024);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "PhysicsTestSupport.h"
 #include "geometry/physics/DistanceJoint.h"
@@ -70,6 +71,31 @@ TEST(PhysicsWorld, DestroyingABodyTakesItsJointsFirst) {
     EXPECT_EQ(1, world.getB2World()->GetBodyCount());
     EXPECT_FALSE(world.destroyBody(a->getB2Body()));  // no longer tracked
     EXPECT_FALSE(world.destroyJoint(nullptr));
+}
+
+TEST(PhysicsWorld, TheContinuousPassRunsWhileFewDynamicBodiesAreAwake) {
+    // Box2D's continuous pass costs about the square of the awake bodies a
+    // step: past the limit the step goes without it.
+    PhysicsWorld world;
+    std::shared_ptr<PhysicsBody> floor =
+        makeBody(world, b2_staticBody, Vector2(0, -64), AlignedBox2D(100000, 32, Vector2(0, 0)));
+    std::shared_ptr<PhysicsBody> belt =
+        makeBody(world, b2_kinematicBody, Vector2(0, 64), AlignedBox2D(64, 16, Vector2(0, 0)));
+    std::vector<std::shared_ptr<PhysicsBody>> boxes;
+    for (int i = 0; i < PhysicsWorld::maxContinuousAwakeBodies; ++i) {
+        boxes.push_back(makeBox(world, Vector2(i * 64.0, 0), 32, 32));
+    }
+    stepFor(world, 1);
+    EXPECT_TRUE(world.wasLastStepContinuous());
+    boxes.push_back(makeBox(world, Vector2(-64, 0), 32, 32));
+    stepFor(world, 1);
+    EXPECT_FALSE(world.wasLastStepContinuous());
+    // Bodies asleep or switched off count for nothing.
+    boxes.back()->getB2Body()->SetEnabled(false);
+    boxes.front()->getB2Body()->SetAwake(false);
+    boxes[1]->getB2Body()->SetAwake(false);
+    stepFor(world, 1);
+    EXPECT_TRUE(world.wasLastStepContinuous());
 }
 
 class CountingRayCast : public b2RayCastCallback {

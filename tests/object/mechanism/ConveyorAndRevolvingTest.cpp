@@ -9,6 +9,7 @@
 #include "foundation/setting/SettingHandle.h"
 #include "foundation/setting/SettingValue.h"
 #include "geometry/physics/PhysicsBody.h"
+#include "level/map/LevelLimits.h"
 #include "object/mechanism/ConveyorBelt.h"
 #include "object/mechanism/DynamicMotorRailObject.h"
 #include "object/mechanism/MotorRailObject.h"
@@ -125,9 +126,11 @@ TEST_F(ConveyorBeltTest, TheTreadGeometryCoversTheBeltOnly) {
 TEST(ConveyorBeltLimitTest, AHugeBeltWithTinyTreadsStaysBounded) {
     MechanismLevel level;
     level.set("convBelt.treadLength", 0.0);
-    // As long as the largest map lets a belt be.
+    // As long as a level lets its belts be in all.
+    const long long length = static_cast<long long>(Project::Map::LevelLimits::maxConveyorLength);
     level.load("mapSize: (1048576,1024)\ntype: {ConveyorBelt}\n"
-               "obj: 5 < shape: < point: (0,0) point: (2000000,0) shape: {line} > >\n");
+               "obj: 5 < shape: < point: (0,0) point: (" +
+               std::to_string(length) + ",0) shape: {line} > >\n");
     std::shared_ptr<ConveyorBelt> belt = level.object<ConveyorBelt>(5);
     ASSERT_TRUE(belt);
     EXPECT_LE(belt->getTreads().size(), ConveyorBelt::maxTreads + 1);
