@@ -1,6 +1,7 @@
 // The story level "Circuit" in the real game under a display: its logic runs
 // on its own, and its lights and wires change as it does; a plate beside
-// each light names the part of the circuit that drives it.
+// each light names the part of the circuit that drives it; its two hints do
+// not cut each other short.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "foundation/container/Vector.h"
+#include "game/play/GlobalMessageManager.h"
 #include "geometry/spatial/SpatialObject2D.h"
 #include "level/map/MapData.h"
 #include "level/map/MapObject.h"
@@ -110,6 +112,31 @@ TEST_F(CircuitLevelGLTest, EachLightHasAPlateNamingThePartThatDrivesIt) {
         EXPECT_GT(letters, 20) << text;
     }
     EXPECT_EQ(5, lights);
+}
+
+// The first hint (at the start, 18 s) explains the wall; the button's hint
+// (by the button at (288,80)) waits until the first has had its time, and
+// once the button is pressed the first does not come back while the player
+// runs for the gate.
+TEST_F(CircuitLevelGLTest, TheHintsLetEachOtherBeRead) {
+    const TWGame::GlobalMessageManager& messages = *TWGame::GlobalMessageManager::getInstance();
+    auto hintSays = [&](const char* words) { return messages.getTutorialText().find(words) != std::string::npos; };
+    frames(10);
+    ASSERT_TRUE(hintSays("The clockwork on the wall")) << messages.getTutorialText();
+    key(SDLK_LEFT, true);
+    while (playerPosition().x() > 300.0 && game->getWorld()->getTime().getMilliseconds() < 5000) frames(1);
+    key(SDLK_LEFT, false);
+    frames(20);
+    EXPECT_TRUE(hintSays("The clockwork on the wall")) << messages.getTutorialText();
+    // Past the first hint's time, the button's.
+    while (game->getWorld()->getTime().getMilliseconds() < 18500) frames(1);
+    EXPECT_TRUE(hintSays("at the button")) << messages.getTutorialText();
+
+    mouseOver(Math::Vector2(288, 80));
+    frames(2);
+    press(SDLK_e);
+    runRightTo(700.0, 200);
+    EXPECT_TRUE(hintSays("at the button")) << messages.getTutorialText();
 }
 
 }  // namespace
