@@ -33,10 +33,14 @@ protected:
     bool hintSays(const char* words) const { return hint().find(words) != std::string::npos; }
     bool holdsGun() const { return bool(player().getPlayerWeaponState()->getActiveWeapon()); }
 
-    void takeGun() {
+    // Walks right to x, by a stand, and takes the gun from it; whether the
+    // player then holds it.
+    bool takeGunAt(double x) {
+        walk(SDLK_RIGHT, x);
         activate();
         for (int i = 0; i < 200 && !holdsGun(); ++i) frames(1);
         frames(10);
+        return holdsGun();
     }
 
     // The right button raises the gun (a press each raises and lowers).
@@ -58,9 +62,7 @@ TEST_F(GapHintsGLTest, TheHintsFollowTheGunFromItsStandToTheAim) {
     frames(20);
     EXPECT_TRUE(hintSays(takeHint)) << hint();
     pointAt(Math::Vector2(600, 200));
-    walk(SDLK_RIGHT, 236.0);
-    takeGun();
-    ASSERT_TRUE(holdsGun());
+    ASSERT_TRUE(takeGunAt(236.0));
     EXPECT_TRUE(hintSays(raiseHint)) << hint();
 
     // Back where the hint to take it showed: it does not come again.
@@ -86,9 +88,7 @@ protected:
 TEST_F(TollHintsGLTest, TheStandBeyondTheGateIsNamedOnlyOnceTheGunIsOnIt) {
     frames(20);
     pointAt(Math::Vector2(900, 200));
-    walk(SDLK_RIGHT, 204.0);
-    takeGun();
-    ASSERT_TRUE(holdsGun());
+    ASSERT_TRUE(takeGunAt(204.0));
     EXPECT_FALSE(hintSays(takeHint)) << hint();
 
     // Through the gate: the gun goes to the stand beyond, and the hint says
@@ -96,9 +96,7 @@ TEST_F(TollHintsGLTest, TheStandBeyondTheGateIsNamedOnlyOnceTheGunIsOnIt) {
     walk(SDLK_RIGHT, 520.0);
     ASSERT_FALSE(holdsGun());
     EXPECT_TRUE(hintSays(standHint)) << hint();
-    walk(SDLK_RIGHT, 620.0);
-    takeGun();
-    ASSERT_TRUE(holdsGun());
+    ASSERT_TRUE(takeGunAt(620.0));
     EXPECT_TRUE(hintSays(raiseHint)) << hint();
     walk(SDLK_RIGHT, 770.0);
     toggleAim();
