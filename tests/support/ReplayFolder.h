@@ -32,6 +32,12 @@ inline std::string solutionPathOf(const std::string& mapPath) {
 
 inline std::string walkPathOf(const std::string& mapPath) { return replayFolder() + "/" + levelStem(mapPath) + ".walk"; }
 
+// A script that uses what the level offers but leaves its idea out; it must
+// not finish the level.
+inline std::string shortcutPathOf(const std::string& mapPath) {
+    return replayFolder() + "/" + levelStem(mapPath) + ".shortcut";
+}
+
 // The level files a list in the folder names, one a line ('#' starts a
 // comment).
 inline std::set<std::string> listedLevels(const std::string& listName) {

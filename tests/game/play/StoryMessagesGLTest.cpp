@@ -129,7 +129,7 @@ TEST_F(StoryMessagesGLTest, TheHintStaysItsTimeAndTheConversationPlaysLineAfterL
         if (hintLate.pixels.empty() && now() >= hintStart + 5600) hintLate = drawn();
     }
     ASSERT_GT(replyGone, 0) << "the conversation did not end";
-    // Each line stays its 2000 ms once typed out.
+    // Each line stays at least 2 s once typed out.
     EXPECT_GE(intercomGone - intercomComplete, 2000 - 17);
     EXPECT_GE(replyGone - replyComplete, 2000 - 17);
     EXPECT_LT(replyStart - intercomGone, 20);

@@ -41,6 +41,17 @@ const int maxReplayFrames = 36000;
 class StoryReplayGLTest : public ReplayGLTest {
 protected:
     StoryReplayGLTest() : ReplayGLTest("story-replay-gl-home") {}
+
+    // The level's shortcut plays to its last command and only the exit stays
+    // out of reach.
+    void expectShortcutRefused(const std::string& level) {
+        SolutionScript shortcut;
+        std::string error;
+        ASSERT_TRUE(shortcut.load(shortcutPathOf(level), error)) << error;
+        const std::string failure = recordSolution(level, shortcut);
+        EXPECT_NE(std::string::npos, failure.find("the level did not end"))
+            << level << ": its shortcut " << (failure.empty() ? "reaches the exit" : "stops early: " + failure);
+    }
 };
 
 TEST_F(StoryReplayGLTest, EveryStoryLevelIsFinishedByItsReplay) {
@@ -80,14 +91,17 @@ TEST_F(StoryReplayGLTest, EveryExtraLevelIsFinishedByItsReplayAndNotByItsShortcu
         ASSERT_TRUE(fileExists(replayPathOf(level))) << level << " has no replay: " << replayPathOf(level);
         EXPECT_GE(playReplay(replayPathOf(level), maxReplayFrames), 0) << level << ": its replay does not finish it";
 
-        const std::string shortcutPath = replayFolder() + "/" + levelStem(level) + ".shortcut";
-        SolutionScript shortcut;
-        std::string error;
-        ASSERT_TRUE(shortcut.load(shortcutPath, error)) << error;
-        // It plays to its last command and only the exit stays out of reach.
-        const std::string failure = recordSolution(level, shortcut);
-        EXPECT_NE(std::string::npos, failure.find("the level did not end"))
-            << level << ": its shortcut " << (failure.empty() ? "reaches the exit" : "stops early: " + failure);
+        ASSERT_TRUE(fileExists(shortcutPathOf(level))) << level << " has no shortcut";
+        expectShortcutRefused(level);
+    }
+}
+
+// A story level whose idea a walk cannot leave out (Freight: the crate is
+// the way up, the receptor the way through the gate on top) may have a
+// shortcut as well, played the same way.
+TEST_F(StoryReplayGLTest, NoStoryLevelIsFinishedByItsShortcut) {
+    for (const std::string& level : storyLevelPaths()) {
+        if (fileExists(shortcutPathOf(level))) expectShortcutRefused(level);
     }
 }
 

@@ -4,7 +4,7 @@
 // them, which "render.drawBGLights" off takes away again. The game's own
 // screenshots (F3) are compared. The energy gate before the exit stands
 // until the lever lights the row of torches and the fire reaches the sender
-// torch at its end.
+// torch at its end; the lever's wire to the row lights when it is pulled.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,6 +97,16 @@ protected:
     EmbersRowGLTest() : StoryLevelGLTest("embers-row-gl-home", embersPath) {}
 };
 
+// The green pixels of the lever's wire, which runs from the top of the lever
+// up to (592,192) and over to the torch it lights.
+int leverWireGreen(const GameScreenshot& shot) {
+    int green = 0;
+    for (double y = 112; y <= 198; y += 1.0) {
+        for (double x = 586; x <= (y >= 186 ? 630 : 598); x += 1.0) green += isGreen(shot.at(x, y));
+    }
+    return green;
+}
+
 // The lever stands at (592,80); the row's sender torch at (768,128) has its
 // flame about 56 units above it; the gate stands at x 1312.
 TEST_F(EmbersRowGLTest, TheLeverLightsTheRowAndTheSenderTorchsFireOpensTheGate) {
@@ -108,6 +118,7 @@ TEST_F(EmbersRowGLTest, TheLeverLightsTheRowAndTheSenderTorchsFireOpensTheGate) 
     EXPECT_TRUE(gates[0]->isOn());
     const GameScreenshot before(*game, view);
     EXPECT_LT(before.at(senderFlame).r, 150);
+    EXPECT_EQ(0, leverWireGreen(before));
 
     // Straight at the exit, the gate stops the player.
     runRightTo(1400.0, 400);
@@ -126,6 +137,8 @@ TEST_F(EmbersRowGLTest, TheLeverLightsTheRowAndTheSenderTorchsFireOpensTheGate) 
     frames(60);
     EXPECT_FALSE(gates[0]->isOn());
     const GameScreenshot after(*game, view);
+    // The lever's wire lights with it.
+    EXPECT_GT(leverWireGreen(after), 20);
     EXPECT_GT(after.at(senderFlame).r, 150);
     EXPECT_GT(after.at(senderFlame).r, after.at(senderFlame).b + 60);
 
