@@ -72,7 +72,19 @@ const Row rows[] = {
      [] { return HostileLevelText::longRoom() + HostileLevelText::beltsOnOneLine(0x100, 8, 32768); }},
     {"100 energy gates 3,000,000 long on one line",
      [] { return HostileLevelText::longRoom() + HostileLevelText::gatesOnOneLine(0x100, 100, 3000000); }},
-    {"the 3,000,000-long platforms, belts and gates at once", [] { return HostileLevelText::longMechanisms(100, 100, 100, 3000000); }},
+    {"the 3,000,000-long platforms, belts and gates at once",
+     [] { return HostileLevelText::longMechanisms(100, 100, 100, 3000000); }},
+    {"3,000 light sources spread over the view", [] { return HostileLevelText::lightsOnPoints(3000, 1); }},
+    {"3,000 lights over 200 walls", [] { return HostileLevelText::lightsOverWalls(3000, 200); }},
+    {"3,000 light sources on one point", [] { return HostileLevelText::lightsOnPoints(3000, 3000); }},
+    {"2,000 tiles on one place", [] { return HostileLevelText::tilesOnOnePlace(2000); }},
+    {"1,000 signal lights on one point and 1,000 long signal paths",
+     [] { return HostileLevelText::displaysOnOnePoint(1000, 1000); }},
+    {"300 message screens on one place", [] { return HostileLevelText::messageScreensOnOnePlace(300); }},
+    {"a hint and a transmission of a megabyte each",
+     [] { return HostileLevelText::messageTriggersWithText(1 << 20); }},
+    {"40 places of 400 walls piled", [] { return HostileLevelText::stackedWalls(40, 400); }},
+    {"400 fuse bombs and 200 impact bombs packed", [] { return HostileLevelText::packedBombs(400, 200); }},
 };
 
 const double targetLoadSeconds = 5.0;
