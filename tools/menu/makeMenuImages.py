@@ -66,14 +66,18 @@ NUMBER_SCALE = 4
 NUMBER_GAP = 32
 
 
-def block_text(img, text, x0, y0, scale, colour):
-    """Block letters of GLYPHS with their lower left corner at (x0, y0)."""
+def block_text(img, text, x0, y0, scale, colour, shadow=None):
+    """Block letters of GLYPHS with their lower left corner at (x0, y0); with
+    a shadow (dx, dy, colour) each dot casts one, drawn before the dot."""
     for n, ch in enumerate(text):
         for r, row in enumerate(GLYPHS[ch]):
             for c, bit in enumerate(row):
                 if bit == "1":
                     x = x0 + (n * 6 + c) * scale
                     y = y0 + (6 - r) * scale
+                    if shadow:
+                        dx, dy, dark = shadow
+                        img.fill(x + dx, y + dy, x + scale + dx, y + scale + dy, dark)
                     img.fill(x, y, x + scale, y + scale, colour)
 
 
@@ -130,15 +134,7 @@ def logo():
     width = len(text) * 6 * scale
     x0 = (img.width - width) // 2 + 40
     y0 = (img.height - 7 * scale) // 2
-    for n, ch in enumerate(text):
-        rows = GLYPHS[ch]
-        for r, row in enumerate(rows):
-            for c, bit in enumerate(row):
-                if bit == "1":
-                    x = x0 + (n * 6 + c) * scale
-                    y = y0 + (6 - r) * scale
-                    img.fill(x + 3, y - 3, x + scale + 3, y + scale - 3, (20, 24, 32, 200))
-                    img.fill(x, y, x + scale, y + scale, (235, 203, 139, 255))
+    block_text(img, text, x0, y0, scale, (235, 203, 139, 255), shadow=(3, -3, (20, 24, 32, 200)))
     # A gear left of the name.
     cx, cy = x0 - 70, img.height // 2
     for y in range(cy - 60, cy + 61):
