@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -49,6 +50,15 @@ struct Frame {
     bool isLit(int x, int y) const {
         const unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 3];
         return p[0] == 235 && p[1] == 203 && p[2] == 139;
+    }
+
+    // The ledges between the tower's floors in the picture, as drawn
+    // (scaled, so within a few steps of their colour).
+    bool isLedge(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return false;
+        const unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 3];
+        auto near = [](int a, int b) { return a - b <= 8 && b - a <= 8; };
+        return near(p[0], 67) && near(p[1], 76) && near(p[2], 94);
     }
 };
 
@@ -175,6 +185,14 @@ TEST_F(FloorSelectGLTest, EveryFloorLightsItsOwnFloorOfTheTowerAtEveryWindowShap
             EXPECT_GT(onFloor, static_cast<long>(0.9 * (floorMaxX - floorMinX) * (floorMaxY - floorMinY)));
             EXPECT_EQ(0, elsewhere);
             EXPECT_LE(floorMaxY, towerTop + 1);
+            // And the picture agrees: the lit floor lies between two of the
+            // tower's ledges, whose ends stand out left of the tower (where
+            // no floor is lit; the menu's buttons may cover the right side
+            // in a small window) level with its lower and its upper edge.
+            const int ledgeEnd = static_cast<int>(std::lround(floorMinX - 2.5));
+            for (const double y : {floorMinY, floorMaxY}) {
+                EXPECT_TRUE(frame.isLedge(ledgeEnd, static_cast<int>(std::lround(y)))) << ledgeEnd << "," << y;
+            }
         }
     }
 }
