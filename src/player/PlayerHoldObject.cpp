@@ -101,6 +101,7 @@ bool PlayerHoldObject::tryGrab(TWObject::HoldableObject& holdable) {
     listen(world->getPhysicsWorld().getContactListener(), heldBody, preSolveEvent);
     createHoldJoint();
     holdable.onGrabbed();
+    holdable.setDrawnCarried(true);
     targetAngle = holdable.getHoldAngle();
     state->setHolding();
     return true;
@@ -176,6 +177,9 @@ void PlayerHoldObject::forget(const TWObject::HoldableObject* holdable) {
 }
 
 void PlayerHoldObject::clearHold() {
+    // However the hold ends, the prop is drawn where it was before; one that
+    // is going away needs nothing.
+    if (heldHoldable && !heldObject.expired()) heldHoldable->setDrawnCarried(false);
     heldObject.reset();
     heldHoldable = nullptr;
     heldBody.reset();

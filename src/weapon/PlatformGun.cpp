@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "effect/EffectDrawHelpers.h"
 #include "effect/FadingLineEffect.h"
@@ -29,6 +30,7 @@
 #include "player/PlayerControl.h"
 #include "player/PlayerPhysicsObject.h"
 #include "player/PlayerWeaponState.h"
+#include "signal/trigger/ViewHeightControl.h"
 #include "weapon/PlatformDestroyEffect.h"
 #include "weapon/PlatformGunPlatform.h"
 #include "weapon/PlatformGunRenderable.h"
@@ -48,9 +50,9 @@ std::shared_ptr<TWPlayer::PlayerWeaponState> weaponState() {
     return TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerWeaponState);
 }
 
-// The world view the camera's projection shows now, read back from GL: the
-// HUD draws the gun's parts while that projection is in force, and the gun
-// sits below the game display that owns the camera.
+// The world view the camera shows now, read back from GL: the HUD draws the
+// gun's parts while the camera's matrices are in force, and the gun sits
+// below the game display that owns the camera.
 struct CurrentView {
     double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
     double pixelsPerUnit = 0.0;
@@ -63,21 +65,52 @@ struct CurrentView {
 
 CurrentView currentView() {
     CurrentView view;
-    GLdouble m[16];
+    GLdouble projection[16], modelView[16];
     GLint viewport[4];
-    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    if (m[0] == 0.0 || m[5] == 0.0 || viewport[3] <= 0) return view;
-    // An orthographic projection maps [min, max] to [-1, 1] on each axis.
-    view.minX = (-1.0 - m[12]) / m[0];
-    view.maxX = (1.0 - m[12]) / m[0];
-    view.minY = (-1.0 - m[13]) / m[5];
-    view.maxY = (1.0 - m[13]) / m[5];
-    if (view.minX > view.maxX) std::swap(view.minX, view.maxX);
-    if (view.minY > view.maxY) std::swap(view.minY, view.maxY);
-    view.pixelsPerUnit = viewport[3] / (view.maxY - view.minY);
-    view.valid = view.maxY > view.minY;
+    if (viewport[3] <= 0) return view;
+    // The camera's projection is centred on nothing: where it looks is in
+    // the model-view matrix (its look-at), so the two together map a world
+    // point (x, y, 0) to the screen's [-1, 1] square, orthographically:
+    // (a x + b y + tx, c x + d y + ty). Column-major, as GL keeps them.
+    auto both = [&](int row, int column) {
+        double sum = 0.0;
+        for (int k = 0; k < 4; ++k) sum += projection[k * 4 + row] * modelView[column * 4 + k];
+        return sum;
+    };
+    const double a = both(0, 0), b = both(0, 1), tx = both(0, 3);
+    const double c = both(1, 0), d = both(1, 1), ty = both(1, 3);
+    const double det = a * d - b * c;
+    if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) return view;
+    auto toWorld = [&](double x, double y) {
+        x -= tx;
+        y -= ty;
+        return Math::Vector2((d * x - b * y) / det, (a * y - c * x) / det);
+    };
+    // The box about the screen's corners (the camera may be turned).
+    view.minX = view.minY = std::numeric_limits<double>::infinity();
+    view.maxX = view.maxY = -std::numeric_limits<double>::infinity();
+    for (const double x : {-1.0, 1.0}) {
+        for (const double y : {-1.0, 1.0}) {
+            const Math::Vector2 corner = toWorld(x, y);
+            view.minX = std::min(view.minX, corner.x());
+            view.maxX = std::max(view.maxX, corner.x());
+            view.minY = std::min(view.minY, corner.y());
+            view.maxY = std::max(view.maxY, corner.y());
+        }
+    }
+    const double viewHeight = (toWorld(0.0, 1.0) - toWorld(0.0, -1.0)).length();
+    view.valid = viewHeight > 0.0 && std::isfinite(viewHeight);
+    if (view.valid) view.pixelsPerUnit = viewport[3] / viewHeight;
     return view;
+}
+
+// Screen pixels as world units at the camera's view; unchanged without one.
+double pixelsToWorld(double length) {
+    const TWGame::ViewHeightControl* view = TWGame::ViewHeightControl::getInstance();
+    return view ? view->pixelsToWorld(length) : length;
 }
 
 void playAtPlayer(const std::shared_ptr<const Audio::Sound>& sound) {
@@ -189,8 +222,10 @@ void PlatformGun::createPlatform(int kind, const Math::Vector2& point) {
     line->setDuration(Timing::Time(Setting::findSetting("platformGun.effect.createLineDuration").getInt()));
     line->getLine().appendVertex(weapons ? weapons->getAimOrigin() : point);
     line->getLine().appendVertex(point);
-    const CurrentView view = currentView();
-    line->setLineWidth(static_cast<float>(4.0 * (view.valid ? view.pixelsPerUnit : 1.0)));
+    // 4 world units in pixels, from the camera: a shot is fired between
+    // frames, when whatever drew last has its matrices in force.
+    const double unit = pixelsToWorld(1.0);
+    line->setLineWidth(static_cast<float>(unit > 0.0 ? 4.0 / unit : 4.0));
     line->getRenderState().setColorPack(platformKindColorPack(kind));
     line->getRenderState().setDepth(setting("render.playerBackEffectDepth"));
     TWRender::spawnRenderEffect(line);

@@ -13,6 +13,7 @@
 
 #include "foundation/input/GlobalInputManager.h"
 #include "foundation/math/Vector2.h"
+#include "game/play/GlobalMessageManager.h"
 #include "object/target/KeplerBodyManager.h"
 #include "player/GlobalPlayerManager.h"
 #include "player/PlayerPhysicsObject.h"
@@ -114,7 +115,11 @@ TEST_F(CrossbowSightGLTest, TheKeplerCrossbowsPathBendsTowardTheBody) {
 
     // The frame: the sight's red lies on the bent path, not on the straight
     // line at the same distance from the start.
+    // The frame is centred on the path, not on the player, so the level's
+    // hint stands at its top, over the ceiling the path reaches: it is put
+    // away, so that the frame shows the level and the sight alone.
     const Vector2 straight = start + direction * (bent - start).length();
+    game->getMessageManager()->setTutorialMessage("");
     GameScreenshot shot(*game, (start + bent) * 0.5);
     EXPECT_TRUE(redNear(shot, bent));
     EXPECT_FALSE(redNear(shot, straight));

@@ -19,7 +19,9 @@ namespace TWGame {
 
 namespace {
 
+// The size the picture is made at, for when it is missing.
 const double defaultReferenceWidth = 1920.0;
+const double defaultReferenceHeight = 1440.0;
 const float hoveredAlpha = 0.5f;
 
 }  // namespace
@@ -29,6 +31,7 @@ FloorSelectWidget::FloorSelectWidget(const std::string& name, GUI::GUIPageHost* 
       minimumAlpha(Setting::findSetting("mainMenu.floorSelect.minShapeAlpha").getFloat()),
       shapeColor(Setting::findSetting("mainMenu.floorSelect.shapeColor").getString()),
       referenceWidth(defaultReferenceWidth),
+      referenceHeight(defaultReferenceHeight),
       scale(1.0),
       chosenFloor(0),
       hoveredFloor(-1) {
@@ -39,7 +42,10 @@ FloorSelectWidget::FloorSelectWidget(const std::string& name, GUI::GUIPageHost* 
     for (unsigned i = 0; i < shapeCount(); ++i) floorAlphas.add(minimumAlpha);
     std::shared_ptr<const Texture::Sprite> background = std::dynamic_pointer_cast<const Texture::Sprite>(
         resources->getResource(Resource::spriteType, "menu/background"));
-    if (background && background->getWidth() > 0.0) referenceWidth = background->getWidth();
+    if (background && background->getWidth() > 0.0 && background->getHeight() > 0.0) {
+        referenceWidth = background->getWidth();
+        referenceHeight = background->getHeight();
+    }
 }
 
 FloorSelectWidget::~FloorSelectWidget() {}
@@ -65,16 +71,18 @@ float FloorSelectWidget::getFloorAlpha(int floor) const {
 
 void FloorSelectWidget::placeChildren() {
     const Spatial::AlignedBox2D& bounds = getBounds();
-    scale = bounds.getWidth() / referenceWidth;
+    // As the background page fits the picture: the whole picture within the
+    // bounds, centred, bars beside or above it when the shapes differ.
+    scale = std::min(bounds.getWidth() / referenceWidth, bounds.getHeight() / referenceHeight);
+    pictureOrigin = bounds.getCenter() - Math::Vector2(referenceWidth, referenceHeight) * (scale / 2.0);
     setWidgetBox(bounds);
 }
 
 void FloorSelectWidget::render() {
     if (!shapes) return;
-    const Spatial::AlignedBox2D& bounds = getBounds();
     glBindTexture(GL_TEXTURE_2D, 0);
     glPushMatrix();
-    glTranslated(bounds.getMinX(), bounds.getMinY(), 0.0);
+    glTranslated(pictureOrigin.x(), pictureOrigin.y(), 0.0);
     glScaled(scale, scale, 1.0);
     for (unsigned i = 0; i < shapeCount(); ++i) {
         const Spatial::SpatialObject2D* shape = shapes->getShape(i);
@@ -102,8 +110,7 @@ void FloorSelectWidget::update(const Timing::Time& elapsed) {
 void FloorSelectWidget::mouseMoved(const Math::Vector2& position, const Math::Vector2& previousPosition) {
     if (!shapes || scale <= 0.0) return;
     hoveredFloor = -1;
-    const Math::Vector2 corner(getBounds().getMinX(), getBounds().getMinY());
-    const Math::Vector2 local = (position - corner) / scale;
+    const Math::Vector2 local = (position - pictureOrigin) / scale;
     for (unsigned i = 0; i < shapeCount(); ++i) {
         const Spatial::SpatialObject2D* shape = shapes->getShape(i);
         if (!shape || !isFloorUnlocked(static_cast<int>(i))) continue;

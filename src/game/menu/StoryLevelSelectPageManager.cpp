@@ -38,6 +38,7 @@ std::shared_ptr<GUI::TextureRowSequenceWidget> makeNavButton(const std::string& 
 StoryLevelSelectPageManager::StoryLevelSelectPageManager(MainMenuLoop& owner)
     : MainMenuPageHandler(owner),
       levelButtonStyle(menuTextStyle("mainMenu.levelButtonFont")),
+      captionStyle(menuTextStyle("mainMenu.navButtonFont")),
       shownFloor(-1),
       reselect(true) {}
 
@@ -60,6 +61,15 @@ void StoryLevelSelectPageManager::build() {
     host->addItem(nav);
     floorChooser = std::make_shared<FloorSelectWidget>("floorSelect", host);
     host->addItem(floorChooser);
+    // Text only: it does not react to the mouse.
+    floorCaption = std::make_shared<GUI::TextureRowSequenceWidget>("floorCaption", host);
+    floorCaption->setHorizontalAlignment(GUI::GUIItem::alignLeft);
+    floorCaption->setVerticalAlignment(GUI::GUIItem::alignBottom);
+    host->addItem(floorCaption);
+}
+
+std::string StoryLevelSelectPageManager::floorCaptionText(int floor) {
+    return "Floor " + std::to_string(floor + 1) + "<br>Click a lit floor of the tower to change floor.";
 }
 
 void StoryLevelSelectPageManager::update(const Timing::Time& elapsed) {
@@ -77,14 +87,22 @@ void StoryLevelSelectPageManager::layout() {
         placeItem("navButtonLayout", layoutBox(1.0 - 32.0 / w, 4.0 / h + std::max(0.1, 140.0 / h), 4.0 / h));
     }
     placeItem("floorSelect", page);
-    if (!levelLayout) return;
     const double x0 = page.getMinX();
     const double y0 = page.getMinY();
-    levelLayout->setBounds(Spatial::AlignedBox2D(
+    const Spatial::AlignedBox2D region(
         Math::Vector2(x0 + w * settingDouble("mainMenu.levelSelectRegion.minXFraction"),
                       y0 + h * settingDouble("mainMenu.levelSelectRegion.minYFraction")),
         Math::Vector2(x0 + w * settingDouble("mainMenu.levelSelectRegion.maxXFraction"),
-                      y0 + h * settingDouble("mainMenu.levelSelectRegion.maxYFraction"))));
+                      y0 + h * settingDouble("mainMenu.levelSelectRegion.maxYFraction")));
+    // The caption's two lines stand on the level buttons' region, reaching
+    // right as far as the picture leaves room beside the tower.
+    const double captionHeight = captionStyle.hasFont() ? captionStyle.getFont()->getPointSize() * 4.0 : 0.0;
+    placeItem("floorCaption",
+              Spatial::AlignedBox2D(
+                  Math::Vector2(region.getMinX(), region.getMaxY()),
+                  Math::Vector2(std::max(region.getMaxX(), x0 + w * settingDouble("mainMenu.floorCaption.maxXFraction")),
+                                region.getMaxY() + captionHeight)));
+    if (levelLayout) levelLayout->setBounds(region);
 }
 
 void StoryLevelSelectPageManager::onButtonClicked(GUI::ClickableWidget& widget) {
@@ -125,6 +143,7 @@ void StoryLevelSelectPageManager::onEnter() {
 
 void StoryLevelSelectPageManager::rebuildLevelButtons(int floor) {
     shownFloor = floor;
+    if (floorCaption) floorCaption->replaceText(floorCaptionText(floor), captionStyle);
     GUI::GUIPageHost* host = getHost();
     if (levelLayout && host) host->removeItem(levelLayout);
     levelLayout.reset();

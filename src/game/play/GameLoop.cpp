@@ -233,6 +233,7 @@ void GameLoop::applyMapProperties() {
 
     levelBounds = mapData.getBounds();
     display->getCameraController()->setLevelBounds(levelBounds);
+    hud->setLevelBounds(levelBounds);
 }
 
 void GameLoop::loadLevelResourceLists(Misc::FileProblemReport& report) {
@@ -494,24 +495,24 @@ void GameLoop::render() {
 
     glBindTexture(GL_TEXTURE_2D, 0);
     drawBoundaryMask();
-    drawFade();
     if (physicsDrawDebug.getBool()) drawPhysicsDebug();
     if (collisionDrawDebug.getBool()) drawCollisionDebug();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     // The pause menu draws while paused (with the cursor); the HUD otherwise.
     SDL_ShowCursor(paused ? SDL_ENABLE : SDL_DISABLE);
-    if (paused) {
-        pauseMenu->render();
-    } else {
+    if (!paused) {
         const OpenGL::Viewport& viewport = *display->getViewport();
         // The prompt of whatever the player could use right now.
         std::shared_ptr<TWPlayer::PlayerControl> control =
             TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerControl);
         std::shared_ptr<TWObject::Activator> target = control ? control->getActivationTarget() : nullptr;
-        // Messages darken with the screen: no hint stands over the black.
-        hud->render(world->getTime(), viewport.getWidth(), viewport.getHeight(), target.get(), 1.0f - fade);
+        hud->render(world->getTime(), viewport.getWidth(), viewport.getHeight(), target.get());
     }
+    // Over the HUD too: the weapons' aim and overlays, the prompt and the
+    // messages darken with the level, and nothing stands over the black.
+    drawFade();
+    if (paused) pauseMenu->render();
 }
 
 void GameLoop::drawBoundaryMask() {
@@ -552,13 +553,20 @@ void GameLoop::drawBoundaryMask() {
 
 void GameLoop::drawFade() {
     if (fade <= 0.0f) return;
-    const OpenGL::Camera2D& camera = *display->getCamera();
+    // The whole viewport, whatever projection the HUD left in force.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(0.0f, 0.0f, 0.0f, fade);
     glBegin(GL_QUADS);
-    glVertex2d(camera.getMinX(), camera.getMinY());
-    glVertex2d(camera.getMaxX(), camera.getMinY());
-    glVertex2d(camera.getMaxX(), camera.getMaxY());
-    glVertex2d(camera.getMinX(), camera.getMaxY());
+    glVertex2d(-1.0, -1.0);
+    glVertex2d(1.0, -1.0);
+    glVertex2d(1.0, 1.0);
+    glVertex2d(-1.0, 1.0);
     glEnd();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     HudOverlay(const HudOverlay&) = delete;
     HudOverlay& operator=(const HudOverlay&) = delete;
 
+    // The level's bounds (world units): what the view shows beyond them is
+    // black, room for the tutorial hint.
+    void setLevelBounds(const Spatial::AlignedBox2D& bounds);
+
     // Lays out the current level's name and times the banner from now.
     void startLevelName(const Timing::Time& now, double screenWidth);
     // The banner fades in, holds, fades out; the message manager waits
@@ -49,16 +54,18 @@ public:
 
     // Draws one frame, starting in the world camera's projection; the
     // activator is the one the player can use now (none for no prompt).
-    // The messages are drawn with the opacity given (0 to 1), so that they
-    // fade out with the level instead of standing on the black screen.
     void render(const Timing::Time& now, double screenWidth, double screenHeight,
-                const TWObject::Activator* activator, float messageOpacity = 1.0f);
+                const TWObject::Activator* activator);
 
-    // The window pixels of the text quad's corners (0 and 1 the left side,
-    // 3 and 2 the right) for a prompt anchored at the HUD point: each
-    // corner offset is moved up by the lift.
-    static void placeTooltip(const Math::Vector2& anchor, const Math::Vector2 cornerOffsets[4], double lift,
-                             Math::Vector2 corners[4]);
+    // Where the middle of a prompt of the size goes (world units) for an
+    // activator whose area has the bounds: clear of the thing it names,
+    // gap away from it, and off the level's signal wires (blocked tells
+    // whether a box of the prompt's would lie on one). Above it first; the
+    // wires leave a lever upward, so then beside it, on the side away from
+    // the player first, then below it; above it when every place is
+    // blocked.
+    static Math::Vector2 placePrompt(const Spatial::AlignedBox2D& item, const Math::Vector2& size, double gap,
+                                     double playerX, const std::function<bool(const Spatial::AlignedBox2D&)>& blocked);
 
     // The screen projection the HUD draws in.
     void setProjection(const Math::Vector2& origin, const Math::Vector2& size);
@@ -75,15 +82,22 @@ private:
     void drawReticule(double screenHeight);
     void drawActivatorTooltip(const TWObject::Activator& activator);
     bool drawLevelName(const Timing::Time& now, double screenWidth, double screenHeight);
-    bool drawMessageBox(int channel, double screenWidth, double screenHeight, float opacity);
-    bool drawTutorialMessage(double screenWidth, double screenHeight, float opacity);
+    // drawn, when given, becomes the part of the screen the box covers,
+    // frames included.
+    bool drawMessageBox(int channel, double screenWidth, double screenHeight, Spatial::AlignedBox2D* drawn);
+    // Moved beside, or else under, the part of the screen to avoid when it
+    // would meet it.
+    bool drawTutorialMessage(double screenWidth, double screenHeight, const Spatial::AlignedBox2D* avoid);
     void drawDebugText(double screenHeight);
     // The sequence's top left corner at the position.
     void drawSequence(const std::shared_ptr<Texture::TextureSequence>& sequence, const Math::Vector2& position,
                       const OpenGL::Color& color);
-    // The frames' darkness is multiplied by the opacity.
-    void drawTextFrame(const Texture::TextureSequence& sequence, const Math::Vector2& position, float opacity);
-    void drawFrame(const Spatial::AlignedBox2D& box, float opacity);
+    // The box a text drawn at the position covers, without its frame.
+    static Spatial::AlignedBox2D textBox(const Texture::TextureSequence& sequence, const Math::Vector2& position);
+    // The box with the frame drawn around it.
+    Spatial::AlignedBox2D framed(const Spatial::AlignedBox2D& box) const;
+    void drawTextFrame(const Texture::TextureSequence& sequence, const Math::Vector2& position);
+    void drawFrame(const Spatial::AlignedBox2D& box);
 
     std::shared_ptr<Texture::StringTexture> tooltipText;
     Math::Vector2 originPixel, sizePixel, extentPixel;
@@ -100,6 +114,13 @@ private:
         transmissionXPadding, messagePortraitPadding, dialogPortraitMinPadding, dialogPortraitPaddingFactor,
         messageBGAlpha, showDebugText;
     std::shared_ptr<Texture::TextureObject> frameTexture;
+    // Where the tutorial hint stands: in the black the view shows below or
+    // above the level, which hides nothing of it, or else at the top of the
+    // screen. A hint stays in its band while it fits there, so that it does
+    // not jump about as the camera moves.
+    enum HintPlace { hintAtTop, hintBelowLevel, hintAboveLevel };
+    HintPlace hintPlace;
+    Spatial::AlignedBox2D levelBounds;
 };
 
 }  // namespace TWGame

@@ -79,6 +79,7 @@ void FuseBomb::addedToWorld(World::GameWorld& world) {
         flame->setLength(Setting::findSetting("fuseBomb.flameLength").getDouble());
         flame->setFlag(FlameObject::BlockedMoveExtinguishes, true);
         flame->getCollisionObject()->addShapeCopy(*parts.flameShape, Math::Vector2() - parts.flameOrigin);
+        addDrawnPart(flame);
     }
     const std::string soundsPath = Setting::findSetting("fuseBomb.impSoundPathArrayPath").getString();
     if (auto sounds = Resource::findResourceAs<Resource::ResourcePathArray>(Resource::pathArrayType, soundsPath)) {

@@ -26,6 +26,7 @@
 #include "geometry/spatial/Circle.h"
 #include "geometry/spatial/ShapeList.h"
 #include "geometry/world/PhaseContext.h"
+#include "graphics/render/BaseRenderable.h"
 #include "level/map/MapObject.h"
 #include "level/map/ObjectType.h"
 #include "level/parser/ParseContext.h"
@@ -40,6 +41,9 @@ namespace {
 // The pool's size comes from the configuration; a count that no sound card
 // offers only wastes names.
 const int maxImpactSources = 16;
+
+// How far in depth a carried prop's parts may lie from its main part.
+const double maxCarriedPartSpread = 1.0;
 
 unsigned impactSourceCount() {
     const int count = Setting::findSetting("prop.impactSound.numMultiSources").getInt();
@@ -69,7 +73,8 @@ HoldableObject::HoldableObject()
       groundNormalThresh(Setting::findSetting("prop.groundNormalThresh")),
       groundedVYThresh(Setting::findSetting("prop.groundedVYThresh")),
       idealExplosionMass(Setting::findSetting("prop.idealExplosionMass")),
-      explosionMassVarianceFactor(Setting::findSetting("prop.explosionMassVarianceFactor")) {}
+      explosionMassVarianceFactor(Setting::findSetting("prop.explosionMassVarianceFactor")),
+      drawnCarried(false) {}
 
 HoldableObject::~HoldableObject() {
     PlayerHands* hold = playerHands();
@@ -275,6 +280,41 @@ void HoldableObject::teleport(const Math::Vector2& point) {
     body->setLinearVelocity(Math::Vector2());
     body->setAngularVelocity(Math::AngleDelta());
     body->getB2Body()->SetAwake(true);
+}
+
+void HoldableObject::addDrawnPart(const std::shared_ptr<Render::BaseRenderable>& part) {
+    if (!part) return;
+    // A part that was replaced is gone: its place goes too.
+    for (uint32_t i = drawnParts.size(); i-- > 0;) {
+        if (drawnParts.get(i).renderable.expired()) drawnParts.removeAt(i);
+    }
+    drawnParts.add(DrawnPart{part, part->getRenderState().getDepth()});
+    applyDrawnDepths();
+}
+
+void HoldableObject::setDrawnCarried(bool carried) {
+    if (carried == drawnCarried) return;
+    drawnCarried = carried;
+    applyDrawnDepths();
+}
+
+void HoldableObject::applyDrawnDepths() {
+    if (drawnParts.isEmpty()) return;
+    // Carried, the main part goes to the carried depth and the others stay
+    // on their side of it, within a unit, so that a lantern's flame stays
+    // behind its glass and a fuse's flame in front of its bomb, and the
+    // whole prop stays in front of what the carried depth is in front of.
+    const double carried = Setting::findSetting("render.carriedObjectDepth").getDouble();
+    const double main = drawnParts.first().depth;
+    for (uint32_t i = 0; i < drawnParts.size(); ++i) {
+        const DrawnPart& part = drawnParts.get(i);
+        std::shared_ptr<Render::BaseRenderable> renderable = part.renderable.lock();
+        if (!renderable) continue;
+        const double depth =
+            drawnCarried ? carried + std::max(-maxCarriedPartSpread, std::min(maxCarriedPartSpread, part.depth - main))
+                         : part.depth;
+        renderable->getRenderState().setDepth(depth);
+    }
 }
 
 void HoldableObject::releaseFromPlayer() {

@@ -33,6 +33,10 @@ namespace Physics {
 class PhysicsBody;
 }  // namespace Physics
 
+namespace Render {
+class BaseRenderable;
+}  // namespace Render
+
 namespace Resource {
 class ResourcePathArray;
 }  // namespace Resource
@@ -161,11 +165,24 @@ public:
     // Whether the last phase-4 test found the prop resting on something.
     bool isGrounded() const { return grounded; }
 
+    // Told by the player's hands when they take the prop and when they let
+    // go of it. Carried, the prop is drawn at "render.carriedObjectDepth",
+    // in front of the walls, the player and the weapon in her hand, which it
+    // is pressed against and would otherwise be hidden behind; its parts keep
+    // their order among themselves. Set down, each part goes back to the
+    // depth it had.
+    void setDrawnCarried(bool carried);
+    bool isDrawnCarried() const { return drawnCarried; }
+
     // The data of the type, read from its "meta:" text on first use of its
     // name and kept for the run.
     static const MapTypeData& findMapTypeData(const Map::ObjectType& type);
 
 protected:
+    // A renderable that draws part of the prop, brought in front with it
+    // while it is carried. The first part added is the prop's main one.
+    void addDrawnPart(const std::shared_ptr<Render::BaseRenderable>& part);
+
     virtual Physics::BodyDef makeBodyDef() const;
     // A fixture for every solid shape, then the activation area.
     virtual void attachShapes();
@@ -179,6 +196,13 @@ private:
     // rises at least "prop.groundNormalThresh".
     void updateGrounded();
     void playImpactSound(double seconds);
+    // Each part at its own depth, or in front as the carried prop.
+    void applyDrawnDepths();
+
+    struct DrawnPart {
+        std::weak_ptr<Render::BaseRenderable> renderable;
+        double depth;  // its own, where it is drawn when not carried
+    };
 
     std::shared_ptr<Physics::PhysicsBody> body;
     b2MassData savedMassData;
@@ -199,6 +223,8 @@ private:
     Setting::SettingHandle groundedVYThresh;
     Setting::SettingHandle idealExplosionMass;
     Setting::SettingHandle explosionMassVarianceFactor;
+    Container::Vector<DrawnPart> drawnParts;
+    bool drawnCarried;
 };
 
 }  // namespace TWObject

@@ -51,6 +51,7 @@ void ImpactBomb::addedToWorld(World::GameWorld& world) {
     const double depth =
         main ? main->getRenderState().getDepth() : Setting::findSetting("render.objectDepth").getDouble();
     edgeRenderable->getRenderState().setDepth(depth - 0.001);
+    addDrawnPart(edgeRenderable);
     edgeRenderable->setBody(getBody());
     edgeRenderable->syncToBody(false);
     world.addRenderable(std::weak_ptr<Render::Renderable>(edgeRenderable), false);

@@ -64,6 +64,7 @@ void Lantern::addedToWorld(World::GameWorld& world) {
         if (const std::shared_ptr<Render::PhysicsBodySpriteRenderable> sprite = getSpriteRenderable()) {
             flame->getRenderState().setDepth(sprite->getRenderState().getDepth() + 0.1);
         }
+        addDrawnPart(flame);
         flame->getCollisionObject()->addShapeCopy(*parts.flameShape, Math::Vector2() - parts.flameOrigin);
         world.addObject(flame, false);
     }

@@ -28,6 +28,7 @@ void PlainHoldable::createSpriteRenderable(const std::shared_ptr<const Texture::
     spriteRenderable = std::make_shared<Render::PhysicsBodySpriteRenderable>();
     spriteRenderable->setSprite(sprite);
     spriteRenderable->getRenderState().setDepth(Setting::findSetting("render.objectDepth").getDouble());
+    addDrawnPart(spriteRenderable);
 }
 
 void PlainHoldable::addedToWorld(World::GameWorld& world) {

@@ -20,6 +20,7 @@ void BaseSymbolSwitchHoldable::parse(TWMap::ParseContext& context) {
     renderable = std::make_shared<Render::LayeredSpriteRenderableList>();
     renderable->setPosition(getPosition());
     renderable->getRenderState().setDepth(Setting::findSetting("render.objectDepth").getDouble());
+    addDrawnPart(renderable);
     baseLayer = std::make_shared<Render::LayeredSpriteRenderable::SpriteLayer>();
     symbolLayer = std::make_shared<Render::LayeredSpriteRenderable::SpriteLayer>();
     renderable->getLayerList().pushFront(baseLayer);

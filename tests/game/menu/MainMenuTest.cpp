@@ -213,8 +213,8 @@ TEST_F(MenuTest, LevelButtonsFollowTheProgressAndRiseAlongTheIncline) {
 TEST_F(MenuTest, FloorChooserHoversOnlyUnlockedFloorsAndFadesThem) {
     makeStory(0);
     FloorSelectWidget chooser("floorSelect", nullptr);
-    chooser.setBounds(Spatial::AlignedBox2D(Math::Vector2(0, 0), Math::Vector2(960, 540)));
-    EXPECT_DOUBLE_EQ(0.5, chooser.getScale());  // no background sprite: 1920 wide
+    chooser.setBounds(Spatial::AlignedBox2D(Math::Vector2(0, 0), Math::Vector2(960, 720)));
+    EXPECT_DOUBLE_EQ(0.5, chooser.getScale());  // no background sprite: 1920 x 1440
     chooser.mouseMoved(Math::Vector2(100, 25), Math::Vector2());
     EXPECT_EQ(0, chooser.getHoveredFloor());
     chooser.mouseMoved(Math::Vector2(100, 75), Math::Vector2());  // floor 1, locked
@@ -228,6 +228,30 @@ TEST_F(MenuTest, FloorChooserHoversOnlyUnlockedFloorsAndFadesThem) {
     EXPECT_FLOAT_EQ(0.4f, chooser.getFloorAlpha(0));
     chooser.update(Timing::Time(10.0));
     EXPECT_FLOAT_EQ(0.1f, chooser.getFloorAlpha(0));  // never below the minimum
+}
+
+// The shapes go where the menu draws its picture: fitted whole into the
+// widget and centred, so a window wider than the picture has bars beside it.
+TEST_F(MenuTest, FloorChooserPlacesTheShapesOverThePictureInAWideWindow) {
+    makeStory(0);
+    FloorSelectWidget chooser("floorSelect", nullptr);
+    chooser.setBounds(Spatial::AlignedBox2D(Math::Vector2(0, 0), Math::Vector2(1280, 540)));
+    EXPECT_DOUBLE_EQ(0.375, chooser.getScale());
+    EXPECT_DOUBLE_EQ(280.0, chooser.getPictureOrigin().x());
+    EXPECT_DOUBLE_EQ(0.0, chooser.getPictureOrigin().y());
+    const struct {
+        double x, y;
+        int floor;
+    } cases[] = {
+        {100, 20, -1},  // in the bar left of the picture
+        {300, 20, 0},   // floor 0 spans x 280 to 640, y 0 to 37.5
+        {630, 36, 0},
+        {650, 20, -1},  // right of it
+    };
+    for (const auto& c : cases) {
+        chooser.mouseMoved(Math::Vector2(c.x, c.y), Math::Vector2());
+        EXPECT_EQ(c.floor, chooser.getHoveredFloor()) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(MenuTest, EnteringInvalidatesEveryPageBeforeTheCurrentOneIsEntered) {

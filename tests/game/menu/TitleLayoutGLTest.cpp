@@ -26,10 +26,10 @@ namespace {
 // The background picture's shape and its clock tower (body, roof and face),
 // in fractions of the picture as tools/menu/makeMenuImages.py draws them
 // (1920 x 1440; the tower from x 1228 to 1652, its floors above the lit
-// ground floor from y 240, the clock's top at y 940).
+// ground floor from y 180, the clock's top at y 940).
 const double pictureAspect = 1920.0 / 1440.0;
 const double towerMinX = 1228.0 / 1920.0, towerMaxX = 1652.0 / 1920.0;
-const double towerMinY = 240.0 / 1440.0, towerMaxY = 940.0 / 1440.0;
+const double towerMinY = 180.0 / 1440.0, towerMaxY = 940.0 / 1440.0;
 // A point of the clock face (216, 222, 233) left of its centre, where no hand is.
 const double clockX = 1400.0 / 1920.0, clockY = 830.0 / 1440.0;
 

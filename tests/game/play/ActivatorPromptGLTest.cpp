@@ -1,9 +1,10 @@
 // The activator's prompt in the real game under a display, on the story level
 // "Lever": no prompt while the player stands away from the lever; walking up
-// to it shows "Pull the lever" on a dark band just above the lever, and the
-// prompt goes again once the player walks off. Each frame is drawn twice,
-// with the prompt enabled and disabled, so that the difference is the prompt
-// alone.
+// to it shows "Pull the lever" on a dark band beside the lever, clear of the
+// lever and of the wire that runs up from it to the gate, before and after
+// the pull (the lever toggles, so it can be pulled again), and the prompt
+// goes again once the player walks off. Each frame is drawn twice, with the
+// prompt enabled and disabled, so that the difference is the prompt alone.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -72,8 +73,10 @@ protected:
     const std::string shotFolder;
 };
 
-// The lever stands at (480,80); the player starts at (160,64).
-TEST_F(ActivatorPromptGLTest, ThePromptShowsAboveTheLeverOnlyWhileItIsInReach) {
+// The lever stands at (480,80) with its activation area 30 about it; its
+// wire runs up from (480,112) to (480,240), then right to the gate. The
+// player starts at (160,64).
+TEST_F(ActivatorPromptGLTest, ThePromptShowsBesideTheLeverOffItsWireWhileItIsInReach) {
     // Past the level-name banner, so that only the prompt can differ.
     frames(Setting::findSetting("HUD.levelName.fadeDuration").getInt() * 2 / 17 +
            Setting::findSetting("HUD.levelName.duration").getInt() / 17 + 10);
@@ -88,18 +91,27 @@ TEST_F(ActivatorPromptGLTest, ThePromptShowsAboveTheLeverOnlyWhileItIsInReach) {
     std::shared_ptr<TWObject::Activator> lever = control()->getActivationTarget();
     ASSERT_TRUE(lever);
     ASSERT_EQ("Pull the lever", lever->getPrompt());
-    {
+    for (const bool pulled : {false, true}) {
+        SCOPED_TRACE(pulled ? "pulled" : "not pulled");
+        if (pulled) {
+            key(SDLK_e, true);
+            frames(1);
+            key(SDLK_e, false);
+            frames(30);
+            ASSERT_EQ(lever, control()->getActivationTarget());
+        }
         const Frames near = promptFrames();
         const long prompt = near.with.differingPixels(near.without);
         EXPECT_GT(prompt, 1000);
-        // Over the lever: centred on it across, above its activation point
-        // by the lift, and nowhere else.
-        const long aboveLever = near.with.differingPixelsWithin(near.without, 300, 80, 660, 200);
-        EXPECT_GE(aboveLever, prompt * 98 / 100);
-        EXPECT_LT(near.with.differingPixelsWithin(near.without, 300, 80, 480, 200),
-                  aboveLever * 65 / 100);  // not all on one side
+        // Beside the lever, right of it (away from the player), level with it.
+        EXPECT_GE(near.with.differingPixelsWithin(near.without, 510, 40, 720, 120), prompt * 98 / 100);
+        // Nothing on the lever, nothing on its wire.
+        EXPECT_EQ(0, near.with.differingPixelsWithin(near.without, 450, 50, 510, 110));
+        EXPECT_EQ(0, near.with.differingPixelsWithin(near.without, 472, 104, 488, 248));
+        EXPECT_EQ(0, near.with.differingPixelsWithin(near.without, 472, 232, 888, 248));
         std::filesystem::create_directories(shotFolder);
-        EXPECT_TRUE(TWGame::Screenshots::writeScreenshot(shotFolder + "/activator-prompt.bmp"));
+        EXPECT_TRUE(TWGame::Screenshots::writeScreenshot(shotFolder + (pulled ? "/activator-prompt-pulled.bmp"
+                                                                               : "/activator-prompt.bmp")));
     }
 
     walk(SDLK_LEFT, 200.0);

@@ -1,10 +1,12 @@
 // The HUD's level-name banner times (fade in, hold, fade out) and where the
-// activator's prompt goes against its anchor.
+// activator's prompt goes about the thing it names.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "game/play/HudOverlay.h"
+#include "geometry/spatial/AlignedBox2D.h"
 #include "support/MessageTestSupport.h"
 
 using namespace Project;
@@ -60,17 +62,42 @@ TEST_F(HudOverlayTest, WithoutFadeTheBannerShowsFullyForItsDuration) {
     EXPECT_FALSE(hud->isLevelNameShowing(Timing::Time(1000)));
 }
 
-TEST_F(HudOverlayTest, ThePromptSitsOnItsAnchorLiftedByTheOffset) {
-    // A text quad 60 x 20 centred on its origin, corners 0 and 1 on the left.
-    const Math::Vector2 offsets[4] = {Math::Vector2(-30, -10), Math::Vector2(-30, 10), Math::Vector2(30, 10),
-                                      Math::Vector2(30, -10)};
-    Math::Vector2 corners[4];
-    HudOverlay::placeTooltip(Math::Vector2(400, 300), offsets, 25.0, corners);
-    const Math::Vector2 expected[4] = {Math::Vector2(370, 315), Math::Vector2(370, 335), Math::Vector2(430, 335),
-                                       Math::Vector2(430, 315)};
-    for (int corner = 0; corner < 4; ++corner) {
-        EXPECT_DOUBLE_EQ(expected[corner].x(), corners[corner].x()) << corner;
-        EXPECT_DOUBLE_EQ(expected[corner].y(), corners[corner].y()) << corner;
+// A lever 40 x 40 about (500, 100), a prompt 60 x 20, 8 units from it.
+// Wires are boxes the prompt may not touch: one running up from the lever
+// sends the prompt beside it, away from the player first.
+TEST(HudPromptPlacement, ThePromptStandsClearOfItsThingAndOfTheWires) {
+    const Spatial::AlignedBox2D lever(Math::Vector2(480, 80), Math::Vector2(520, 120));
+    const Math::Vector2 size(60, 20);
+    const Spatial::AlignedBox2D up(Math::Vector2(498, 120), Math::Vector2(502, 400));
+    const Spatial::AlignedBox2D right(Math::Vector2(540, 60), Math::Vector2(700, 140));
+    const Spatial::AlignedBox2D left(Math::Vector2(300, 60), Math::Vector2(460, 140));
+    const Spatial::AlignedBox2D down(Math::Vector2(498, 0), Math::Vector2(502, 80));
+    const struct Case {
+        const char* name;
+        double playerX;
+        std::vector<Spatial::AlignedBox2D> wires;
+        Math::Vector2 expected;
+    } cases[] = {
+        {"no wire: above", 400, {}, Math::Vector2(500, 138)},
+        {"a wire up, player left: right", 400, {up}, Math::Vector2(558, 100)},
+        {"a wire up, player right: left", 600, {up}, Math::Vector2(442, 100)},
+        {"up and the far side: the near side", 400, {up, right}, Math::Vector2(442, 100)},
+        {"up and both sides: below", 400, {up, right, left}, Math::Vector2(500, 62)},
+        {"everywhere: above after all", 400, {up, right, left, down}, Math::Vector2(500, 138)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Math::Vector2 place =
+            HudOverlay::placePrompt(lever, size, 8.0, c.playerX, [&](const Spatial::AlignedBox2D& prompt) {
+                for (const Spatial::AlignedBox2D& wire : c.wires) {
+                    if (prompt.getIntersection(wire, nullptr)) return true;
+                }
+                return false;
+            });
+        EXPECT_DOUBLE_EQ(c.expected.x(), place.x());
+        EXPECT_DOUBLE_EQ(c.expected.y(), place.y());
+        // Clear of the lever.
+        EXPECT_FALSE(Spatial::AlignedBox2D(size.x(), size.y(), place).getIntersection(lever, nullptr));
     }
 }
 

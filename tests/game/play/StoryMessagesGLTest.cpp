@@ -75,10 +75,12 @@ protected:
     }
 };
 
-// Where the HUD puts its texts (data/config/hud.ini): the transmission high
-// on the left (the intercom's line is aligned left), the reply low on the
-// right beside the player's portrait, the tutorial hint a quarter up.
-long transmissionText(const Frame& f) { return f.whiteIn(0.0, 0.65, 0.5, 0.95); }
+// Where the HUD puts its texts (data/config/hud.ini): the transmission at the
+// top on the left (the intercom's line is aligned left), the reply low on
+// the right beside the player's portrait, the tutorial hint in the middle
+// of the black under the level's floor, which the camera shows while the
+// player walks the lobby's floor.
+long transmissionText(const Frame& f) { return f.whiteIn(0.0, 0.65, 0.5, 1.0); }
 long dialogText(const Frame& f) { return f.whiteIn(0.5, 0.0, 1.0, 0.2); }
 long tutorialText(const Frame& f) { return f.whiteIn(0.15, 0.15, 0.85, 0.35); }
 
