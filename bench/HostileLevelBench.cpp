@@ -1,8 +1,8 @@
 // The worst custom levels a hostile author can write that the loader still
 // admits (tests/support/HostileLevelText.h makes them), each played in the
-// whole game as the main loop plays it: load time, worst frame and peak
-// memory against what the game promises for any level it admits (5 s, 100 ms,
-// 1 GB).
+// whole game as the main loop plays it: load time (to the first frame drawn),
+// worst frame and peak memory against what the game promises for any level
+// it admits (5 s, 100 ms, 1 GB).
 //
 // Each level runs in a process of its own, so that its peak memory is its
 // own and a crash or a runaway level spoils only its row. Frames are fed the
@@ -90,8 +90,8 @@ const Row rows[] = {
 const double targetLoadSeconds = 5.0;
 const double targetFrameMs = 100.0;
 const long targetPeakMegabytes = 1024;
-// Fifteen seconds of play at the loop's period, or a minute and a half of
-// the machine's time, whichever ends first.
+// Fifteen seconds of play at the loop's period after the first frame, or a
+// minute and a half of the machine's time, whichever ends first.
 const int framesPerRow = 900;
 const double secondsPerRow = 90.0;
 const double framePeriodMs = 17.0;
@@ -144,8 +144,16 @@ Result runRow(const Row& row) {
     }
     const auto loadStart = std::chrono::steady_clock::now();
     loop.startLevel(path);
-    result.loadSeconds = secondsSince(loadStart);
     result.loaded = loop.isInGame();
+    // The first frame uploads what the level draws (textures, fonts, the
+    // light buffers) and costs as much in a story level: it is part of the
+    // load, as the player sees it.
+    if (result.loaded) {
+        loop.update(Timing::Time(static_cast<std::int32_t>(framePeriodMs)));
+        glFinish();
+    }
+    result.loadSeconds = secondsSince(loadStart);
+    result.loaded = result.loaded && loop.isInGame();
     if (result.loaded) {
         std::vector<double> frameMs;
         const auto playStart = std::chrono::steady_clock::now();
