@@ -75,11 +75,7 @@ bool liesOnWire(const Spatial::AlignedBox2D& box) {
         auto bounds = std::dynamic_pointer_cast<Render::RenderableBoundingObject>(it.next().lock());
         std::shared_ptr<Render::Renderable> renderable = bounds ? bounds->getRenderable().lock() : nullptr;
         const auto* wire = dynamic_cast<const TWRender::SignalPathRenderable*>(renderable.get());
-        if (!wire) continue;
-        const Container::Vector<Math::Vector2>& dots = wire->getDots();
-        for (std::uint32_t i = 0; i < dots.size(); ++i) {
-            if (reach.containsPoint(dots.get(i))) return true;
-        }
+        if (wire && wire->hasDotWithin(reach)) return true;
     }
     return false;
 }

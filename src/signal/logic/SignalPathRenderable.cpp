@@ -187,16 +187,32 @@ void SignalPathRenderable::render(Render::RenderingInterface& renderer) {
         }
         if (bindable) Texture::drawSpriteQuad(*bound, at);
     };
+    const Math::Vector2 min(minX, minY), max(maxX, maxY);
     for (std::uint32_t s = 0; s < plan.stretches.size(); ++s) {
         const Stretch& stretch = plan.stretches.get(s);
-        const Math::Vector2 far = stretch.start + stretch.direction * stretch.length;
-        if (std::max(stretch.start.x(), far.x()) < minX || std::min(stretch.start.x(), far.x()) > maxX ||
-            std::max(stretch.start.y(), far.y()) < minY || std::min(stretch.start.y(), far.y()) > maxY) {
-            continue;
-        }
-        walkStretch(stretch, plan.sep, drawDot);
+        if (reaches(stretch, min, max)) walkStretch(stretch, plan.sep, drawDot);
     }
     if (plan.hasEnd) drawDot(count - 1, plan.end);
+}
+
+bool SignalPathRenderable::reaches(const Stretch& stretch, const Math::Vector2& min, const Math::Vector2& max) {
+    const Math::Vector2 far = stretch.start + stretch.direction * stretch.length;
+    return std::max(stretch.start.x(), far.x()) >= min.x() && std::min(stretch.start.x(), far.x()) <= max.x() &&
+           std::max(stretch.start.y(), far.y()) >= min.y() && std::min(stretch.start.y(), far.y()) <= max.y();
+}
+
+bool SignalPathRenderable::hasDotWithin(const Spatial::AlignedBox2D& box) const {
+    bool found = false;
+    auto look = [&](std::uint32_t, const Math::Vector2& at) {
+        if (box.containsPoint(at)) found = true;
+    };
+    const Math::Vector2 min(box.getMinX(), box.getMinY()), max(box.getMaxX(), box.getMaxY());
+    for (std::uint32_t s = 0; s < plan.stretches.size() && !found; ++s) {
+        const Stretch& stretch = plan.stretches.get(s);
+        if (reaches(stretch, min, max)) walkStretch(stretch, plan.sep, look);
+    }
+    if (!found && plan.hasEnd) look(plan.count - 1, plan.end);
+    return found;
 }
 
 }  // namespace TWRender

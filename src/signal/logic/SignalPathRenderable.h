@@ -10,6 +10,7 @@
 
 namespace Project {
 namespace Spatial {
+class AlignedBox2D;
 class SpatialObject2D;
 }  // namespace Spatial
 
@@ -57,6 +58,8 @@ public:
     // Whether dot i is drawn with the on sprite now; false for an index
     // past the dots.
     bool isDotLit(std::uint32_t index) const;
+    // Whether a dot of the path lies within the box (its edges included).
+    bool hasDotWithin(const Spatial::AlignedBox2D& box) const;
 
     // In place of dots: the dots along the edges of the shape's vertex
     // sequence, sep apart (at least minDotSeparation) measured along the
@@ -90,6 +93,8 @@ private:
     };
 
     static void planDots(const Spatial::SpatialObject2D& shape, double sep, DotPlan& plan);
+    // Whether the stretch's edge reaches into the box from min to max.
+    static bool reaches(const Stretch& stretch, const Math::Vector2& min, const Math::Vector2& max);
     // Calls dot(index, position) for every dot of the stretch, in order.
     template <class DotFunction>
     static void walkStretch(const Stretch& stretch, double sep, DotFunction dot);
