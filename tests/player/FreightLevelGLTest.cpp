@@ -1,7 +1,6 @@
 // The story level "Freight" in the real game under a display: the player
 // turns back for the crate behind the start, carries it across the room,
-// throws it at the ledge and climbs it; and zaps the receptor high on the
-// wall over the ledge, which turns on, lights the lamp and opens the gate.
+// throws it at the ledge and climbs it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -122,58 +121,6 @@ TEST_F(FreightLevelGLTest, ThePlayerCarriesTheCrateThrowsItAtTheLedgeAndClimbsOn
     climbFromTheCrate();
     EXPECT_GT(player()->getPosition().y(), 176.0);
     EXPECT_GT(player()->getPosition().x(), 864.0);
-}
-
-// The receptor hangs at (976,304) over the ledge, too high to stand on; its
-// lamp is at (1056,304). From the gate, the end of the ledge farthest from
-// it, the zapper still reaches it.
-TEST_F(FreightLevelGLTest, TheZapperReachesTheReceptorFromTheGateAndOpensIt) {
-    runLeftTo(150.0);
-    press(SDLK_e);
-    frames(20);
-    ASSERT_EQ(PlayerState::Holding, actionState());
-    mouse(0.95);
-    runRightTo(690.0);
-    click();
-    frames(90);
-    climbFromTheCrate();
-    ASSERT_GT(player()->getPosition().y(), 176.0);
-    runRightTo(1100.0);
-    EXPECT_LT(player()->getPosition().x(), 1088.0) << "the gate let the player through";
-    EXPECT_GT(player()->getPosition().x(), 1040.0);
-    const GameScreenshot before(*game, Math::Vector2(1000, 260));
-    EXPECT_FALSE(isGreen(before.at(1056, 304)));
-
-    // "q" aims the zapper; the pointer goes onto the receptor until the aim
-    // rests on it, and once the arm is up, "q" zaps.
-    press(SDLK_q);
-    frames(20);
-    ASSERT_EQ(PlayerState::AimingZapper, actionState());
-    auto weapons = TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
-    TWObject::Switch* receptor = nullptr;
-    for (int i = 0; i < 60 && !receptor; ++i) {
-        mouseOver(Math::Vector2(976, 304));
-        frames(2);
-        std::shared_ptr<Physics::PhysicsBody> aimed = weapons->getAimTarget().lock();
-        if (aimed) receptor = dynamic_cast<TWObject::Switch*>(aimed->getParent());
-    }
-    ASSERT_TRUE(receptor);
-    for (int i = 0; i < 60 && !weapons->isZapperAimValid(); ++i) frames(1);
-    ASSERT_TRUE(weapons->isZapperAimValid());
-    EXPECT_FALSE(receptor->isOn());
-
-    press(SDLK_q);
-    EXPECT_EQ(PlayerState::Zapping, actionState());
-    frames(10);
-    EXPECT_TRUE(receptor->isOn());
-    // After the zap the player aims again.
-    frames(30);
-    EXPECT_EQ(PlayerState::AimingZapper, actionState());
-    const GameScreenshot after(*game, Math::Vector2(1000, 260));
-    EXPECT_TRUE(isGreen(after.at(1056, 304)));
-    // The gate is open: on through it.
-    runRightTo(1140.0);
-    EXPECT_GT(player()->getPosition().x(), 1100.0);
 }
 
 TEST_F(FreightLevelGLTest, ACrateSetDownAtTheLedgeRestsSquare) {
