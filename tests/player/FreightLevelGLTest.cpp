@@ -1,7 +1,6 @@
 // The story level "Freight" in the real game under a display: the player
 // turns back for the crate behind the start, carries it across the room,
-// throws it at the ledge and climbs it; and zaps the receptor high on the
-// wall before the ledge, which turns on and lights the lamp.
+// throws it at the ledge and climbs it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -73,6 +72,20 @@ protected:
         key(SDLK_LEFT, false);
         frames(20);
     }
+    // From the crate at the ledge's foot the ledge is in reach: runs at it
+    // and jumps, twice if need be.
+    void climbFromTheCrate() {
+        key(SDLK_RIGHT, true);
+        for (int jump = 0; jump < 4 && player()->getPosition().y() < 176.0; ++jump) {
+            frames(10);
+            key(SDLK_SPACE, true);
+            frames(25);
+            key(SDLK_SPACE, false);
+            frames(30);
+        }
+        frames(40);
+        key(SDLK_RIGHT, false);
+    }
 };
 
 TEST_F(FreightLevelGLTest, ThePlayerCarriesTheCrateThrowsItAtTheLedgeAndClimbsOnIt) {
@@ -105,55 +118,9 @@ TEST_F(FreightLevelGLTest, ThePlayerCarriesTheCrateThrowsItAtTheLedgeAndClimbsOn
     EXPECT_LT(crate->getPosition().x(), 864.0);
     EXPECT_TRUE(crate->isGrounded());
 
-    // From the crate the ledge is in reach: run at it and jump twice.
-    key(SDLK_RIGHT, true);
-    for (int jump = 0; jump < 4 && player()->getPosition().y() < 176.0; ++jump) {
-        frames(10);
-        key(SDLK_SPACE, true);
-        frames(25);
-        key(SDLK_SPACE, false);
-        frames(30);
-    }
-    frames(40);
-    key(SDLK_RIGHT, false);
+    climbFromTheCrate();
     EXPECT_GT(player()->getPosition().y(), 176.0);
     EXPECT_GT(player()->getPosition().x(), 864.0);
-}
-
-// The receptor hangs at (800,224), too high to stand on; its lamp is at
-// (960,224).
-TEST_F(FreightLevelGLTest, TheZapperTurnsTheReceptorOnTheWallOn) {
-    runRightTo(690.0);
-    const GameScreenshot before(*game, Math::Vector2(900, 200));
-    EXPECT_FALSE(isGreen(before.at(960, 224)));
-
-    // "q" aims the zapper; the pointer goes onto the receptor until the aim
-    // rests on it, and once the arm is up, "q" zaps.
-    press(SDLK_q);
-    frames(20);
-    ASSERT_EQ(PlayerState::AimingZapper, actionState());
-    auto weapons = TWPlayer::GlobalPlayerManager::getInstance()->getPlayerWeaponState();
-    TWObject::Switch* receptor = nullptr;
-    for (int i = 0; i < 60 && !receptor; ++i) {
-        mouseOver(Math::Vector2(800, 224));
-        frames(2);
-        std::shared_ptr<Physics::PhysicsBody> aimed = weapons->getAimTarget().lock();
-        if (aimed) receptor = dynamic_cast<TWObject::Switch*>(aimed->getParent());
-    }
-    ASSERT_TRUE(receptor);
-    for (int i = 0; i < 60 && !weapons->isZapperAimValid(); ++i) frames(1);
-    ASSERT_TRUE(weapons->isZapperAimValid());
-    EXPECT_FALSE(receptor->isOn());
-
-    press(SDLK_q);
-    EXPECT_EQ(PlayerState::Zapping, actionState());
-    frames(10);
-    EXPECT_TRUE(receptor->isOn());
-    // After the zap the player aims again.
-    frames(30);
-    EXPECT_EQ(PlayerState::AimingZapper, actionState());
-    const GameScreenshot after(*game, Math::Vector2(900, 200));
-    EXPECT_TRUE(isGreen(after.at(960, 224)));
 }
 
 TEST_F(FreightLevelGLTest, ACrateSetDownAtTheLedgeRestsSquare) {

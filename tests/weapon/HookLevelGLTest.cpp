@@ -20,7 +20,7 @@ namespace {
 // The near platform's top and edge, and the stand on it.
 const double platformTop = 160.0;
 const double pitEdge = 512.0;
-const double standX = 464.0;
+const double standX = 384.0;
 
 class HookLevelGLTest : public WeaponLevelGLTest {
 protected:

@@ -3,9 +3,9 @@
 // gate; the player zaps the hollow receptor behind her, carries the barrel
 // to the stone tower as a step, climbs, takes the button receptor from the
 // top, carries it back to the gate, zaps it in hand and walks out through
-// the open gate; the level ends. A second run shows why it must be carried:
-// zapped on the tower, the button lets the gate close again before the
-// player gets there.
+// the open gate, starting only a moment after the zap; the level ends. A
+// second run shows why it must be carried: zapped on the tower, the button
+// lets the gate close again before the player gets there.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -183,10 +183,13 @@ TEST_F(PorterLevelGLTest, TheCarriedButtonReceptorOpensTheGateAndTheLevelEnds) {
     EXPECT_GT(playerPosition().x(), gateX);
     EXPECT_EQ(PlayerState::Holding, actionState());
 
-    // Zapped in hand, the button opens the gate: out, and the level ends.
+    // Zapped in hand, the button opens the gate, and it stays open long
+    // enough for a player who starts to run only half a second later: out,
+    // and the level ends.
     press(SDLK_q);
     frames(5);
     EXPECT_TRUE(button->isOn());
+    frames(30);
     key(SDLK_a, true);
     for (int i = 0; i < 60 && playerPosition().x() > gateX - 40.0; ++i) frames(1);
     EXPECT_LT(playerPosition().x(), gateX);

@@ -1,7 +1,7 @@
 // The story level "Relay" in the real game under a display: the mannequin
-// that walks when the player comes near is drawn in wood, not in the
-// player's own colours, so the two are told apart at a glance, and the
-// lever's wire, dark until it is pulled, lights up to the lamp by the
+// that marches on the spot when the player comes near is drawn in wood, not
+// in the player's own colours, so the two are told apart at a glance, and
+// the lever's wire, dark until it is pulled, lights up to the lamp by the
 // receptor. The frame by the mannequin is kept as a screenshot in the
 // temporary folder.
 #include <gtest/gtest.h>
@@ -25,9 +25,10 @@ using Math::Vector2;
 namespace {
 
 // The mannequin stands at x 1376 on the floor (y 32); the lever is at
-// (1632, 96), its wire runs up and along to the lamp at (1720, 192).
+// (1632, 96), its wire runs up and along to the lamp at (1688, 176) and
+// into the receptor beside it.
 const Vector2 mannequin(1376, 62);
-const Vector2 lamp(1720, 192);
+const Vector2 lamp(1688, 176);
 
 // The player's hair and jacket as lit in this level: strongly orange, or
 // strongly teal.
@@ -45,6 +46,7 @@ int playersColoursAround(const GameScreenshot& shot, const Vector2& at) {
 class RelayLevelGLTest : public StoryLevelGLTest {
 protected:
     RelayLevelGLTest() : StoryLevelGLTest("relay-gl-home", "level/story/relay.fhm") {}
+
 };
 
 TEST_F(RelayLevelGLTest, TheMannequinIsNotDrawnAsThePlayerAndTheLeverLightsItsWire) {
