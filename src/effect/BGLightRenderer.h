@@ -74,12 +74,12 @@ public:
     // bit, sensors never.
     static Physics::FixtureFilter shadowFilter();
 
-    // The most lights one pass draws. A level may hold any number of lights
-    // and each costs a shadow pass and a disc over its part of the screen;
-    // past this many in view, the ones that add most to the view (the
-    // brightest over the most of it, then the nearest its centre) are drawn
-    // and the rest left out.
-    static std::uint32_t maxLightsPerFrame() { return 64; }
+    // The most lights one pass draws. Each costs a shadow pass and a disc
+    // over its part of the screen, which a software rasteriser fills at a
+    // few milliseconds a light; past this many in view, the ones that add
+    // most to the view (the brightest over the most of it, then the nearest
+    // its centre) are drawn and the rest left out.
+    static std::uint32_t maxLightsPerFrame() { return 16; }
     // How many lights the last pass drew.
     std::uint32_t getDrawnLightCount() const { return drawnLights; }
 

@@ -130,7 +130,7 @@ TEST_F(HostileLevelGLTest, PackedBombsGoOffAFewDozenAStepWithBoundedMemory) {
     EXPECT_LT(peakMegabytes(), 1024);
 }
 
-TEST_F(HostileLevelGLTest, OfThousandsOfLightsInViewAFewDozenAreDrawn) {
+TEST_F(HostileLevelGLTest, OfThousandsOfLightsInViewOnlyAPassWorthAreDrawn) {
     const std::string path = write("lights.fhm", lightsOverWalls(3000, 200));
     std::string told;
     ASSERT_TRUE(load(path, told)) << told;
