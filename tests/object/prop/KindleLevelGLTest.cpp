@@ -141,8 +141,9 @@ TEST_F(KindleLevelGLTest, ABlastShinesInTheDarkHall) {
     frames(3);
     const long during = GameScreenshot(*game, blast).brightnessAbout(blast, 60);
     // Lit by the hall alone the smoke came to about one and a half times
-    // the dark it rolls over; glowing, to about four times.
-    EXPECT_GT(during, 5 * before / 2) << before << " " << during;
+    // the dark it rolls over; glowing, at the half and the quarter strength
+    // of its two kinds of smoke, to about two and a half times.
+    EXPECT_GT(during, 2 * before) << before << " " << during;
 }
 
 }  // namespace
