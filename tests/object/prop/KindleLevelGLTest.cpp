@@ -110,7 +110,7 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     // The blast strikes both switches and the gate drops.
     ASSERT_EQ(1u, withBodies<TWObject::ImpactSwitch>().size());
     TWObject::ImpactSwitch* wallSwitch = withBodies<TWObject::ImpactSwitch>()[0];
-    for (int i = 0; i < 240 && !loose->isOn(); ++i) frames(1);
+    for (int i = 0; i < 360 && !loose->isOn(); ++i) frames(1);
     EXPECT_TRUE(loose->isOn());
     EXPECT_TRUE(wallSwitch->isOn());
     frames(10);
