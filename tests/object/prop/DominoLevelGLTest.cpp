@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/play/GlobalMessageManager.h"
 #include "object/fixture/BrickWall.h"
 #include "object/prop/FuseBomb.h"
 #include "object/prop/ImpactBomb.h"
@@ -51,6 +53,9 @@ protected:
     bool exists(const T* object) const {
         const std::vector<T*> all = withBodies<T>();
         return std::find(all.begin(), all.end(), object) != all.end();
+    }
+    bool hintSays(const std::string& words) const {
+        return game->getMessageManager()->getTutorialText().find(words) != std::string::npos;
     }
     std::vector<TWObject::SpawnPipe*> impactPipes() const {
         std::vector<TWObject::SpawnPipe*> pipes;
@@ -106,6 +111,8 @@ TEST_F(DominoLevelGLTest, TheSwitchWakesThePipesAndARowOfBombsSetOutFirstCarries
     ASSERT_EQ(1u, switches.size());
     TWObject::ImpactSwitchHoldable* pipeSwitch = switches[0];
     EXPECT_TRUE(pipeSwitch->isHollow());
+    // By the torch the hint asks for the first bomb by the switch.
+    EXPECT_TRUE(hintSays("by the hollow switch"));
 
     // Walking through the bomb leaves it where it lies.
     TWObject::FuseBomb* first = present<TWObject::FuseBomb>()[0];
@@ -149,6 +156,10 @@ TEST_F(DominoLevelGLTest, TheSwitchWakesThePipesAndARowOfBombsSetOutFirstCarries
     // The next fuse bomb, lit at the torch, goes into the first slot.
     TWObject::FuseBomb* second = lightFuseBomb();
     ASSERT_TRUE(second);
+    // Back by the torch with the switch struck, the hint sends this bomb
+    // to the row, not to the switch.
+    EXPECT_TRUE(hintSays("pipes are awake"));
+    EXPECT_FALSE(hintSays("by the hollow switch"));
     setDownAt(rowSlots[0]);
     walkTo(rowSlots[0] - 200.0, SDLK_a);
 
