@@ -7,14 +7,19 @@
 // watches: the bombs go off one after the other, each struck by the one
 // before, the bombs not yet struck lying where they were set, and the last
 // blast breaks the bricks; the player walks out and the level ends. A
-// bomb's fuse shows on screen: dark before it burns, flashing after.
+// fuse bomb lit at the torch goes off short of the bricks however it is
+// run or thrown at them, so the row is the way. A bomb's fuse shows on
+// screen: dark before it burns, flashing after.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/input/ScreenSize.h"
 #include "game/play/GlobalMessageManager.h"
 #include "object/fixture/BrickWall.h"
 #include "object/prop/FuseBomb.h"
@@ -53,6 +58,18 @@ protected:
     bool exists(const T* object) const {
         const std::vector<T*> all = withBodies<T>();
         return std::find(all.begin(), all.end(), object) != all.end();
+    }
+    // A click of the left mouse button: throws the carried prop.
+    void click() {
+        for (Uint8 type : {Uint8(SDL_MOUSEBUTTONDOWN), Uint8(SDL_MOUSEBUTTONUP)}) {
+            SDL_Event event = {};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Uint16>(Input::screenWidth() * 95 / 100);
+            event.button.y = static_cast<Uint16>(Input::screenHeight() / 2);
+            Input::GlobalInputManager::getInstance()->handleEvent(event);
+            frames(1);
+        }
     }
     bool hintSays(const std::string& words) const {
         return game->getMessageManager()->getTutorialText().find(words) != std::string::npos;
@@ -185,6 +202,39 @@ TEST_F(DominoLevelGLTest, TheSwitchWakesThePipesAndARowOfBombsSetOutFirstCarries
     walkTo(1720.0, SDLK_d);
     runUntilFinished(600);
     EXPECT_EQ(1, finished->count);
+}
+
+TEST_F(DominoLevelGLTest, AFuseBombRunFromTheTorchTowardsTheBricksCannotReachThem) {
+    // The row is the only way: a fuse bomb lit at the torch, carried at a
+    // run towards the bricks, goes off short of them, and so does one lobbed
+    // on at any moment of the run (a lob flies farthest).
+    frames(90);
+    // The share of the fuse burnt when it is thrown; 1 carries it to the end.
+    for (double throwAt : {1.0, 0.6, 0.75, 0.85, 0.93}) {
+        TWObject::FuseBomb* bomb = lightFuseBomb();
+        ASSERT_TRUE(bomb) << throwAt;
+        face(SDLK_d);
+        key(SDLK_d, true);
+        double farthest = 0.0;
+        for (int i = 0; i < 600 && exists(bomb); ++i) {
+            farthest = std::max(farthest, bomb->getPosition().x());
+            // The click lets frames pass itself.
+            if (holding() && bomb->getFuseProgress() >= throwAt) {
+                // Aimed high ahead.
+                mouseAt(Input::screenWidth() * 95 / 100, Input::screenHeight() / 5);
+                frames(1);
+                click();
+            } else {
+                frames(1);
+            }
+        }
+        key(SDLK_d, false);
+        ASSERT_FALSE(exists(bomb)) << throwAt;
+        frames(5);
+        ASSERT_EQ(1u, withBodies<TWObject::BrickWall>().size()) << throwAt << " " << farthest;
+        // The pipe drops the next bomb.
+        frames(90);
+    }
 }
 
 TEST_F(DominoLevelGLTest, AFuseShowsOnScreenDarkBeforeItBurnsAndFlashingAfter) {
