@@ -3,12 +3,13 @@
 // colour times its colour image) is lit by the ambient light, the light in
 // front of it and its own glow (the glow colour scaled by the glow factor),
 // never brighter than its own colour; its specular image (or its specular
-// colour) reflects that light; its glow image, scaled by the glow factor,
-// shines whatever the light. A wall colour with a white glow colour is thus
-// drawn in its own colour in the dark. Images a thing lacks are marked off in
-// textureEnabled (colour, glow, specular), or, in the programs built for one
-// set of images (TEXTURE_LAYERS_FIXED), by constants, so that an image a
-// thing lacks is never sampled.
+// colour) reflects that light; its glow image, scaled by the glow factor
+// and by that factor's alpha, shines whatever the light. A wall colour
+// with a white glow colour is thus drawn in its own colour in the dark.
+// Images a thing lacks are marked off in textureEnabled (colour, glow,
+// specular), or, in the programs built for one set of images
+// (TEXTURE_LAYERS_FIXED), by constants, so that an image a thing lacks is
+// never sampled.
 
 uniform sampler2D colorMap;
 uniform sampler2D glowMap;

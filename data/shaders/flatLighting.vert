@@ -26,7 +26,10 @@ void main() {
     gl_TexCoord[0] = gl_MultiTexCoord0;
     steadyLight = ambientLight.rgb + vertexGlowColor.rgb * vertexGlowFactor.rgb;
     specularFactor = vertexSpecularFactor.rgb;
-    glowFactor = vertexGlowFactor.rgb;
+    // The glow factor's alpha is how strongly the glow image shines: things
+    // show their state by it (a bomb's flash, a pipe at rest, a track at
+    // speed), so a factor of alpha 0 leaves the glow image dark.
+    glowFactor = vertexGlowFactor.rgb * clamp(vertexGlowFactor.a, 0.0, 1.0);
     specularColor = vertexSpecularColor.rgb;
     vec2 screen = gl_Position.xy / gl_Position.w;
     lightCoord = screen / lightExpansionFactor * 0.5 + 0.5;

@@ -18,7 +18,8 @@ What it writes (one pixel per world unit, drawn about the sprite's centre):
 - sprites/object/prop/utility/lantern.png (24 x 32): a lantern cage;
 - sprites/object/spawnPipe/pipe.png (64 x 64): a pipe coming down from the
   ceiling with a round plate on its side where the bomb symbol sits;
-  fuseBombSymbol.png and impactBombSymbol.png (20 x 20) and their glows;
+  fuseBombSymbol.png and impactBombSymbol.png (20 x 20), dark, and their
+  glows, which light them while the pipe is awake;
 - sprites/signal/switch/holdable/<kind><Solid|Hollow><Off|On>.png (36 x 36): the
   carryable impact and zap switches, solid with a window for the symbol or
   hollow without.
@@ -141,6 +142,9 @@ def symbol(kind, glow):
     if glow:
         image.fill_circle(10, 10, 8, colour)
         return image
+    # Dark in itself: the glow shows whether the pipe is awake, at a quarter
+    # while it rests and in full while it makes bombs.
+    colour = lerp_color(colour, OUTLINE, 0.85)
     image.fill_circle(10, 9, 6, colour)
     if kind == "fuse":
         image.stroke([(10, 15), (12, 18)], 1.4, colour)

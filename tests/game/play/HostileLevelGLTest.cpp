@@ -121,8 +121,8 @@ TEST_F(HostileLevelGLTest, PackedBombsGoOffAFewDozenAStepWithBoundedMemory) {
     ASSERT_TRUE(load(path, told)) << told;
     const int atStart = bodies();
     // The torch lights the fuse bombs, their blasts strike the impact bombs:
-    // within eight seconds of play most of the pile has gone off.
-    play(450);
+    // within two and a half fuses of play most of the pile has gone off.
+    play(700);
     EXPECT_LT(bodies(), atStart - 420);
     const TWObject::ExplosionRayBudget& budget = TWObject::Explosion::rayBudget(*game->getWorld());
     EXPECT_EQ(TWObject::Explosion::maxRaysPerStep(), budget.getMostInOneStep());

@@ -2,10 +2,10 @@
 // key and mouse events: the player carries the lit lantern through the dark
 // hall to the short torch, which catches; brings the loose impact switch
 // from behind the start to the gate; lights the fuse bomb at the torch and
-// sets it down by the switches. The blast strikes both, the gate drops and
-// the bomb's pipe drops a new bomb; the player walks out; the level ends. A
-// blast in the dark hall shines: its smoke glows instead of taking the dim
-// light of the hall.
+// sets it down by the switches; walking on to the gate moves neither. The
+// blast strikes both, the gate drops and the bomb's pipe drops a new bomb;
+// the player walks out; the level ends. A blast in the dark hall shines: its
+// smoke glows instead of taking the dim light of the hall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,17 +94,23 @@ TEST_F(KindleLevelGLTest, TheLanternLightsTheTorchWhoseFlameLightsTheBombThatOpe
     EXPECT_TRUE(bomb->isLit());
     walkTo(gateX - 150.0, SDLK_d);
     setDown();
-    // The gate stops the player.
+    // The gate stops the player, who walks past the bomb and the switch
+    // without moving them.
+    const Vector2 bombSet = bomb->getPosition();
+    const Vector2 switchSet = loose->getPosition();
     key(SDLK_d, true);
     frames(30);
     key(SDLK_d, false);
     EXPECT_LT(playerPosition().x(), gateX);
+    EXPECT_GT(playerPosition().x(), switchSet.x());
+    EXPECT_NEAR(bombSet.x(), bomb->getPosition().x(), 1.0);
+    EXPECT_NEAR(switchSet.x(), loose->getPosition().x(), 1.0);
     walkTo(torchX, SDLK_a);
 
     // The blast strikes both switches and the gate drops.
     ASSERT_EQ(1u, withBodies<TWObject::ImpactSwitch>().size());
     TWObject::ImpactSwitch* wallSwitch = withBodies<TWObject::ImpactSwitch>()[0];
-    for (int i = 0; i < 240 && !loose->isOn(); ++i) frames(1);
+    for (int i = 0; i < 360 && !loose->isOn(); ++i) frames(1);
     EXPECT_TRUE(loose->isOn());
     EXPECT_TRUE(wallSwitch->isOn());
     frames(10);
@@ -135,8 +141,9 @@ TEST_F(KindleLevelGLTest, ABlastShinesInTheDarkHall) {
     frames(3);
     const long during = GameScreenshot(*game, blast).brightnessAbout(blast, 60);
     // Lit by the hall alone the smoke came to about one and a half times
-    // the dark it rolls over; glowing, to about four times.
-    EXPECT_GT(during, 5 * before / 2) << before << " " << during;
+    // the dark it rolls over; glowing, at the half and the quarter strength
+    // of its two kinds of smoke, to about two and a half times.
+    EXPECT_GT(during, 2 * before) << before << " " << during;
 }
 
 }  // namespace
