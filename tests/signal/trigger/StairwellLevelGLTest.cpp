@@ -33,20 +33,21 @@ protected:
 };
 
 // The highest and lowest points (world y) of the coloured figure drawn
-// between x0 and x1: hair, skin and clothes stand out in colour from the
-// grey hall. lowest > highest when nothing is found.
+// between x0 and x1: hair, skin and clothes, or the mannequin's wood,
+// stand out in colour from the grey hall by more than chroma. lowest >
+// highest when nothing is found.
 struct Extent {
     double lowest = 1e9;
     double highest = -1e9;
 };
 
-Extent figureExtent(const GameScreenshot& shot, double x0, double x1) {
+Extent figureExtent(const GameScreenshot& shot, double x0, double x1, int chroma) {
     Extent extent;
     for (double y = 0; y < 500; y += 1.0) {
         for (double x = x0; x < x1; x += 1.0) {
             const ScreenPixel p = shot.at(x, y);
             if (p.r < 0) continue;
-            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) {
+            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > chroma) {
                 extent.lowest = std::min(extent.lowest, y);
                 extent.highest = std::max(extent.highest, y);
             }
@@ -110,9 +111,10 @@ TEST_F(StairwellLevelGLTest, TheMannequinStandsOnTheFloorAsTallAsThePlayer) {
     frames(60);
     const double playerX = playerPosition().x();
     const GameScreenshot shot(*game, Math::Vector2(300, 120));
-    const Extent player = figureExtent(shot, playerX - 30, playerX + 30);
-    // The mannequin stands at x 160; the floor's top is at y 32.
-    const Extent mannequin = figureExtent(shot, 130, 190);
+    const Extent player = figureExtent(shot, playerX - 30, playerX + 30, 60);
+    // The mannequin stands at x 160; the floor's top is at y 32. Its wood
+    // is a duller colour than her clothes.
+    const Extent mannequin = figureExtent(shot, 130, 190, 24);
     ASSERT_LT(player.lowest, player.highest);
     ASSERT_LT(mannequin.lowest, mannequin.highest);
     EXPECT_NEAR(player.highest - player.lowest, mannequin.highest - mannequin.lowest, 12.0);
