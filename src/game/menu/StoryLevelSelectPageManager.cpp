@@ -69,7 +69,7 @@ void StoryLevelSelectPageManager::build() {
 }
 
 std::string StoryLevelSelectPageManager::floorCaptionText(int floor) {
-    return "Floor " + std::to_string(floor + 1) + "<br>Click a lit floor of the tower to change floor.";
+    return "Floor " + std::to_string(floor + 1) + "<br>Click a floor of the tower to change floor.";
 }
 
 void StoryLevelSelectPageManager::update(const Timing::Time& elapsed) {
