@@ -88,7 +88,7 @@ TEST_F(TollLevelGLTest, TheGateTakesTheGunToTheStandBeyondAndThePlayerCrossesWit
     EXPECT_FALSE(gun->getPlatform(0));
     aimAndFire(Math::Vector2(950, 176), false, [&] { EXPECT_TRUE(gun->canFire()); });
     ASSERT_TRUE(gun->getPlatform(0));
-    aimAndFire(Math::Vector2(1130, 196), true, [&] { EXPECT_TRUE(gun->canFire()); });
+    aimAndFire(Math::Vector2(1160, 196), true, [&] { EXPECT_TRUE(gun->canFire()); });
     ASSERT_TRUE(gun->getPlatform(1));
     frames(20);
     shoot("two-platforms");
