@@ -2,7 +2,7 @@
 // story level "Toll": the player takes the platform gun from its stand,
 // walks through the amber gate, which takes the gun and puts it on the stand
 // beyond; the player takes it back, lays two platforms above the haze that
-// fills the pit (where none can go), ends the aim, hops across on them and
+// fills the pit (where none can go), ends the aim, jumps across on them and
 // reaches the finish. Frames are written as screenshots
 // to screenshots/toll/ under the folder the test started in.
 #include <gtest/gtest.h>
@@ -81,19 +81,22 @@ TEST_F(TollLevelGLTest, TheGateTakesTheGunToTheStandBeyondAndThePlayerCrossesWit
     EXPECT_FALSE(second->hasWeapon());
 
     // From the ledge's end: flush with the ledge the haze refuses a
-    // platform; a hop above it, two go, one past the other.
+    // platform; a hop above it, two go, end to end, where a running jump
+    // from the ledge comes down. The far one first, so that the aim line
+    // to it passes over nothing.
     walk(SDLK_RIGHT, 770.0);
     ASSERT_LT(position().x(), 800.0);
-    aimAndFire(Math::Vector2(950, 154), false, [&] { EXPECT_FALSE(gun->canFire()); });
+    aimAndFire(Math::Vector2(1040, 154), false, [&] { EXPECT_FALSE(gun->canFire()); });
     EXPECT_FALSE(gun->getPlatform(0));
-    aimAndFire(Math::Vector2(950, 176), false, [&] { EXPECT_TRUE(gun->canFire()); });
-    ASSERT_TRUE(gun->getPlatform(0));
-    aimAndFire(Math::Vector2(1160, 196), true, [&] { EXPECT_TRUE(gun->canFire()); });
+    aimAndFire(Math::Vector2(1136, 176), true, [&] { EXPECT_TRUE(gun->canFire()); });
     ASSERT_TRUE(gun->getPlatform(1));
+    aimAndFire(Math::Vector2(1040, 176), false, [&] { EXPECT_TRUE(gun->canFire()); });
+    ASSERT_TRUE(gun->getPlatform(0));
     frames(20);
     shoot("two-platforms");
 
-    // The aim ends, then a running hop onto each.
+    // The aim ends, then a running jump onto the platforms and another from
+    // their far end to the far ledge.
     button(SDL_BUTTON_RIGHT, true);
     frames(1);
     button(SDL_BUTTON_RIGHT, false);
@@ -101,7 +104,7 @@ TEST_F(TollLevelGLTest, TheGateTakesTheGunToTheStandBeyondAndThePlayerCrossesWit
     ASSERT_EQ(TWPlayer::PlayerState::Normal, player().getPlayerState()->getActionState());
     key(SDLK_RIGHT, true);
     for (int i = 0; i < 200 && position().x() < 790.0; ++i) frames(1);
-    for (const double nextX : {985.0, 1400.0}) {
+    for (const double nextX : {1140.0, 1400.0}) {
         key(SDLK_SPACE, true);
         frames(18);
         key(SDLK_SPACE, false);
