@@ -1,5 +1,6 @@
 // The story level "Circuit" in the real game under a display: its logic runs
-// on its own, and its lights and wires change as it does; a plate beside
+// on its own, and its lights and wires change as it does; its switch passes
+// on one part and then the other; a plate beside
 // each light names the part of the circuit that drives it; its two hints do
 // not cut each other short.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/container/Vector.h"
 #include "game/play/GlobalMessageManager.h"
@@ -54,6 +56,35 @@ TEST_F(CircuitLevelGLTest, LightsAndWiresFollowTheRunningCircuit) {
     EXPECT_GT(lit.differingPixels(dark), 1000);
 }
 
+// The switch's light shows the oscillator or the NOT gate, which are never on
+// together after the first second, and a slow oscillator steps it to the
+// other every 240 steps (rising at 0, 240, ...). Steps 70 and 100 are in one
+// stretch, 305 in the next: the oscillator is lit at 70 and 305 and dark at
+// 100, so the switch's light agrees with it all through one stretch and with
+// the NOT gate all through the other.
+TEST_F(CircuitLevelGLTest, TheSwitchPassesOnTheOscillatorAndTheNotGateInTurn) {
+    const Math::Vector2 room(640, 384);
+    const Math::Vector2 oscillator(240, 420), notGate(944, 300), switchLight(1008, 520);
+    struct Sample {
+        int step;
+        bool oscillatorLit, notLit, switchLit;
+    };
+    std::vector<Sample> samples;
+    for (int step : {70, 100, 305}) {
+        runToStep(step);
+        const GameScreenshot shot(*game, room);
+        samples.push_back({step, isGreen(shot.at(oscillator)), isRed(shot.at(notGate)), isGreen(shot.at(switchLight))});
+    }
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.step);
+        EXPECT_NE(sample.oscillatorLit, sample.notLit);
+    }
+    EXPECT_TRUE(samples[0].oscillatorLit && samples[2].oscillatorLit && !samples[1].oscillatorLit);
+    const bool firstFollowsOscillator = samples[0].switchLit;
+    EXPECT_EQ(firstFollowsOscillator ? samples[1].oscillatorLit : samples[1].notLit, samples[1].switchLit);
+    EXPECT_EQ(firstFollowsOscillator ? samples[2].notLit : samples[2].oscillatorLit, samples[2].switchLit);
+}
+
 // The circuit's hint names its parts; the lights they drive look alike, so
 // each has a plate beside it with the part's name, drawn on the wall.
 TEST_F(CircuitLevelGLTest, EachLightHasAPlateNamingThePartThatDrivesIt) {
@@ -61,7 +92,8 @@ TEST_F(CircuitLevelGLTest, EachLightHasAPlateNamingThePartThatDrivesIt) {
                                                           {"SignalDelay", "DELAY"},
                                                           {"NOTGate", "NOT"},
                                                           {"SignalTimer", "TIMER"},
-                                                          {"SignalBit", "BIT"}};
+                                                          {"SignalBit", "BIT"},
+                                                          {"SenderSwitch", "SWITCH"}};
     Map::MapData data(std::make_shared<Map::MapProfile>(settings->get("map.mapProfileFile").getString()));
     std::ifstream in("level/story/circuit.fhm");
     data.read(in, "");
@@ -111,7 +143,7 @@ TEST_F(CircuitLevelGLTest, EachLightHasAPlateNamingThePartThatDrivesIt) {
         }
         EXPECT_GT(letters, 20) << text;
     }
-    EXPECT_EQ(5, lights);
+    EXPECT_EQ(6, lights);
 }
 
 // The first hint (at the start, 18 s) explains the wall; the button's hint

@@ -2,7 +2,8 @@
 // the grapple gun is taken: a player who runs into the pit without the gun
 // climbs back out by the step at its near wall and takes the gun; the hint
 // asking for the gun shows only while it is still on its stand, the hint
-// on shooting once it is taken.
+// on shooting once it is taken; the block with a ring by the left wall
+// holds the claw and pulls the player back to it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -21,6 +22,8 @@ namespace {
 const double platformTop = 160.0;
 const double pitEdge = 512.0;
 const double standX = 384.0;
+// The block with a ring, resting on the platform by the left wall.
+const Math::Vector2 ringBlock(96.0, 182.0);
 
 class HookLevelGLTest : public WeaponLevelGLTest {
 protected:
@@ -79,6 +82,29 @@ TEST_F(HookLevelGLTest, FallingIntoThePitWithoutTheGunIsNoTrapAndTheGunHintOnlyA
     ASSERT_GE(position().y(), platformTop);
     frames(30);
     EXPECT_FALSE(asksForTheGun()) << hint();
+}
+
+TEST_F(HookLevelGLTest, TheBlockByTheLeftWallHoldsTheClawAndPullsThePlayerBackToIt) {
+    frames(30);
+    walk(SDLK_RIGHT, standX - 30.0);
+    activate();
+    frames(60);
+    ASSERT_TRUE(hasWeapon());
+    const double startX = position().x();
+    ASSERT_GT(startX - ringBlock.x(), 200.0);
+    EXPECT_NE(std::string::npos, hint().find("block with a ring"));
+
+    aimAndFire(ringBlock, false, [] {});
+    bool grappling = false;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        grappling = grappling || player().getPlayerState()->getActionState() == TWPlayer::PlayerState::Grappling;
+    }
+    shoot("pulled-to-the-block");
+    EXPECT_TRUE(grappling) << "the claw did not hold on to the block";
+    // Pulled back along the near platform, up to the block.
+    EXPECT_LT(position().x() - ringBlock.x(), 90.0) << position().x();
+    EXPECT_GE(position().y(), platformTop);
 }
 
 }  // namespace
