@@ -93,7 +93,8 @@ TEST_F(CircuitLevelGLTest, EachLightHasAPlateNamingThePartThatDrivesIt) {
                                                           {"NOTGate", "NOT"},
                                                           {"SignalTimer", "TIMER"},
                                                           {"SignalBit", "BIT"},
-                                                          {"SenderSwitch", "SWITCH"}};
+                                                          {"SenderSwitch", "SWITCH"},
+                                                          {"PlayerStatusSender", "ON THE FLOOR"}};
     Map::MapData data(std::make_shared<Map::MapProfile>(settings->get("map.mapProfileFile").getString()));
     std::ifstream in("level/story/circuit.fhm");
     data.read(in, "");
@@ -143,7 +144,7 @@ TEST_F(CircuitLevelGLTest, EachLightHasAPlateNamingThePartThatDrivesIt) {
         }
         EXPECT_GT(letters, 20) << text;
     }
-    EXPECT_EQ(6, lights);
+    EXPECT_EQ(7, lights);
 }
 
 // The first hint (at the start, 18 s) explains the wall; the button's hint
