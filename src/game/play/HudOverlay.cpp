@@ -54,12 +54,6 @@ const double wireDotRadius = 6.0;
 
 double sequenceHeight(const Texture::TextureSequence& sequence) { return -sequence.getBottom(); }
 
-Spatial::AlignedBox2D boundsOfBoth(const Spatial::AlignedBox2D& a, const Spatial::AlignedBox2D& b) {
-    return Spatial::AlignedBox2D(
-        Math::Vector2(std::min(a.getMinX(), b.getMinX()), std::min(a.getMinY(), b.getMinY())),
-        Math::Vector2(std::max(a.getMaxX(), b.getMaxX()), std::max(a.getMaxY(), b.getMaxY())));
-}
-
 // Whether a dot of a signal wire in the world lies within the box (world
 // units), or so near that the dot's picture reaches into it.
 bool liesOnWire(const Spatial::AlignedBox2D& box) {
@@ -259,7 +253,7 @@ void HudOverlay::drawActivatorTooltip(const TWObject::Activator& activator) {
     Spatial::AlignedBox2D item(point, point);
     for (Iterator::Iterator<std::shared_ptr<const Spatial::SpatialObject2D>> it = area->getShapes(); it.hasNext();) {
         const std::shared_ptr<const Spatial::SpatialObject2D> shape = it.next();
-        if (shape) item = boundsOfBoth(item, Spatial::AlignedBox2D(*shape));
+        if (shape) item.includeBounds(*shape);
     }
     std::shared_ptr<TWPlayer::PlayerPhysicsObject> player =
         TWPlayer::currentPlayerPart(&TWPlayer::GlobalPlayerManager::getPlayerPhysicsObject);
@@ -349,10 +343,7 @@ bool HudOverlay::drawMessageBox(int channel, double screenWidth, double screenHe
         } else {
             covered = Spatial::AlignedBox2D(covered.getMinCorner(), Math::Vector2(covered.getMinX() + fullWidth, covered.getMaxY()));
         }
-        if (portrait) covered = Spatial::AlignedBox2D(Math::Vector2(std::min(covered.getMinX(), box.getMinX()),
-                                                                    std::min(covered.getMinY(), box.getMinY())),
-                                                      Math::Vector2(std::max(covered.getMaxX(), box.getMaxX()),
-                                                                    std::max(covered.getMaxY(), box.getMaxY())));
+        if (portrait) covered.includeBounds(box);
         *drawn = framed(covered);
     }
 

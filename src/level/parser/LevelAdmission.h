@@ -86,8 +86,8 @@ private:
     Reason judge(const Map::MapObject& object, const std::string& kind);
     bool isWithinArea(const Map::MapObject& object) const;
     // Files the object's place under its kind unless that place already
-    // holds limit objects of the kind; false then. A drawn kind's places
-    // lose drawnPlaceInset on every side.
+    // holds limit objects of the kind; false then. Places lose inset on
+    // every side (drawnPlaceInset for what is only drawn).
     bool fileInPile(const Map::MapObject& object, const std::string& kind, std::uint32_t limit, double inset);
     // The length the object adds to the level's conveyor belts: 0 for
     // anything else.
