@@ -11,6 +11,7 @@
 #include "geometry/spatial/ShapeList.h"
 #include "geometry/spatial/SpatialObject2D.h"
 #include "graphics/opengl/ColorGL.h"
+#include "graphics/gui/TextureObjectWidget.h"
 #include "graphics/opengl/ShapeDrawing.h"
 #include "graphics/texture/Sprite.h"
 
@@ -73,8 +74,9 @@ void FloorSelectWidget::placeChildren() {
     const Spatial::AlignedBox2D& bounds = getBounds();
     // As the background page fits the picture: the whole picture within the
     // bounds, centred, bars beside or above it when the shapes differ.
-    scale = std::min(bounds.getWidth() / referenceWidth, bounds.getHeight() / referenceHeight);
-    pictureOrigin = bounds.getCenter() - Math::Vector2(referenceWidth, referenceHeight) * (scale / 2.0);
+    const Spatial::AlignedBox2D picture = GUI::TextureObjectWidget::fitted(bounds, referenceWidth, referenceHeight);
+    scale = picture.getWidth() / referenceWidth;
+    pictureOrigin = picture.getMinCorner();
     setWidgetBox(bounds);
 }
 

@@ -29,16 +29,18 @@ void TextureObjectWidget::placeChildren() {
         return;
     }
     if (!texture) return;
-    const double textureWidth = texture->getWidth();
-    const double textureHeight = texture->getHeight();
+    setWidgetBox(fitted(area, texture->getWidth(), texture->getHeight()));
+}
+
+Spatial::AlignedBox2D TextureObjectWidget::fitted(const Spatial::AlignedBox2D& area, double width, double height) {
     double scale = 0.0;
-    if (textureWidth > 0.0 && textureHeight > 0.0) {
-        // area aspect < texture aspect, multiplied out so that an area of no
+    if (width > 0.0 && height > 0.0) {
+        // area aspect < picture aspect, multiplied out so that an area of no
         // height divides nothing by zero.
-        bool widthBound = area.getWidth() * textureHeight < textureWidth * area.getHeight();
-        scale = widthBound ? area.getWidth() / textureWidth : area.getHeight() / textureHeight;
+        bool widthBound = area.getWidth() * height < width * area.getHeight();
+        scale = widthBound ? area.getWidth() / width : area.getHeight() / height;
     }
-    setWidgetBox(Spatial::AlignedBox2D(textureWidth * scale, textureHeight * scale, area.getCenter()));
+    return Spatial::AlignedBox2D(width * scale, height * scale, area.getCenter());
 }
 
 void TextureObjectWidget::render() {

@@ -31,6 +31,11 @@ public:
     void setScaleMode(int mode) { scaleMode = mode; }
     int getScaleMode() const { return scaleMode; }
 
+    // A picture of width by height made as large as fits the area with its
+    // proportions kept, centred in it, as the fit mode places its texture;
+    // an empty box at the area's centre for a picture of no width or height.
+    static Spatial::AlignedBox2D fitted(const Spatial::AlignedBox2D& area, double width, double height);
+
     // Natural and fit leave the widget box as it was while there is no
     // texture; a texture of no width or height fits as an empty box at the
     // area's centre.
